@@ -1,0 +1,54 @@
+// Base of every project-model element: writes itself into an XML document,
+// reads itself back, and (for the project root) saves and loads a whole file.
+#pragma once
+
+#include "model/zqString.h"
+#include "platform/XmlDom.h"
+
+class CXmlSerializable {
+public:
+    CXmlSerializable() = default;
+    CXmlSerializable(const CXmlSerializable&) = default;
+    CXmlSerializable& operator=(const CXmlSerializable&) = default;
+
+    // Reads the element's fields from its own XML element.
+    virtual bool BuildFromXml(XmlNode node) = 0;
+    // Creates the element's XML element and appends it to parent (to the
+    // document when parent is null).
+    virtual bool AppendToDOMDocument(XmlDocument& document, XmlNode parent) = 0;
+    virtual bool SaveToXmlFile(const zqString& path);
+    virtual bool LoadFromXmlFile(const zqString& path);
+    virtual void Clear() = 0;
+    virtual void SetDefaults() = 0;
+    virtual zqString GetXmlNodeName();
+
+    zqString GetParseErrorText() const;
+    const XmlParseError& GetParseError() const { return parseError_; }
+
+    // Child-element writers.
+    static void AppendMemberNode(const zqString& name, const zqString& value, XmlNode parent, XmlDocument& document);
+    static void AppendMemberNode(const zqString& name, const wchar_t* value, XmlNode parent, XmlDocument& document);
+    static void AppendMemberNode(const zqString& name, int value, XmlNode parent, XmlDocument& document);
+    static void AppendMemberNode(const zqString& name, long value, XmlNode parent, XmlDocument& document);
+    static void AppendMemberNode(const zqString& name, bool value, XmlNode parent, XmlDocument& document);
+    static void AppendMemberNode(const zqString& name, double value, int precision, XmlNode parent,
+                                 XmlDocument& document);
+    static void AppendCDATAMemberNode(const zqString& text, XmlNode parent, XmlDocument& document);
+
+    // Child-element readers: names match ignoring case, the first match wins.
+    static XmlNode GetChildNode(XmlNode node, const zqString& name, zqString& text);
+    static bool ExtractMemberNode(XmlNode node, const zqString& name, zqString& out);
+    static bool ExtractMemberNode(XmlNode node, const zqString& name, int& out);
+    static bool ExtractMemberNode(XmlNode node, const zqString& name, long& out);
+    static bool ExtractMemberNode(XmlNode node, const zqString& name, double& out);
+    static bool ExtractMemberNode(XmlNode node, const zqString& name, bool& out);
+    static bool ExtractMemberNode(XmlNode node, const zqString& name, CXmlSerializable& out);
+    static bool ExtractTextNode(XmlNode node, zqString& text);
+    static bool ExtractCDATAMemberNode(XmlNode node, zqString& text);
+
+protected:
+    ~CXmlSerializable() = default;
+
+private:
+    XmlParseError parseError_;
+};

@@ -1,0 +1,594 @@
+#include "platform/CString.h"
+
+#include "platform/StringTable.h"
+#include "platform/Utf.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cwctype>
+#include <locale.h>
+
+namespace {
+
+bool IsSpace(wchar_t c)
+{
+    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f';
+}
+
+wchar_t ToUpperChar(wchar_t c)
+{
+    if (c >= L'a' && c <= L'z')
+        return static_cast<wchar_t>(c - L'a' + L'A');
+    if (c < 0x80)
+        return c;
+    return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+}
+
+wchar_t ToLowerChar(wchar_t c)
+{
+    if (c >= L'A' && c <= L'Z')
+        return static_cast<wchar_t>(c - L'A' + L'a');
+    if (c < 0x80)
+        return c;
+    return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+}
+
+} // namespace
+
+CString::CString(const wchar_t* text, int count)
+{
+    if (text && count > 0) {
+        size_t n = 0;
+        while (n < static_cast<size_t>(count) && text[n])
+            ++n;
+        s_.assign(text, n);
+    }
+}
+
+CString& CString::operator=(const wchar_t* text)
+{
+    s_ = text ? text : L"";
+    return *this;
+}
+
+CString& CString::operator=(wchar_t ch)
+{
+    s_.assign(1, ch);
+    return *this;
+}
+
+CString CString::FromUtf8(std::string_view utf8) { return CString(pellacor::Utf8ToWide(utf8)); }
+
+std::string CString::ToUtf8() const { return pellacor::WideToUtf8(s_); }
+
+wchar_t CString::GetAt(int index) const
+{
+    if (index < 0 || index >= GetLength())
+        return L'\0';
+    return s_[static_cast<size_t>(index)];
+}
+
+void CString::SetAt(int index, wchar_t ch)
+{
+    if (index >= 0 && index < GetLength())
+        s_[static_cast<size_t>(index)] = ch;
+}
+
+CString& CString::operator+=(const CString& other)
+{
+    s_ += other.s_;
+    return *this;
+}
+
+CString& CString::operator+=(const wchar_t* text)
+{
+    if (text)
+        s_ += text;
+    return *this;
+}
+
+CString& CString::operator+=(wchar_t ch)
+{
+    s_ += ch;
+    return *this;
+}
+
+int CString::Compare(const wchar_t* other) const
+{
+    int r = s_.compare(other ? other : L"");
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+int CString::CompareNoCase(const wchar_t* other) const
+{
+    const wchar_t* a = s_.c_str();
+    const wchar_t* b = other ? other : L"";
+    for (;; ++a, ++b) {
+        wchar_t ca = ToLowerChar(*a);
+        wchar_t cb = ToLowerChar(*b);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        if (!ca)
+            return 0;
+    }
+}
+
+CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+
+CString CString::Mid(int first, int count) const
+{
+    if (first < 0)
+        first = 0;
+    if (count < 0)
+        count = 0;
+    if (first >= GetLength())
+        return CString();
+    return CString(s_.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
+}
+
+CString CString::Left(int count) const { return Mid(0, count); }
+
+CString CString::Right(int count) const
+{
+    if (count <= 0)
+        return CString();
+    if (count >= GetLength())
+        return *this;
+    return CString(s_.substr(s_.size() - static_cast<size_t>(count)));
+}
+
+CString& CString::MakeUpper()
+{
+    for (auto& c : s_)
+        c = ToUpperChar(c);
+    return *this;
+}
+
+CString& CString::MakeLower()
+{
+    for (auto& c : s_)
+        c = ToLowerChar(c);
+    return *this;
+}
+
+CString& CString::MakeReverse()
+{
+    std::reverse(s_.begin(), s_.end());
+    return *this;
+}
+
+CString& CString::TrimLeft()
+{
+    size_t i = 0;
+    while (i < s_.size() && IsSpace(s_[i]))
+        ++i;
+    s_.erase(0, i);
+    return *this;
+}
+
+CString& CString::TrimLeft(wchar_t target)
+{
+    size_t i = 0;
+    while (i < s_.size() && s_[i] == target)
+        ++i;
+    s_.erase(0, i);
+    return *this;
+}
+
+CString& CString::TrimLeft(const wchar_t* targets)
+{
+    if (!targets)
+        return *this;
+    size_t i = s_.find_first_not_of(targets);
+    s_.erase(0, i == std::wstring::npos ? s_.size() : i);
+    return *this;
+}
+
+CString& CString::TrimRight()
+{
+    size_t n = s_.size();
+    while (n > 0 && IsSpace(s_[n - 1]))
+        --n;
+    s_.resize(n);
+    return *this;
+}
+
+CString& CString::TrimRight(wchar_t target)
+{
+    size_t n = s_.size();
+    while (n > 0 && s_[n - 1] == target)
+        --n;
+    s_.resize(n);
+    return *this;
+}
+
+CString& CString::TrimRight(const wchar_t* targets)
+{
+    if (!targets)
+        return *this;
+    size_t i = s_.find_last_not_of(targets);
+    s_.resize(i == std::wstring::npos ? 0 : i + 1);
+    return *this;
+}
+
+CString& CString::Trim()
+{
+    TrimRight();
+    return TrimLeft();
+}
+
+int CString::Find(wchar_t ch, int start) const
+{
+    if (start < 0 || start >= GetLength())
+        return -1;
+    size_t pos = s_.find(ch, static_cast<size_t>(start));
+    return pos == std::wstring::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::Find(const wchar_t* sub, int start) const
+{
+    if (!sub || start < 0 || start > GetLength())
+        return -1;
+    size_t pos = s_.find(sub, static_cast<size_t>(start));
+    return pos == std::wstring::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::FindOneOf(const wchar_t* charSet) const
+{
+    if (!charSet || !*charSet)
+        return -1;
+    size_t pos = s_.find_first_of(charSet);
+    return pos == std::wstring::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::ReverseFind(wchar_t ch) const
+{
+    size_t pos = s_.rfind(ch);
+    return pos == std::wstring::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::Replace(wchar_t oldCh, wchar_t newCh)
+{
+    int n = 0;
+    for (auto& c : s_) {
+        if (c == oldCh) {
+            c = newCh;
+            ++n;
+        }
+    }
+    return n;
+}
+
+int CString::Replace(const wchar_t* oldText, const wchar_t* newText)
+{
+    if (!oldText || !*oldText)
+        return 0;
+    std::wstring_view from(oldText);
+    std::wstring_view to(newText ? newText : L"");
+    std::wstring out;
+    int n = 0;
+    size_t pos = 0;
+    for (;;) {
+        size_t hit = s_.find(from, pos);
+        if (hit == std::wstring::npos)
+            break;
+        out.append(s_, pos, hit - pos);
+        out.append(to);
+        pos = hit + from.size();
+        ++n;
+    }
+    if (n) {
+        out.append(s_, pos, std::wstring::npos);
+        s_ = std::move(out);
+    }
+    return n;
+}
+
+int CString::Remove(wchar_t ch)
+{
+    size_t before = s_.size();
+    std::erase(s_, ch);
+    return static_cast<int>(before - s_.size());
+}
+
+int CString::Insert(int index, wchar_t ch)
+{
+    index = std::clamp(index, 0, GetLength());
+    s_.insert(s_.begin() + index, ch);
+    return GetLength();
+}
+
+int CString::Insert(int index, const wchar_t* text)
+{
+    index = std::clamp(index, 0, GetLength());
+    if (text)
+        s_.insert(static_cast<size_t>(index), text);
+    return GetLength();
+}
+
+int CString::Delete(int index, int count)
+{
+    if (index < 0)
+        index = 0;
+    if (count > 0 && index < GetLength())
+        s_.erase(static_cast<size_t>(index), static_cast<size_t>(count));
+    return GetLength();
+}
+
+wchar_t* CString::GetBuffer(int minLength)
+{
+    if (minLength > GetLength())
+        s_.resize(static_cast<size_t>(minLength));
+    return s_.data();
+}
+
+wchar_t* CString::GetBufferSetLength(int length)
+{
+    s_.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    return s_.data();
+}
+
+void CString::ReleaseBuffer(int newLength)
+{
+    if (newLength < 0) {
+        size_t nul = s_.find(L'\0');
+        if (nul != std::wstring::npos)
+            s_.resize(nul);
+    } else if (static_cast<size_t>(newLength) <= s_.size()) {
+        s_.resize(static_cast<size_t>(newLength));
+    }
+}
+
+bool CString::LoadString(unsigned int id)
+{
+    const wchar_t* text = pellacor::LookupString(id);
+    if (!text)
+        return false;
+    s_ = text;
+    return true;
+}
+
+CString operator+(const CString& a, const CString& b)
+{
+    CString r(a);
+    r += b;
+    return r;
+}
+
+CString operator+(const CString& a, const wchar_t* b)
+{
+    CString r(a);
+    r += b;
+    return r;
+}
+
+CString operator+(const wchar_t* a, const CString& b)
+{
+    CString r(a);
+    r += b;
+    return r;
+}
+
+CString operator+(const CString& a, wchar_t b)
+{
+    CString r(a);
+    r += b;
+    return r;
+}
+
+CString operator+(wchar_t a, const CString& b)
+{
+    CString r(a);
+    r += b;
+    return r;
+}
+
+namespace pellacor::fmt {
+
+namespace {
+
+locale_t CLocale()
+{
+    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+// Formats one numeric conversion through snprintf under the C locale.
+template <typename T>
+std::wstring FormatNumber(const std::string& spec, T value)
+{
+    locale_t old = uselocale(CLocale());
+    int n = std::snprintf(nullptr, 0, spec.c_str(), value);
+    std::string buf(n > 0 ? static_cast<size_t>(n) + 1 : 1, '\0');
+    if (n > 0)
+        std::snprintf(buf.data(), buf.size(), spec.c_str(), value);
+    uselocale(old);
+    buf.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return std::wstring(buf.begin(), buf.end());
+}
+
+void Pad(std::wstring& out, std::wstring text, int width, bool left)
+{
+    if (width > 0 && static_cast<int>(text.size()) < width) {
+        std::wstring fill(static_cast<size_t>(width) - text.size(), L' ');
+        text = left ? text + fill : fill + text;
+    }
+    out += text;
+}
+
+long long AsSigned(const Arg& a)
+{
+    switch (a.kind) {
+    case Arg::Kind::Int: return a.i;
+    case Arg::Kind::UInt: return static_cast<long long>(a.u);
+    case Arg::Kind::Double: return static_cast<long long>(a.d);
+    default: return 0;
+    }
+}
+
+unsigned long long AsUnsigned(const Arg& a)
+{
+    switch (a.kind) {
+    case Arg::Kind::Int: return static_cast<unsigned long long>(a.i);
+    case Arg::Kind::UInt: return a.u;
+    case Arg::Kind::Double: return static_cast<unsigned long long>(static_cast<long long>(a.d));
+    case Arg::Kind::Pointer: return reinterpret_cast<uintptr_t>(a.p);
+    default: return 0;
+    }
+}
+
+double AsDouble(const Arg& a)
+{
+    switch (a.kind) {
+    case Arg::Kind::Double: return a.d;
+    case Arg::Kind::Int: return static_cast<double>(a.i);
+    case Arg::Kind::UInt: return static_cast<double>(a.u);
+    default: return 0.0;
+    }
+}
+
+std::wstring AsText(const Arg& a, bool wideExpected)
+{
+    if (a.kind == Arg::Kind::WideText)
+        return a.ws ? std::wstring(a.ws) : std::wstring(L"(null)");
+    if (a.kind == Arg::Kind::NarrowText)
+        return a.ns ? Utf8ToWide(a.ns) : std::wstring(L"(null)");
+    (void)wideExpected;
+    return std::wstring();
+}
+
+} // namespace
+
+std::wstring FormatArgs(const wchar_t* format, const std::vector<Arg>& args)
+{
+    std::wstring out;
+    if (!format)
+        return out;
+    size_t next = 0;
+    auto take = [&]() -> const Arg* { return next < args.size() ? &args[next++] : nullptr; };
+    const Arg none{};
+
+    for (const wchar_t* p = format; *p; ++p) {
+        if (*p != L'%') {
+            out += *p;
+            continue;
+        }
+        const wchar_t* start = p++;
+        if (*p == L'%') {
+            out += L'%';
+            continue;
+        }
+        std::string flags;
+        while (*p == L'-' || *p == L'+' || *p == L' ' || *p == L'#' || *p == L'0')
+            flags += static_cast<char>(*p++);
+        int width = -1;
+        if (*p == L'*') {
+            const Arg* a = take();
+            width = static_cast<int>(std::clamp<long long>(a ? AsSigned(*a) : 0, -4096, 4096));
+            if (width < 0) {
+                flags += '-';
+                width = -width;
+            }
+            ++p;
+        } else if (*p >= L'0' && *p <= L'9') {
+            width = 0;
+            while (*p >= L'0' && *p <= L'9')
+                width = std::min(width * 10 + (*p++ - L'0'), 4096);
+        }
+        int precision = -1;
+        if (*p == L'.') {
+            ++p;
+            precision = 0;
+            if (*p == L'*') {
+                const Arg* a = take();
+                precision = static_cast<int>(std::clamp<long long>(a ? AsSigned(*a) : 0, 0, 4096));
+                ++p;
+            } else {
+                while (*p >= L'0' && *p <= L'9')
+                    precision = std::min(precision * 10 + (*p++ - L'0'), 4096);
+            }
+        }
+        // Size modifiers: values are captured at full width already.
+        for (;;) {
+            if (p[0] == L'I' && ((p[1] == L'6' && p[2] == L'4') || (p[1] == L'3' && p[2] == L'2'))) {
+                p += 3;
+            } else if (*p && std::wstring_view(L"lhLIqjzt").find(*p) != std::wstring_view::npos) {
+                ++p;
+            } else {
+                break;
+            }
+        }
+        wchar_t conv = *p;
+        if (!conv) {
+            out.append(start);
+            break;
+        }
+        std::string spec = "%" + flags;
+        if (width >= 0)
+            spec += std::to_string(width);
+        if (precision >= 0)
+            spec += "." + std::to_string(precision);
+        bool left = flags.find('-') != std::string::npos;
+
+        switch (conv) {
+        case L'd':
+        case L'i': {
+            const Arg* a = take();
+            out += FormatNumber(spec + "lld", AsSigned(a ? *a : none));
+            break;
+        }
+        case L'u':
+        case L'x':
+        case L'X':
+        case L'o': {
+            const Arg* a = take();
+            out += FormatNumber(spec + "ll" + static_cast<char>(conv), AsUnsigned(a ? *a : none));
+            break;
+        }
+        case L'f':
+        case L'F':
+        case L'e':
+        case L'E':
+        case L'g':
+        case L'G':
+        case L'a':
+        case L'A': {
+            const Arg* a = take();
+            out += FormatNumber(spec + static_cast<char>(conv), AsDouble(a ? *a : none));
+            break;
+        }
+        case L'c':
+        case L'C': {
+            const Arg* a = take();
+            wchar_t ch = a ? static_cast<wchar_t>(AsUnsigned(*a)) : L'\0';
+            Pad(out, std::wstring(1, ch), width, left);
+            break;
+        }
+        case L's':
+        case L'S': {
+            const Arg* a = take();
+            std::wstring text = a ? AsText(*a, conv == L's') : std::wstring();
+            if (precision >= 0 && static_cast<size_t>(precision) < text.size())
+                text.resize(static_cast<size_t>(precision));
+            Pad(out, std::move(text), width, left);
+            break;
+        }
+        case L'p': {
+            const Arg* a = take();
+            out += FormatNumber("%0" + std::to_string(sizeof(void*) * 2) + "llX", AsUnsigned(a ? *a : none));
+            break;
+        }
+        case L'n':
+            take();
+            break;
+        default:
+            // Unknown conversion: keep the text as written.
+            out.append(start, p + 1);
+            break;
+        }
+    }
+    return out;
+}
+
+} // namespace pellacor::fmt

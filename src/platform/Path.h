@@ -1,0 +1,21 @@
+// Where the tool's Windows-style path texts meet this machine's disk.
+//
+// Paths stay text everywhere (generated files, scripts and reports show them
+// exactly as composed); they are converted only where a file is touched:
+// a backslash is a separator, and a drive prefix "X:" maps to the folder
+// "drive_x" under the drive root ($PELLACOR_DRIVE_ROOT, else $HOME/.pellacor).
+#pragma once
+
+#include "platform/CString.h"
+
+#include <filesystem>
+
+namespace pellacor {
+
+std::filesystem::path DriveRoot();
+std::filesystem::path ToNativePath(const CString& path);
+// Resolves each component of an existing path ignoring letter case where the
+// exact spelling does not exist; returns the path unchanged when nothing matches.
+std::filesystem::path ResolveCaseInsensitive(const std::filesystem::path& path);
+
+} // namespace pellacor

@@ -1,0 +1,91 @@
+#include "platform/CString.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+TEST(CStringFormat, FollowsWindowsWideRules)
+{
+    const CString name(L"Root");
+    struct Case {
+        CString got;
+        const wchar_t* want;
+    } cases[] = {
+        {FormatString(L"%s-%c", name, L'x'), L"Root-x"},
+        {FormatString(L"%S", "narrow"), L"narrow"},
+        {FormatString(L"%d %ld %X %08X", -5, 70000L, 255, 0xABCu), L"-5 70000 FF 00000ABC"},
+        {FormatString(L"%02d|%1.2f|%%", 7, 2.345), L"07|2.35|%"},
+        {FormatString(L"%1.0f", 2.6), L"3"},
+        {FormatString(L"%04d.%02d.%02d", 2026, 1, 9), L"2026.01.09"},
+        {FormatString(L"%-5s|", L"ab"), L"ab   |"},
+        {FormatString(L"%d %s", 1), L"1 "},  // a missing argument never reads past the list
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.got.ToUtf8();
+}
+
+TEST(CStringFormat, LongArgumentsDoNotOverflow)
+{
+    CString big(L'a', 100000);
+    CString s;
+    s.Format(L"<%s>", big);
+    EXPECT_EQ(s.GetLength(), 100002);
+}
+
+TEST(CStringFormat, UsesPointWhateverTheLocale)
+{
+    const char* set = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    if (!set)
+        set = std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+    EXPECT_EQ(FormatString(L"%1.3f", 1.5), L"1.500");
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(CStringOps, SearchAndEdit)
+{
+    CString s(L"  Alpha.Beta.Gamma  ");
+    s.Trim();
+    EXPECT_EQ(s, L"Alpha.Beta.Gamma");
+    EXPECT_EQ(s.Find(L'.'), 5);
+    EXPECT_EQ(s.Find(L"Beta"), 6);
+    EXPECT_EQ(s.Find(L".", 6), 10);
+    EXPECT_EQ(s.Find(L"zz"), -1);
+    EXPECT_EQ(s.FindOneOf(L"xyB"), 6);
+    EXPECT_EQ(s.ReverseFind(L'.'), 10);
+    EXPECT_EQ(s.Mid(6), L"Beta.Gamma");
+    EXPECT_EQ(s.Mid(6, 4), L"Beta");
+    EXPECT_EQ(s.Mid(99), L"");
+    EXPECT_EQ(s.Left(5), L"Alpha");
+    EXPECT_EQ(s.Replace(L".", L"::"), 2);
+    EXPECT_EQ(s, L"Alpha::Beta::Gamma");
+    s.Insert(0, L"X");
+    s.SetAt(0, L'Y');
+    EXPECT_EQ(s.Left(6), L"YAlpha");
+    CString t(L"xxabcxx");
+    t.TrimLeft(L'x');
+    t.TrimRight(L"xc");
+    EXPECT_EQ(t, L"ab");
+    CString u(L"MiXed");
+    EXPECT_EQ(u.MakeUpper(), L"MIXED");
+    EXPECT_EQ(u.MakeLower(), L"mixed");
+    EXPECT_EQ(u.CompareNoCase(L"MIXED"), 0);
+}
+
+TEST(CStringOps, BufferAccess)
+{
+    CString s;
+    wchar_t* buf = s.GetBuffer(10);
+    buf[0] = L'h';
+    buf[1] = L'i';
+    buf[2] = L'\0';
+    s.ReleaseBuffer();
+    EXPECT_EQ(s, L"hi");
+    EXPECT_EQ(s.GetLength(), 2);
+}
+
+TEST(CStringOps, Utf8RoundTrip)
+{
+    CString s(L"caf\u00e9 \u20ac \U0001F600");
+    EXPECT_EQ(CString::FromUtf8(s.ToUtf8()), s);
+    EXPECT_EQ(CString::FromUtf8("\xff" "a"), L"\uFFFD" L"a");
+}
