@@ -8,6 +8,7 @@
 class CXmlSerializable {
 public:
     CXmlSerializable() = default;
+    virtual ~CXmlSerializable() = default;
     CXmlSerializable(const CXmlSerializable&) = default;
     CXmlSerializable& operator=(const CXmlSerializable&) = default;
 
@@ -45,9 +46,6 @@ public:
     static bool ExtractMemberNode(XmlNode node, const zqString& name, CXmlSerializable& out);
     static bool ExtractTextNode(XmlNode node, zqString& text);
     static bool ExtractCDATAMemberNode(XmlNode node, zqString& text);
-
-protected:
-    ~CXmlSerializable() = default;
 
 private:
     XmlParseError parseError_;
