@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cwctype>
 #include <locale.h>
+#include <ostream>
 
 namespace {
 
@@ -348,6 +349,8 @@ bool CString::LoadString(unsigned int id)
     s_ = text;
     return true;
 }
+
+std::ostream& operator<<(std::ostream& os, const CString& s) { return os << s.ToUtf8(); }
 
 CString operator+(const CString& a, const CString& b)
 {

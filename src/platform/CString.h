@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -166,6 +167,9 @@ public:
 private:
     std::wstring s_;
 };
+
+// Writes the text as UTF-8 (test failure messages, logs).
+std::ostream& operator<<(std::ostream& os, const CString& s);
 
 CString operator+(const CString& a, const CString& b);
 CString operator+(const CString& a, const wchar_t* b);

@@ -12,6 +12,7 @@
 #include "platform/CString.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,8 +40,14 @@ struct XmlParseError {
 
 class XmlDocument;
 
-// Non-owning handle of a node; valid while its document lives. A default
-// handle is null (tests false).
+// Non-owning handle of a node; valid while its document lives (and, after a
+// Load, only for nodes of the newly loaded content). A default handle is null
+// (tests false); every operation on a null handle does nothing and returns an
+// empty result.
+//
+// Texts given to the DOM are kept to what XML 1.0 can carry: characters it
+// cannot hold at all (most control characters, lone surrogates) become U+FFFD,
+// so a saved document always loads again.
 class XmlNode {
 public:
     XmlNode() = default;
@@ -65,7 +72,10 @@ public:
     XmlNode FirstChild() const;
     XmlNode NextSibling() const;
     XmlNode Parent() const;
-    // Appends child (created by the same document) as the last child; returns it.
+    // Appends child (created by the same document) as the last child, moving it
+    // from where it was; returns it, or a null handle when the child cannot go
+    // there (another document, an ancestor of this node, a parent that cannot
+    // hold children).
     XmlNode AppendChild(XmlNode child);
 
     void SetAttribute(const CString& name, const CString& value);
@@ -86,12 +96,15 @@ public:
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
 
+    // A null handle when name is not a valid XML name. Nodes that are never
+    // appended are freed with the document.
     XmlNode CreateElement(const CString& name);
     XmlNode CreateTextNode(const CString& text);
     XmlNode CreateCDATASection(const CString& text);
     XmlNode CreateProcessingInstruction(const CString& target, const CString& data);
 
-    // Appends a node at document level (the first element becomes the root).
+    // Appends a node at document level (the first element becomes the root; a
+    // second element is refused with a null handle).
     XmlNode AppendChild(XmlNode child);
     XmlNode DocumentElement() const;
     std::vector<XmlNode> ChildNodes() const;
@@ -99,6 +112,8 @@ public:
     // Serialises the document (ISO-8859-1, no added white space) to the
     // Windows-style or native path; writes a temporary file beside the target
     // and renames it over the target, so a failed save keeps the old file.
+    // A processing instruction with the target "xml" stands for the
+    // declaration: exactly one declaration is written, whatever it says.
     bool Save(const CString& path) const;
     // Serialised bytes as Save would write them.
     std::string SaveToString() const;
@@ -110,6 +125,13 @@ public:
     const XmlParseError& ParseError() const { return error_; }
 
 private:
+    friend class XmlNode;
+    void Reset();
+    void AdoptOrphan(void* node);
+
     void* doc_ = nullptr;
+    // Nodes created or detached by us that may have no parent; those still
+    // without one are freed with the document.
+    std::vector<void*> orphans_;
     XmlParseError error_;
 };

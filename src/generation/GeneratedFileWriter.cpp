@@ -1,0 +1,177 @@
+#include "generation/GeneratedFileWriter.h"
+
+#include "platform/Codepage.h"
+#include "platform/Path.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The 16-bit code unit at position i of the UTF-16 form of text, walking it
+// one wide character at a time (a character above U+FFFF is two units).
+class Utf16Units {
+public:
+    explicit Utf16Units(const std::wstring& text) : text_(text) {}
+
+    bool AtEnd() const { return index_ >= text_.size(); }
+
+    char16_t Next()
+    {
+        char32_t c = static_cast<char32_t>(text_[index_]);
+        if (c <= 0xFFFF) {
+            ++index_;
+            return static_cast<char16_t>(c);
+        }
+        c -= 0x10000;
+        if (!lowPending_) {
+            lowPending_ = true;
+            return static_cast<char16_t>(0xD800 + ((c >> 10) & 0x3FF));
+        }
+        lowPending_ = false;
+        ++index_;
+        return static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    }
+
+private:
+    const std::wstring& text_;
+    size_t index_ = 0;
+    bool lowPending_ = false;
+};
+
+// The part after the stamp line, or nothing when t holds no stamp at all.
+// A stamp line without a line end after it leaves an empty rest.
+std::optional<std::string_view> AfterStamp(std::string_view t)
+{
+    size_t stamp = t.find(GeneratedOnMarker);
+    if (stamp == std::string_view::npos)
+        return std::nullopt;
+    size_t crlf = t.find("\r\n", stamp);
+    if (crlf == std::string_view::npos)
+        return std::string_view();
+    return t.substr(crlf + 2);
+}
+
+// Windows paths ignore letter case: an existing file or folder is found under
+// whatever spelling it has on disk; a new file keeps the name it was given.
+std::filesystem::path DiskPath(const zqString& path)
+{
+    std::filesystem::path native = pellacor::ToNativePath(path);
+    std::error_code ec;
+    if (std::filesystem::exists(native, ec))
+        return native;
+    std::filesystem::path resolved = pellacor::ResolveCaseInsensitive(native);
+    if (resolved != native || !native.has_parent_path())
+        return resolved;
+    return pellacor::ResolveCaseInsensitive(native.parent_path()) / native.filename();
+}
+
+std::optional<std::string> ReadFileBytes(const zqString& path)
+{
+    std::ifstream in(DiskPath(path), std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+bool IsUnchanged(const std::string& oldBytes, const std::string& newBytes)
+{
+    std::optional<std::string_view> oldRest = AfterStamp(oldBytes);
+    std::optional<std::string_view> newRest = AfterStamp(newBytes);
+    if (oldRest && newRest)
+        return *oldRest == *newRest;
+    // Without a stamp on either side there is nothing to ignore; a file that
+    // lost its stamp (or a hand-made one) must not pass for the generated one.
+    if (!oldRest && !newRest)
+        return oldBytes == newBytes;
+    return false;
+}
+
+} // namespace
+
+bool CodeUnitLess::operator()(const zqString& a, const zqString& b) const
+{
+    Utf16Units ua(a.str());
+    Utf16Units ub(b.str());
+    while (!ua.AtEnd() && !ub.AtEnd()) {
+        char16_t ca = ua.Next();
+        char16_t cb = ub.Next();
+        if (ca != cb)
+            return ca < cb;
+    }
+    return ua.AtEnd() && !ub.AtEnd();
+}
+
+zqString FormatGeneratedOnStamp(const pellacor::LocalTime& t)
+{
+    return FormatZq(L"// generated on %04d.%02d.%02d at %02d:%02d:%02d.%03d\r\n//\r\n", t.year, t.month, t.day,
+                    t.hour, t.minute, t.second, t.milliseconds);
+}
+
+zqString MakeGeneratedOnStamp()
+{
+    return FormatGeneratedOnStamp(pellacor::GetLocalTime());
+}
+
+void WriteGeneratedFileHead(CCodeEmitter& out, const zqString& fileName, const zqString& stamp)
+{
+    out.Line(L"// $File$", {{L"File", fileName}});
+    // The second line keeps its trailing blank.
+    out.Line(L"// ");
+    out.Raw(stamp);
+}
+
+void WriteIncludeGuardBegin(CCodeEmitter& out, const zqString& guard)
+{
+    out.Lines(LR"(
+#if !defined($Guard$)
+#define $Guard$
+
+)",
+              {{L"Guard", guard}});
+}
+
+void WriteIncludeGuardEnd(CCodeEmitter& out, const zqString& guard)
+{
+    out.Lines(LR"(
+#endif //!defined($Guard$)
+
+)",
+              {{L"Guard", guard}});
+}
+
+bool WriteGeneratedFile(const zqString& path, const zqString& text, bool skipIfUnchanged)
+{
+    std::string bytes = pellacor::ToWindows1252(text);
+    if (skipIfUnchanged) {
+        std::optional<std::string> old = ReadFileBytes(path);
+        if (old && IsUnchanged(*old, bytes))
+            return true;
+    }
+    std::ofstream out(DiskPath(path), std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
+bool IsGeneratedFileUnchanged(const zqString& path, const zqString& text)
+{
+    std::optional<std::string> old = ReadFileBytes(path);
+    return old && IsUnchanged(*old, pellacor::ToWindows1252(text));
+}
+
+zqString StripGeneratedStamp(std::string_view text)
+{
+    std::optional<std::string_view> rest = AfterStamp(text);
+    if (!rest)
+        return zqString();
+    return zqString(pellacor::FromWindows1252(*rest));
+}

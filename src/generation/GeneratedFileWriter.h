@@ -1,0 +1,54 @@
+// What every generator family shares about the files it writes: the
+// generated-on stamp and the common head, the include-guard frame, the writer
+// that leaves a file alone when only its stamp would change, and the type of
+// the registries of written files.
+#pragma once
+
+#include "generation/CodeEmitter.h"
+#include "model/zqString.h"
+#include "platform/LocalTime.h"
+
+#include <map>
+#include <string_view>
+
+// Orders file names by their UTF-16 code units, case-sensitively and without
+// any locale, whatever the width of wchar_t.
+struct CodeUnitLess {
+    bool operator()(const zqString& a, const zqString& b) const;
+};
+
+// File name (with extension, no folder) -> full path of the written file.
+using GeneratedFileMap = std::map<zqString, zqString, CodeUnitLess>;
+
+// The text that starts the stamp line; the comparison of old and new files
+// skips everything up to the end of the line it starts.
+inline constexpr const char* GeneratedOnMarker = "// generated on";
+
+// The two stamp lines, "// generated on YYYY.MM.DD at hh:mm:ss.mmm" and "//",
+// each ended by CR LF.
+zqString FormatGeneratedOnStamp(const pellacor::LocalTime& time);
+zqString MakeGeneratedOnStamp();
+
+// The common head of a generated file: "// " + fileName, "// ", and the stamp.
+void WriteGeneratedFileHead(CCodeEmitter& out, const zqString& fileName, const zqString& stamp);
+// "#if !defined(G)", "#define G", an empty line.
+void WriteIncludeGuardBegin(CCodeEmitter& out, const zqString& guard);
+// "#endif //!defined(G)", an empty line.
+void WriteIncludeGuardEnd(CCodeEmitter& out, const zqString& guard);
+
+// Writes text, converted to Windows-1252 without a byte-order mark, to the
+// file at path (a Windows path text). With skipIfUnchanged, a file that
+// IsGeneratedFileUnchanged finds equal keeps its bytes and its time stamp.
+// Returns false when the file could not be created or written; folders are
+// not created.
+bool WriteGeneratedFile(const zqString& path, const zqString& text, bool skipIfUnchanged);
+
+// True when the file at path holds text apart from its stamp: the parts after
+// the stamp's first line are compared when both hold a stamp; when neither
+// does, the whole texts are compared; when only one does, they differ. False
+// when the file cannot be read.
+bool IsGeneratedFileUnchanged(const zqString& path, const zqString& text);
+
+// The part of an 8-bit text after the line that holds the stamp, as wide text;
+// empty when there is no stamp or no line end after it.
+zqString StripGeneratedStamp(std::string_view text);

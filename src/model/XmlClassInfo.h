@@ -1,0 +1,128 @@
+// A configuration class of the project: a node of the class tree that owns its
+// members and nested classes, with everything the generators need to write the
+// class, its container and its dialogs. Also the element factory through which
+// every class and member element is created.
+#pragma once
+
+#include "model/CategoryInfo.h"
+#include "model/ClassCardinality.h"
+#include "model/FormInfo.h"
+#include "model/GridInfo.h"
+#include "model/TreeIcons.h"
+#include "model/XmlBaseElement.h"
+#include "model/XmlMemberInfo.h"
+#include "model/zqString.h"
+
+#include <map>
+
+// Members and nested classes of a class, keyed by text and walked in ascending
+// key order (code unit by code unit, case-sensitive). The key is the element's
+// Name when it was read from a file or attached, its Id when it was created in
+// the editor; keys do not follow later renames.
+using CXmlElementMap = std::map<zqString, CXmlBaseElement*>;
+
+// Element factory: a class for data type 5, a member otherwise, with a fresh
+// Name and Id from the element counter. The caller owns the result.
+CXmlBaseElement* CreateProjectElement(int dataType);
+// Deletes an element made by the factory; null is ignored.
+void DeleteProjectElement(CXmlBaseElement* element);
+
+// "ClassInfo" and "TreeIcons" ("MemberInfo" comes with the member element).
+zqString GetClassInfoNodeName();
+zqString GetTreeIconsNodeName();
+
+class CXmlClassInfo : public CXmlBaseElement {
+public:
+    CXmlClassInfo();
+    CXmlClassInfo(const CXmlClassInfo&) = delete;
+    CXmlClassInfo& operator=(const CXmlClassInfo&) = delete;
+    ~CXmlClassInfo() override;
+
+    bool BuildFromXml(XmlNode node) override;
+    bool AppendToDOMDocument(XmlDocument& document, XmlNode parent) override;
+    // Deletes every member and nested class and resets the category list and
+    // the grid; captions, modes, inheritance, ids and icon sets stay.
+    void Clear() override;
+    void SetDefaults() override {}
+    // Empties the COM ids of the class and of its containers (and of every
+    // nested class when recursive), so the next ATL run makes new ones.
+    virtual void ResetGuids(bool recursive);
+
+    CXmlElementMap* GetMemberList() { return &memberList_; }
+    const CXmlElementMap* GetMemberList() const { return &memberList_; }
+
+    // Creates a member (or a class for data type 5) and enters it under its Id.
+    CXmlBaseElement* AppendNewElement(int dataType);
+    // Deletes the first direct member with this Id; nested classes are not
+    // searched.
+    void RemoveElementById(const zqString& id);
+    // Enters element under its Name and takes ownership; refuses (false, the
+    // caller keeps it) when a direct member has that Name or the key is taken.
+    bool AttachElement(CXmlBaseElement* element);
+    // Takes the direct member with this Id out of the map without deleting it;
+    // the caller owns it. Null when there is none.
+    CXmlBaseElement* DetachElement(const zqString& id);
+
+    // Depth-first, pre-order search in key order; the class itself is never a
+    // candidate. dataType 0 matches any element.
+    CXmlBaseElement* FindElementByName(const zqString& name, int dataType, bool recursive) const;
+    CXmlBaseElement* FindElementById(const zqString& id, bool recursive) const;
+    // All entries for 0, else the direct members of that data type.
+    int GetElementCount(int dataType) const;
+    bool HasNoNestedClasses() const { return GetElementCount(enDataType_Class) == 0; }
+    // Enters every matching element (0 = any) in out under its Id.
+    void CollectElements(CXmlElementMap& out, int dataType, bool recursive) const;
+    // ExpandedAtStartup of the class's own tree icons (not the container ones).
+    void SetExpandedAtStartup(bool expanded, bool recursive);
+
+    zqString GetCaption() const { return caption_; }
+    void SetCaption(const zqString& caption) { caption_ = caption; }
+    zqString GetContainerCaption() const { return containerCaption_; }
+    void SetContainerCaption(const zqString& caption) { containerCaption_ = caption; }
+    int GetRenderingMode() const { return renderingMode_; }
+    void SetRenderingMode(int mode) { renderingMode_ = mode; }
+    CXmlGuiCategoryInfoList* GetGuiCategoryList() { return &guiCategoryList_; }
+    CXmlGuiGridInfo* GetGuiGridInfo() { return &guiGridInfo_; }
+    CXmlClassCardinality* GetCardinality() { return &cardinality_; }
+    CXmlFormInfo* GetFormInfo() { return &formInfo_; }
+    bool GetDefinitionInheritance() const { return definitionInheritance_; }
+    void SetDefinitionInheritance(bool inherit) { definitionInheritance_ = inherit; }
+    zqString GetInheritClassId() const { return inheritClassId_; }
+    void SetInheritClassId(const zqString& id) { inheritClassId_ = id; }
+    bool GetLockedByInheritance() const { return lockedByInheritance_; }
+    // A class that others inherit from inherits nothing itself.
+    void SetLockedByInheritance(bool locked);
+    CXmlTreeIcons* GetTreeIcons() { return &treeIcons_; }
+    CXmlTreeIcons* GetMapIcons() { return &mapIcons_; }
+    CXmlTreeIcons* GetArrayIcons() { return &arrayIcons_; }
+    zqString GetAtlClassGuid() const { return atlClassGuid_; }
+    void SetAtlClassGuid(const zqString& guid) { atlClassGuid_ = guid; }
+    zqString GetAtlInterfaceGuid() const { return atlInterfaceGuid_; }
+    void SetAtlInterfaceGuid(const zqString& guid) { atlInterfaceGuid_ = guid; }
+
+private:
+    void ReadMemberList(XmlNode memberList);
+
+    CXmlElementMap memberList_;
+    zqString caption_;
+    zqString containerCaption_;
+    int renderingMode_ = enRenderingMode_None;
+    CXmlGuiCategoryInfoList guiCategoryList_;
+    CXmlGuiGridInfo guiGridInfo_;
+    CXmlClassCardinality cardinality_;
+    // Held in memory only; never written or read with the class.
+    CXmlFormInfo formInfo_;
+    bool definitionInheritance_ = false;
+    zqString inheritClassId_;
+    bool lockedByInheritance_ = false;
+    CXmlTreeIcons treeIcons_;
+    CXmlTreeIcons mapIcons_;
+    CXmlTreeIcons arrayIcons_;
+    zqString atlClassGuid_;
+    zqString atlInterfaceGuid_;
+};
+
+// The class whose definition a nested class element uses: the element itself,
+// or, when it inherits a definition, the class that rootClass finds by its
+// InheritClassId at any depth. Null when that class does not exist.
+CXmlClassInfo* GetDefinitionClass(const CXmlClassInfo* rootClass, CXmlClassInfo* classInfo);

@@ -1,0 +1,57 @@
+#include "model/XmlProject.h"
+
+CXmlProject::CXmlProject()
+{
+    Clear();
+}
+
+CXmlProject::~CXmlProject()
+{
+    delete rootClass_;
+}
+
+void CXmlProject::Clear()
+{
+    delete rootClass_;
+    rootClass_ = static_cast<CXmlClassInfo*>(CreateProjectElement(enDataType_Class));
+    rootClass_->Clear();
+    rootClass_->SetName(L"Root");
+
+    projectIcons_.Clear();
+    // The settings' reset also brings back what no target reset reaches (the
+    // C# part, the post-generation choices, the type library name), so a new
+    // or loaded project keeps nothing of the previous one.
+    projectSettings_.Clear();
+    mainDialog_.Clear();
+}
+
+void CXmlProject::SetDefaults()
+{
+    projectSettings_.SetDefaults();
+    projectIcons_.SetDefaults();
+    mainDialog_.SetDefaults();
+}
+
+bool CXmlProject::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
+{
+    XmlNode element = document.CreateElement(GetXmlNodeName());
+    if (parent)
+        parent.AppendChild(element);
+    else
+        document.AppendChild(element);
+    projectSettings_.AppendToDOMDocument(document, element);
+    rootClass_->AppendToDOMDocument(document, element);
+    projectIcons_.AppendToDOMDocument(document, element);
+    mainDialog_.AppendToDOMDocument(document, element);
+    return true;
+}
+
+bool CXmlProject::BuildFromXml(XmlNode node)
+{
+    Clear();
+    ExtractMemberNode(node, GetProjectSettingsNodeName(), projectSettings_);
+    ExtractMemberNode(node, GetClassInfoNodeName(), *rootClass_);
+    ExtractMemberNode(node, GetProjectIconsNodeName(), projectIcons_);
+    ExtractMemberNode(node, GetMainDialogNodeName(), mainDialog_);
+    return true;
+}

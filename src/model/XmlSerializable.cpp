@@ -1,0 +1,196 @@
+#include "model/XmlSerializable.h"
+
+bool CXmlSerializable::SaveToXmlFile(const zqString& path)
+{
+    XmlDocument document;
+    XmlNode declaration =
+        document.CreateProcessingInstruction(L"xml", L" version='1.0' encoding='ISO-8859-1'");
+    if (!declaration)
+        return false;
+    document.AppendChild(declaration);
+    // Nothing written, or the element says it failed: keep the file as it is.
+    if (!AppendToDOMDocument(document, XmlNode()) || !document.DocumentElement())
+        return false;
+    return document.Save(path);
+}
+
+bool CXmlSerializable::LoadFromXmlFile(const zqString& path)
+{
+    Clear();
+    SetDefaults();
+
+    XmlDocument document;
+    if (!document.Load(path)) {
+        parseError_ = document.ParseError();
+        return false;
+    }
+    const zqString expected = GetXmlNodeName();
+    XmlNode root = document.DocumentElement();
+    if (!root || !(zqString(root.NodeName()) == expected)) {
+        // Any other XML file would load as an empty element that a later
+        // save writes over the file; report it instead.
+        XmlParseError error;
+        error.errorCode = -1;
+        error.line = 1;
+        error.linePos = 1;
+        error.reason = FormatString(L"The document element is <%s>, not the expected <%s>.",
+                                    root ? root.NodeName() : CString(L""), expected);
+        error.url = path;
+        parseError_ = error;
+        return false;
+    }
+    for (XmlNode child : document.ChildNodes()) {
+        if (child.NodeType() == XmlNodeType_Element && zqString(child.NodeName()) == expected)
+            BuildFromXml(child);
+    }
+    return true;
+}
+
+zqString CXmlSerializable::GetXmlNodeName() { return zqString(); }
+
+zqString CXmlSerializable::GetParseErrorText() const
+{
+    return FormatZq(L"****** Parse Error ******\n ErrorCode : %02d (0x%08X)\n FilePos   : %d\n LineNumber: %d\n"
+                    L" LinePos   : %d\n Reason    : %s\n SrcText   : %s\n Url       : %s\n",
+                    static_cast<int>(parseError_.errorCode), static_cast<unsigned>(parseError_.errorCode),
+                    static_cast<int>(parseError_.filePos), static_cast<int>(parseError_.line),
+                    static_cast<int>(parseError_.linePos), parseError_.reason, parseError_.srcText, parseError_.url);
+}
+
+// --- writers ------------------------------------------------------------------
+
+void CXmlSerializable::AppendMemberNode(const zqString& name, const zqString& value, XmlNode parent,
+                                        XmlDocument& document)
+{
+    XmlNode element = document.CreateElement(name);
+    element.SetText(value);
+    parent.AppendChild(element);
+}
+
+void CXmlSerializable::AppendMemberNode(const zqString& name, const wchar_t* value, XmlNode parent,
+                                        XmlDocument& document)
+{
+    AppendMemberNode(name, zqString(value), parent, document);
+}
+
+void CXmlSerializable::AppendMemberNode(const zqString& name, int value, XmlNode parent, XmlDocument& document)
+{
+    AppendMemberNode(name, FormatZq(L"%d", value), parent, document);
+}
+
+void CXmlSerializable::AppendMemberNode(const zqString& name, long value, XmlNode parent, XmlDocument& document)
+{
+    AppendMemberNode(name, FormatZq(L"%ld", value), parent, document);
+}
+
+void CXmlSerializable::AppendMemberNode(const zqString& name, bool value, XmlNode parent, XmlDocument& document)
+{
+    AppendMemberNode(name, FormatZq(L"%d", value ? 1 : 0), parent, document);
+}
+
+void CXmlSerializable::AppendMemberNode(const zqString& name, double value, int precision, XmlNode parent,
+                                        XmlDocument& document)
+{
+    zqString format = FormatZq(L"%%1.%df", precision);
+    AppendMemberNode(name, FormatZq(format, value), parent, document);
+}
+
+void CXmlSerializable::AppendCDATAMemberNode(const zqString& text, XmlNode parent, XmlDocument& document)
+{
+    zqString escaped = text;
+    escaped.Replace(L"]]>", L"]]&gt;");
+    parent.AppendChild(document.CreateCDATASection(escaped));
+}
+
+// --- readers ------------------------------------------------------------------
+
+XmlNode CXmlSerializable::GetChildNode(XmlNode node, const zqString& name, zqString& text)
+{
+    for (XmlNode child = node.FirstChild(); child; child = child.NextSibling()) {
+        if (child.NodeName().CompareNoCase(name) == 0) {
+            text = child.TypedValue();
+            return child;
+        }
+    }
+    return XmlNode();
+}
+
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, zqString& out)
+{
+    zqString text;
+    if (!GetChildNode(node, name, text))
+        return false;
+    out = text;
+    return true;
+}
+
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, int& out)
+{
+    zqString text;
+    if (!GetChildNode(node, name, text))
+        return false;
+    out = text.ToInt();
+    return true;
+}
+
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, long& out)
+{
+    zqString text;
+    if (!GetChildNode(node, name, text))
+        return false;
+    out = text.ToLong();
+    return true;
+}
+
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, double& out)
+{
+    zqString text;
+    if (!GetChildNode(node, name, text))
+        return false;
+    out = text.ToDouble();
+    return true;
+}
+
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, bool& out)
+{
+    zqString text;
+    if (!GetChildNode(node, name, text))
+        return false;
+    out = text.ToInt() == 1;
+    return true;
+}
+
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, CXmlSerializable& out)
+{
+    zqString text;
+    XmlNode child = GetChildNode(node, name, text);
+    if (!child)
+        return false;
+    out.BuildFromXml(child);
+    return true;
+}
+
+bool CXmlSerializable::ExtractTextNode(XmlNode node, zqString& text)
+{
+    text.Empty();
+    for (XmlNode child = node.FirstChild(); child; child = child.NextSibling()) {
+        if (child.NodeType() == XmlNodeType_Text) {
+            text = child.TypedValue();
+            break;
+        }
+    }
+    return true;
+}
+
+bool CXmlSerializable::ExtractCDATAMemberNode(XmlNode node, zqString& text)
+{
+    for (XmlNode child = node.FirstChild(); child; child = child.NextSibling()) {
+        if (child.NodeType() == XmlNodeType_CData) {
+            zqString data = child.TypedValue();
+            data.Replace(L"]]&gt;", L"]]>");
+            text = data;
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,777 @@
+#include "platform/XmlDom.h"
+
+#include "platform/Codepage.h"
+#include "platform/Path.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+xmlNodePtr N(void* p) { return static_cast<xmlNodePtr>(p); }
+xmlDocPtr D(void* p) { return static_cast<xmlDocPtr>(p); }
+const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
+CString FromXml(const xmlChar* s) { return s ? CString::FromUtf8(reinterpret_cast<const char*>(s)) : CString(); }
+
+bool IsXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// UTF-8 for libxml2, with what XML 1.0 cannot carry replaced.
+std::string ToXml(const CString& text)
+{
+    std::wstring w = text.str();
+    for (wchar_t& c : w) {
+        if (!IsXmlChar(static_cast<char32_t>(c)))
+            c = L'\uFFFD';
+    }
+    return CString(std::move(w)).ToUtf8();
+}
+
+bool IsContainer(xmlNodePtr n) { return n && (n->type == XML_ELEMENT_NODE || n->type == XML_DOCUMENT_NODE); }
+
+bool IsWhitespaceOnly(const xmlChar* s)
+{
+    if (!s)
+        return true;
+    for (; *s; ++s) {
+        if (*s != ' ' && *s != '\t' && *s != '\r' && *s != '\n')
+            return false;
+    }
+    return true;
+}
+
+// Text and CDATA below an element, in document order. Entity references are
+// not followed: their content is never expanded.
+void CollectText(xmlNodePtr top, std::string& out)
+{
+    xmlNodePtr n = top->children;
+    while (n) {
+        if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {
+            if (n->content)
+                out += reinterpret_cast<const char*>(n->content);
+        } else if (n->type == XML_ELEMENT_NODE && n->children) {
+            n = n->children;
+            continue;
+        }
+        while (n && !n->next) {
+            n = n->parent;
+            if (n == top)
+                n = nullptr;
+        }
+        if (n)
+            n = n->next;
+    }
+}
+
+// Links by hand: xmlAddChild merges adjacent text nodes and frees one of
+// them, which would leave a caller's handle dangling.
+void Link(xmlNodePtr parent, xmlNodePtr child)
+{
+    child->parent = parent;
+    child->next = nullptr;
+    child->prev = parent->last;
+    if (parent->last)
+        parent->last->next = child;
+    else
+        parent->children = child;
+    parent->last = child;
+}
+
+bool IsAncestorOrSelf(xmlNodePtr candidate, xmlNodePtr node)
+{
+    for (xmlNodePtr p = node; p; p = p->parent) {
+        if (p == candidate)
+            return true;
+    }
+    return false;
+}
+
+// Code points above U+00FF: what ISO-8859-1 cannot hold.
+bool AllBeyondLatin1(const xmlChar* s)
+{
+    if (!s || !*s)
+        return false;
+    std::wstring w = CString::FromUtf8(reinterpret_cast<const char*>(s)).str();
+    return std::all_of(w.begin(), w.end(), [](wchar_t c) { return static_cast<char32_t>(c) > 0xFF; });
+}
+
+bool AnyBeyondLatin1(const xmlChar* s)
+{
+    // Lead bytes 0xC4 and up start code points above U+00FF.
+    for (; s && *s; ++s) {
+        if (*s >= 0xC4)
+            return true;
+    }
+    return false;
+}
+
+// CDATA cannot hold character references, so a section with characters
+// ISO-8859-1 cannot hold is written as CDATA parts with those characters as
+// text between them (always starting and ending with a CDATA part); the load
+// joins such a run again.
+void SplitCdataForLatin1(xmlDocPtr doc, xmlNodePtr cdata)
+{
+    std::wstring w = CString::FromUtf8(reinterpret_cast<const char*>(cdata->content)).str();
+    std::vector<std::pair<bool, std::wstring>> runs{{true, std::wstring()}};
+    for (wchar_t c : w) {
+        bool latin1 = static_cast<char32_t>(c) <= 0xFF;
+        if (runs.back().first != latin1)
+            runs.emplace_back(latin1, std::wstring());
+        runs.back().second += c;
+    }
+    if (!runs.back().first)
+        runs.emplace_back(true, std::wstring());
+    for (const auto& [isCdata, text] : runs) {
+        std::string piece = CString(text).ToUtf8();
+        xmlNodePtr p = isCdata ? xmlNewCDataBlock(doc, X(piece), static_cast<int>(piece.size()))
+                               : xmlNewDocText(doc, X(piece));
+        if (!p)
+            continue;
+        p->parent = cdata->parent;
+        p->prev = cdata->prev;
+        p->next = cdata;
+        if (cdata->prev)
+            cdata->prev->next = p;
+        else
+            cdata->parent->children = p;
+        cdata->prev = p;
+    }
+    xmlUnlinkNode(cdata);
+    xmlFreeNode(cdata);
+}
+
+void JoinSplitCdata(xmlNodePtr parent)
+{
+    for (xmlNodePtr n = parent->children; n; n = n->next) {
+        if (n->type != XML_CDATA_SECTION_NODE)
+            continue;
+        while (n->next && n->next->type == XML_TEXT_NODE && n->next->next &&
+               n->next->next->type == XML_CDATA_SECTION_NODE && AllBeyondLatin1(n->next->content)) {
+            xmlNodePtr text = n->next;
+            xmlNodePtr more = text->next;
+            std::string joined = n->content ? reinterpret_cast<const char*>(n->content) : "";
+            joined += reinterpret_cast<const char*>(text->content);
+            if (more->content)
+                joined += reinterpret_cast<const char*>(more->content);
+            xmlNodeSetContent(n, X(joined));
+            xmlUnlinkNode(text);
+            xmlFreeNode(text);
+            xmlUnlinkNode(more);
+            xmlFreeNode(more);
+        }
+    }
+}
+
+// After a load: indentation is not content, and CDATA split by our own save
+// becomes one section again.
+void Normalise(xmlNodePtr top)
+{
+    std::vector<xmlNodePtr> stack{top};
+    while (!stack.empty()) {
+        xmlNodePtr parent = stack.back();
+        stack.pop_back();
+        for (xmlNodePtr n = parent->children; n;) {
+            xmlNodePtr next = n->next;
+            if (n->type == XML_TEXT_NODE && IsWhitespaceOnly(n->content)) {
+                xmlUnlinkNode(n);
+                xmlFreeNode(n);
+            } else if (n->type == XML_ELEMENT_NODE) {
+                stack.push_back(n);
+            }
+            n = next;
+        }
+        JoinSplitCdata(parent);
+    }
+}
+
+void SplitAllCdata(xmlDocPtr doc)
+{
+    std::vector<xmlNodePtr> found;
+    std::vector<xmlNodePtr> stack{reinterpret_cast<xmlNodePtr>(doc)};
+    while (!stack.empty()) {
+        xmlNodePtr parent = stack.back();
+        stack.pop_back();
+        for (xmlNodePtr n = parent->children; n; n = n->next) {
+            if (n->type == XML_ELEMENT_NODE)
+                stack.push_back(n);
+            else if (n->type == XML_CDATA_SECTION_NODE && AnyBeyondLatin1(n->content))
+                found.push_back(n);
+        }
+    }
+    for (xmlNodePtr n : found)
+        SplitCdataForLatin1(doc, n);
+}
+
+// --- parse errors -----------------------------------------------------------
+
+struct ErrorCollector {
+    bool have = false;
+    int code = 0;
+    int line = 0;
+    int column = 0;
+    std::string message;
+};
+
+void OnStructuredError(void* userData, xmlErrorPtr error)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    if (!ctxt || !error || error->level < XML_ERR_ERROR)
+        return;
+    auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
+    if (!collector || collector->have)
+        return;
+    collector->have = true;
+    collector->code = error->code;
+    collector->line = error->line;
+    collector->column = error->int2;
+    collector->message = error->message ? error->message : "";
+}
+
+void IgnoreMessage(void*, const char*, ...) {}
+
+// Errors libxml2 raises without a parser context (the encoders') go to its
+// generic channel, stderr by default; silence it for one parse and put the
+// caller's channel back afterwards.
+class QuietGenericErrors {
+public:
+    QuietGenericErrors() : function_(xmlGenericError), context_(xmlGenericErrorContext)
+    {
+        xmlSetGenericErrorFunc(nullptr, IgnoreMessage);
+    }
+    ~QuietGenericErrors() { xmlSetGenericErrorFunc(context_, function_); }
+    QuietGenericErrors(const QuietGenericErrors&) = delete;
+    QuietGenericErrors& operator=(const QuietGenericErrors&) = delete;
+
+private:
+    xmlGenericErrorFunc function_;
+    void* context_;
+};
+
+std::string DeclaredEncoding(std::string_view bytes)
+{
+    std::string_view head = bytes.substr(0, 256);
+    if (head.substr(0, 5) != "<?xml")
+        return {};
+    size_t end = head.find("?>");
+    size_t at = head.find("encoding");
+    if (at == std::string_view::npos || (end != std::string_view::npos && at > end))
+        return {};
+    size_t q = head.find_first_of("'\"", at);
+    if (q == std::string_view::npos)
+        return {};
+    size_t q2 = head.find(head[q], q + 1);
+    if (q2 == std::string_view::npos)
+        return {};
+    std::string enc(head.substr(q + 1, q2 - q - 1));
+    for (char& c : enc)
+        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return enc;
+}
+
+CString Decode(std::string_view bytes, const std::string& encoding)
+{
+    if (encoding == "ISO-8859-1" || encoding == "ISO_8859-1" || encoding == "LATIN1" || encoding == "ISO-LATIN-1" ||
+        encoding == "L1") {
+        std::wstring w;
+        for (unsigned char c : bytes)
+            w += static_cast<wchar_t>(c);
+        return CString(std::move(w));
+    }
+    if (encoding == "WINDOWS-1252" || encoding == "CP1252")
+        return pellacor::FromWindows1252(bytes);
+    return CString::FromUtf8(bytes);
+}
+
+// Fills position and source line from the raw bytes: libxml2 counts lines
+// at LF, CR LF and lone CR, and columns in characters.
+void LocateError(std::string_view bytes, int line, int column, XmlParseError& out)
+{
+    std::string enc = DeclaredEncoding(bytes);
+    size_t pos = 0;
+    int current = 1;
+    while (current < line && pos < bytes.size()) {
+        if (bytes[pos] == '\r') {
+            if (pos + 1 < bytes.size() && bytes[pos + 1] == '\n')
+                ++pos;
+            ++current;
+        } else if (bytes[pos] == '\n') {
+            ++current;
+        }
+        ++pos;
+    }
+    long before = Decode(bytes.substr(0, pos), enc).GetLength();
+    size_t end = pos;
+    if (current == line) {
+        end = bytes.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        out.srcText = Decode(bytes.substr(pos, end - pos), enc);
+    }
+    out.filePos = before + std::max(column, 1) - 1;
+}
+
+std::atomic<unsigned> tempCounter{0};
+
+bool WriteAll(int fd, const std::string& data)
+{
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+// --- XmlNode ----------------------------------------------------------------
+
+int XmlNode::NodeType() const
+{
+    if (!node_)
+        return XmlNodeType_Other;
+    switch (N(node_)->type) {
+    case XML_ELEMENT_NODE: return XmlNodeType_Element;
+    case XML_ATTRIBUTE_NODE: return XmlNodeType_Attribute;
+    case XML_TEXT_NODE: return XmlNodeType_Text;
+    case XML_CDATA_SECTION_NODE: return XmlNodeType_CData;
+    case XML_PI_NODE: return XmlNodeType_ProcessingInstruction;
+    case XML_COMMENT_NODE: return XmlNodeType_Comment;
+    case XML_DOCUMENT_NODE: return XmlNodeType_Document;
+    default: return XmlNodeType_Other;
+    }
+}
+
+CString XmlNode::NodeName() const
+{
+    if (!node_)
+        return CString();
+    xmlNodePtr n = N(node_);
+    switch (n->type) {
+    case XML_TEXT_NODE: return L"#text";
+    case XML_CDATA_SECTION_NODE: return L"#cdata-section";
+    case XML_COMMENT_NODE: return L"#comment";
+    case XML_DOCUMENT_NODE: return L"#document";
+    case XML_ELEMENT_NODE:
+    case XML_ATTRIBUTE_NODE:
+        if (n->ns && n->ns->prefix)
+            return FromXml(n->ns->prefix) + L":" + FromXml(n->name);
+        return FromXml(n->name);
+    case XML_PI_NODE:
+    case XML_ENTITY_REF_NODE:
+    case XML_DTD_NODE: return FromXml(n->name);
+    default: return CString();
+    }
+}
+
+CString XmlNode::Text() const
+{
+    if (!node_)
+        return CString();
+    xmlNodePtr n = N(node_);
+    switch (n->type) {
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE: return FromXml(n->content);
+    case XML_ELEMENT_NODE:
+    case XML_ATTRIBUTE_NODE:
+    case XML_DOCUMENT_NODE: {
+        std::string text;
+        CollectText(n, text);
+        return CString::FromUtf8(text);
+    }
+    default: return CString();
+    }
+}
+
+void XmlNode::SetText(const CString& text)
+{
+    if (!node_)
+        return;
+    xmlNodePtr n = N(node_);
+    std::string utf8 = ToXml(text);
+    switch (n->type) {
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE: xmlNodeSetContent(n, X(utf8)); return;
+    case XML_ELEMENT_NODE: break;
+    default: return;
+    }
+    // Old children are detached, not freed: a caller may still hold them.
+    auto* owner = n->doc ? static_cast<XmlDocument*>(n->doc->_private) : nullptr;
+    while (xmlNodePtr c = n->children) {
+        xmlUnlinkNode(c);
+        if (owner)
+            owner->AdoptOrphan(c);
+        else
+            xmlFreeNode(c);
+    }
+    if (!utf8.empty()) {
+        if (xmlNodePtr t = xmlNewDocText(n->doc, X(utf8)))
+            Link(n, t);
+    }
+}
+
+std::vector<XmlNode> XmlNode::ChildNodes() const
+{
+    std::vector<XmlNode> out;
+    if (!IsContainer(N(node_)))
+        return out;
+    for (xmlNodePtr c = N(node_)->children; c; c = c->next)
+        out.emplace_back(c);
+    return out;
+}
+
+XmlNode XmlNode::FirstChild() const
+{
+    return IsContainer(N(node_)) ? XmlNode(N(node_)->children) : XmlNode();
+}
+
+XmlNode XmlNode::NextSibling() const
+{
+    if (!node_ || N(node_)->type == XML_DOCUMENT_NODE || N(node_)->type == XML_ATTRIBUTE_NODE)
+        return XmlNode();
+    return XmlNode(N(node_)->next);
+}
+
+XmlNode XmlNode::Parent() const
+{
+    if (!node_ || N(node_)->type == XML_DOCUMENT_NODE)
+        return XmlNode();
+    return XmlNode(N(node_)->parent);
+}
+
+XmlNode XmlNode::AppendChild(XmlNode child)
+{
+    xmlNodePtr parent = N(node_);
+    xmlNodePtr c = N(child.node_);
+    if (!parent || !c)
+        return XmlNode();
+    if (parent->type == XML_DOCUMENT_NODE && parent->_private)
+        return static_cast<XmlDocument*>(parent->_private)->AppendChild(child);
+    if (parent->type != XML_ELEMENT_NODE || c->doc != parent->doc || IsAncestorOrSelf(c, parent))
+        return XmlNode();
+    switch (c->type) {
+    case XML_ELEMENT_NODE:
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_PI_NODE:
+    case XML_COMMENT_NODE: break;
+    default: return XmlNode();
+    }
+    xmlUnlinkNode(c);
+    Link(parent, c);
+    return child;
+}
+
+void XmlNode::SetAttribute(const CString& name, const CString& value)
+{
+    if (!node_ || N(node_)->type != XML_ELEMENT_NODE)
+        return;
+    std::string n = name.ToUtf8();
+    if (xmlValidateName(X(n), 0) != 0)
+        return;
+    xmlSetProp(N(node_), X(n), X(ToXml(value)));
+}
+
+namespace {
+
+xmlAttrPtr FindAttribute(xmlNodePtr node, const CString& name)
+{
+    if (!node || node->type != XML_ELEMENT_NODE)
+        return nullptr;
+    for (xmlAttrPtr a = node->properties; a; a = a->next) {
+        if (XmlNode(a).NodeName() == name)
+            return a;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool XmlNode::HasAttribute(const CString& name) const { return FindAttribute(N(node_), name) != nullptr; }
+
+CString XmlNode::GetAttribute(const CString& name) const
+{
+    xmlAttrPtr a = FindAttribute(N(node_), name);
+    return a ? XmlNode(a).Text() : CString();
+}
+
+// --- XmlDocument ------------------------------------------------------------
+
+XmlDocument::XmlDocument()
+{
+    xmlDocPtr doc = xmlNewDoc(BAD_CAST "1.0");
+    if (doc)
+        doc->_private = this;
+    doc_ = doc;
+}
+
+XmlDocument::~XmlDocument() { Reset(); }
+
+void XmlDocument::Reset()
+{
+    // Parentless roots are disjoint trees; collect before freeing any of them.
+    std::vector<xmlNodePtr> roots;
+    for (void* p : orphans_) {
+        if (!N(p)->parent)
+            roots.push_back(N(p));
+    }
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    for (xmlNodePtr r : roots)
+        xmlFreeNode(r);
+    orphans_.clear();
+    if (doc_)
+        xmlFreeDoc(D(doc_));
+    doc_ = nullptr;
+}
+
+void XmlDocument::AdoptOrphan(void* node)
+{
+    if (node)
+        orphans_.push_back(node);
+}
+
+XmlNode XmlDocument::CreateElement(const CString& name)
+{
+    std::string n = name.ToUtf8();
+    if (!doc_ || xmlValidateName(X(n), 0) != 0)
+        return XmlNode();
+    xmlNodePtr node = xmlNewDocNode(D(doc_), nullptr, X(n), nullptr);
+    AdoptOrphan(node);
+    return XmlNode(node);
+}
+
+XmlNode XmlDocument::CreateTextNode(const CString& text)
+{
+    if (!doc_)
+        return XmlNode();
+    xmlNodePtr node = xmlNewDocText(D(doc_), X(ToXml(text)));
+    AdoptOrphan(node);
+    return XmlNode(node);
+}
+
+XmlNode XmlDocument::CreateCDATASection(const CString& text)
+{
+    if (!doc_)
+        return XmlNode();
+    std::string utf8 = ToXml(text);
+    if (utf8.size() > INT_MAX)
+        return XmlNode();
+    xmlNodePtr node = xmlNewCDataBlock(D(doc_), X(utf8), static_cast<int>(utf8.size()));
+    AdoptOrphan(node);
+    return XmlNode(node);
+}
+
+XmlNode XmlDocument::CreateProcessingInstruction(const CString& target, const CString& data)
+{
+    std::string t = target.ToUtf8();
+    if (!doc_ || xmlValidateName(X(t), 0) != 0)
+        return XmlNode();
+    xmlNodePtr node = xmlNewDocPI(D(doc_), X(t), X(ToXml(data)));
+    AdoptOrphan(node);
+    return XmlNode(node);
+}
+
+XmlNode XmlDocument::AppendChild(XmlNode child)
+{
+    xmlNodePtr c = N(child.raw());
+    xmlDocPtr doc = D(doc_);
+    if (!doc || !c || c->doc != doc)
+        return XmlNode();
+    switch (c->type) {
+    case XML_ELEMENT_NODE:
+        if (xmlDocGetRootElement(doc) && xmlDocGetRootElement(doc) != c)
+            return XmlNode();
+        break;
+    case XML_PI_NODE:
+    case XML_COMMENT_NODE: break;
+    default: return XmlNode();
+    }
+    xmlUnlinkNode(c);
+    Link(reinterpret_cast<xmlNodePtr>(doc), c);
+    return child;
+}
+
+XmlNode XmlDocument::DocumentElement() const { return doc_ ? XmlNode(xmlDocGetRootElement(D(doc_))) : XmlNode(); }
+
+std::vector<XmlNode> XmlDocument::ChildNodes() const
+{
+    return doc_ ? XmlNode(doc_).ChildNodes() : std::vector<XmlNode>();
+}
+
+std::string XmlDocument::SaveToString() const
+{
+    if (!doc_)
+        return {};
+    // Work on a copy: the declaration PI is dropped in favour of libxml2's own
+    // declaration, and CDATA may need splitting for ISO-8859-1.
+    xmlDocPtr copy = xmlCopyDoc(D(doc_), 1);
+    if (!copy)
+        return {};
+    for (xmlNodePtr n = copy->children; n;) {
+        xmlNodePtr next = n->next;
+        if (n->type == XML_PI_NODE && n->name && xmlStrcasecmp(n->name, BAD_CAST "xml") == 0) {
+            xmlUnlinkNode(n);
+            xmlFreeNode(n);
+        }
+        n = next;
+    }
+    SplitAllCdata(copy);
+    std::string out;
+    xmlBufferPtr buffer = xmlBufferCreate();
+    if (buffer) {
+        xmlSaveCtxtPtr save = xmlSaveToBuffer(buffer, "ISO-8859-1", 0);
+        if (save) {
+            long written = xmlSaveDoc(save, copy);
+            if (xmlSaveClose(save) >= 0 && written >= 0)
+                out.assign(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
+                           static_cast<size_t>(xmlBufferLength(buffer)));
+        }
+        xmlBufferFree(buffer);
+    }
+    xmlFreeDoc(copy);
+    return out;
+}
+
+bool XmlDocument::Save(const CString& path) const
+{
+    std::string data = SaveToString();
+    if (data.empty())
+        return false;
+    std::filesystem::path target = pellacor::ToNativePath(path);
+    if (target.empty() || !target.has_filename())
+        return false;
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = target;
+        temp += "." + std::to_string(::getpid()) + "-" + std::to_string(tempCounter++) + ".tmp";
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok)
+        ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok)
+        ::unlink(temp.c_str());
+    return ok;
+}
+
+bool XmlDocument::Load(const CString& path)
+{
+    std::filesystem::path native = pellacor::ToNativePath(path);
+    errno = 0;
+    std::ifstream in(native, std::ios::binary);
+    int openError = errno;
+    std::error_code ec;
+    std::string bytes;
+    bool readable = in.is_open() && !std::filesystem::is_directory(native, ec);
+    if (in.is_open() && !readable)
+        openError = EISDIR;
+    if (readable) {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        readable = !in.bad();
+    }
+    if (!readable) {
+        Reset();
+        doc_ = xmlNewDoc(BAD_CAST "1.0");
+        if (doc_)
+            D(doc_)->_private = this;
+        error_ = XmlParseError();
+        error_.errorCode = XML_IO_LOAD_ERROR;
+        error_.line = 0;
+        error_.linePos = 0;
+        error_.reason = CString(L"The file could not be opened: ") + CString::FromUtf8(std::strerror(openError ? openError : ENOENT));
+        error_.url = path;
+        return false;
+    }
+    return LoadFromMemory(bytes, path);
+}
+
+bool XmlDocument::LoadFromMemory(std::string_view bytes, const CString& url)
+{
+    Reset();
+    xmlDocPtr loaded = nullptr;
+    ErrorCollector collector;
+    if (bytes.size() <= static_cast<size_t>(INT_MAX)) {
+        QuietGenericErrors quiet;
+        if (xmlParserCtxtPtr ctxt = xmlNewParserCtxt()) {
+            ctxt->_private = &collector;
+            ctxt->sax->serror = OnStructuredError;
+            std::string u = url.ToUtf8();
+            // No NOENT (entities stay references), no DTDLOAD/DTDATTR, no
+            // XInclude, no network; libxml2's default size limits apply.
+            loaded = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), u.c_str(), nullptr,
+                                       XML_PARSE_NONET | XML_PARSE_NOWARNING);
+            if (loaded && !ctxt->wellFormed) {
+                xmlFreeDoc(loaded);
+                loaded = nullptr;
+            }
+            if (!loaded && !collector.have && ctxt->lastError.code != XML_ERR_OK) {
+                collector.have = true;
+                collector.code = ctxt->lastError.code;
+                collector.line = ctxt->lastError.line;
+                collector.column = ctxt->lastError.int2;
+                collector.message = ctxt->lastError.message ? ctxt->lastError.message : "";
+            }
+            xmlFreeParserCtxt(ctxt);
+        }
+    } else {
+        collector.have = true;
+        collector.code = XML_ERR_INTERNAL_ERROR;
+        collector.message = "Document too large";
+    }
+    if (!loaded) {
+        doc_ = xmlNewDoc(BAD_CAST "1.0");
+        if (doc_)
+            D(doc_)->_private = this;
+        error_ = XmlParseError();
+        if (!collector.have) {
+            collector.code = XML_ERR_INTERNAL_ERROR;
+            collector.message = "The document could not be loaded";
+        }
+        while (!collector.message.empty() && (collector.message.back() == '\n' || collector.message.back() == '\r'))
+            collector.message.pop_back();
+        error_.errorCode = collector.code;
+        error_.line = collector.line;
+        error_.linePos = collector.column;
+        error_.reason = CString::FromUtf8(collector.message);
+        error_.url = url;
+        LocateError(bytes, collector.line, collector.column, error_);
+        return false;
+    }
+    loaded->_private = this;
+    doc_ = loaded;
+    Normalise(reinterpret_cast<xmlNodePtr>(loaded));
+    return true;
+}

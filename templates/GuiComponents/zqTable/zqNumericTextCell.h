@@ -1,0 +1,37 @@
+// zqNumericTextCell.h : cell holding a decimal number
+//
+// With precision 0 the cell holds a whole number and reports changes through
+// the long overload of its listener, otherwise through the double overload.
+
+#if !defined(_ZQNUMERICTEXTCELL_H_)
+#define _ZQNUMERICTEXTCELL_H_
+
+#include "zqBaseCell.h"
+
+class zqNumericTextCell : public zqBaseCell
+{
+public:
+    zqNumericTextCell();
+    virtual ~zqNumericTextCell();
+
+    // number of decimals shown and kept
+    void SetPrecision(int precision);
+    int GetPrecision() const;
+
+    void SetValue(long value, bool redraw = true);
+    void SetValue(double value, bool redraw = true);
+    double GetValue() const;
+
+    virtual void BeginEdit(const CRect& rect);
+    virtual void OnEditEnd(const zqString& text, bool accept);
+
+protected:
+    virtual zqString GetDisplayText() const;
+    virtual UINT GetTextFormat() const;
+    double Round(double value) const;
+
+    double value_;
+    int precision_;
+};
+
+#endif // !defined(_ZQNUMERICTEXTCELL_H_)

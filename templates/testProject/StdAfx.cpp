@@ -1,0 +1,4 @@
+// stdafx.cpp : builds the precompiled header of the test application
+//
+
+#include "stdafx.h"

@@ -1,0 +1,194 @@
+#include "generation/GeneratedFileWriter.h"
+
+#include "platform/Codepage.h"
+#include "platform/Path.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Generated files live under a drive root of their own so that the Windows
+// paths the writer takes land in a scratch folder.
+class GeneratedFileWriterTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        root_ = fs::temp_directory_path() / ("pellacor-writer-" + std::to_string(::getpid()));
+        fs::create_directories(root_);
+        ::setenv("PELLACOR_DRIVE_ROOT", root_.c_str(), 1);
+    }
+    static void TearDownTestSuite() { fs::remove_all(root_); }
+
+    void SetUp() override { fs::create_directories(pellacor::ToNativePath(Folder)); }
+    void TearDown() override { fs::remove_all(pellacor::ToNativePath(Folder)); }
+
+    static std::string Read(const zqString& path)
+    {
+        std::ifstream in(pellacor::ToNativePath(path), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    static void Put(const zqString& path, const std::string& bytes)
+    {
+        std::ofstream(pellacor::ToNativePath(path), std::ios::binary) << bytes;
+    }
+    // Dates the file back so that any rewrite shows in its time stamp.
+    static fs::file_time_type Age(const zqString& path)
+    {
+        auto past = fs::file_time_type::clock::now() - std::chrono::hours(5);
+        fs::last_write_time(pellacor::ToNativePath(path), past);
+        return fs::last_write_time(pellacor::ToNativePath(path));
+    }
+    static fs::file_time_type Stamp(const zqString& path) { return fs::last_write_time(pellacor::ToNativePath(path)); }
+
+    static inline fs::path root_;
+    static inline const zqString Folder = L"C:\\Gen\\include\\";
+    const zqString File = Folder + L"CfgServer.h";
+};
+
+const wchar_t* const Body = L"#if !defined(_CFGSERVER_H_)\r\n#define _CFGSERVER_H_\r\n";
+
+zqString Generated(const wchar_t* name, const wchar_t* time, const wchar_t* body)
+{
+    return zqString(L"// ") + name + L"\r\n// \r\n// generated on " + time + L"\r\n//\r\n" + body;
+}
+
+TEST_F(GeneratedFileWriterTest, UnchangedTextKeepsBytesAndTimeAlthoughTheStampDiffers)
+{
+    zqString first = Generated(L"CfgServer.h", L"2024.01.02 at 03:04:05.006", Body);
+    ASSERT_TRUE(WriteGeneratedFile(File, first, true));
+    std::string bytes = Read(File);
+    auto aged = Age(File);
+
+    zqString second = Generated(L"CfgServer.h", L"2025.12.31 at 23:59:59.999", Body);
+    EXPECT_TRUE(WriteGeneratedFile(File, second, true));
+    EXPECT_EQ(Read(File), bytes);
+    EXPECT_EQ(Stamp(File), aged);
+}
+
+struct RewriteCase {
+    const char* label;
+    std::string old;
+    zqString text;
+    bool skipIfUnchanged;
+    bool unchanged;
+    bool rewritten;
+
+    friend void PrintTo(const RewriteCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class GeneratedFileRewriteTest : public GeneratedFileWriterTest, public ::testing::WithParamInterface<RewriteCase> {};
+
+TEST_P(GeneratedFileRewriteTest, RewritesExactlyWhenTheTextAfterTheStampLineChanged)
+{
+    const RewriteCase& c = GetParam();
+    Put(File, c.old);
+    auto aged = Age(File);
+
+    EXPECT_EQ(IsGeneratedFileUnchanged(File, c.text), c.unchanged) << c.label;
+    EXPECT_TRUE(WriteGeneratedFile(File, c.text, c.skipIfUnchanged)) << c.label;
+    EXPECT_EQ(Stamp(File) != aged, c.rewritten) << c.label;
+    if (c.rewritten)
+        EXPECT_EQ(Read(File), pellacor::ToWindows1252(c.text)) << c.label;
+    else
+        EXPECT_EQ(Read(File), c.old) << c.label;
+}
+
+const std::string OldFile = "// CfgServer.h\r\n// \r\n// generated on 2024.01.02 at 03:04:05.006\r\n//\r\nint x;\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GeneratedFileRewriteTest,
+    ::testing::Values(
+        RewriteCase{"last character changed", OldFile, Generated(L"CfgServer.h", L"later", L"int x;\r\r"), true, false, true},
+        RewriteCase{"only the file-name comment changed", OldFile, Generated(L"Other.h", L"later", L"int x;\r\n"), true,
+                    true, false},
+        RewriteCase{"check off", OldFile, Generated(L"CfgServer.h", L"later", L"int x;\r\n"), false, true, true},
+        // Neither side has a stamp: the whole texts decide.
+        RewriteCase{"no stamp, same text", "hand made\r\n", L"hand made\r\n", true, true, false},
+        RewriteCase{"no stamp, other text", "hand made\r\n", L"generated\r\n", true, false, true},
+        RewriteCase{"old file lost its stamp", "int x;\r\n", Generated(L"CfgServer.h", L"later", L"int x;\r\n"), true,
+                    false, true}));
+
+TEST_F(GeneratedFileWriterTest, WritesWindows1252WithoutByteOrderMark)
+{
+    ASSERT_TRUE(WriteGeneratedFile(File, L"caf\u00e9 \u20ac\r\n", false));
+    EXPECT_EQ(Read(File), "caf\xe9 \x80\r\n");
+}
+
+TEST_F(GeneratedFileWriterTest, EmptyTextTruncatesAndMissingFolderFails)
+{
+    Put(File, "something");
+    EXPECT_TRUE(WriteGeneratedFile(File, L"", false));
+    EXPECT_EQ(fs::file_size(pellacor::ToNativePath(File)), 0u);
+
+    EXPECT_FALSE(WriteGeneratedFile(Folder + L"missing\\CfgServer.h", L"x", true));
+    EXPECT_FALSE(IsGeneratedFileUnchanged(Folder + L"missing\\CfgServer.h", L"x"));
+}
+
+TEST_F(GeneratedFileWriterTest, PathsIgnoreLetterCaseAsOnWindows)
+{
+    Put(File, "old");
+    ASSERT_TRUE(WriteGeneratedFile(L"c:\\GEN\\Include\\cfgserver.h", L"new", true));
+    EXPECT_EQ(Read(File), "new");
+    ASSERT_TRUE(WriteGeneratedFile(L"C:\\gen\\INCLUDE\\CfgClient.h", L"client", true));
+    EXPECT_EQ(Read(Folder + L"CfgClient.h"), "client");
+    EXPECT_EQ(std::distance(fs::directory_iterator(pellacor::ToNativePath(Folder)), fs::directory_iterator()), 2);
+}
+
+TEST(GeneratedStampTest, StripKeepsWhatFollowsTheStampLine)
+{
+    EXPECT_EQ(StripGeneratedStamp("// A.h\r\n// \r\n// generated on now\r\n//\r\nbody").str(), L"//\r\nbody");
+    EXPECT_EQ(StripGeneratedStamp("no stamp\r\n").str(), L"");
+    EXPECT_EQ(StripGeneratedStamp("// generated on now").str(), L"");
+}
+
+TEST(GeneratedStampTest, StampAndHeadLines)
+{
+    pellacor::LocalTime t;
+    t.year = 2024;
+    t.month = 3;
+    t.day = 7;
+    t.hour = 9;
+    t.minute = 5;
+    t.second = 1;
+    t.milliseconds = 42;
+    zqString stamp = FormatGeneratedOnStamp(t);
+    EXPECT_EQ(stamp.str(), L"// generated on 2024.03.07 at 09:05:01.042\r\n//\r\n");
+
+    CCodeEmitter out;
+    WriteGeneratedFileHead(out, L"CfgServer.h", stamp);
+    WriteIncludeGuardBegin(out, L"_CFGSERVER_H_");
+    WriteIncludeGuardEnd(out, L"_CFGSERVER_H_");
+    EXPECT_EQ(out.Text().str(), L"// CfgServer.h\r\n// \r\n// generated on 2024.03.07 at 09:05:01.042\r\n//\r\n"
+                                L"#if !defined(_CFGSERVER_H_)\r\n#define _CFGSERVER_H_\r\n\r\n"
+                                L"#endif //!defined(_CFGSERVER_H_)\r\n\r\n");
+}
+
+TEST(GeneratedFileMapTest, OrderedByUtf16CodeUnitsAndReplacedByName)
+{
+    GeneratedFileMap files;
+    files[L"b.h"] = L"1";
+    files[L"Z.h"] = L"2";
+    files[L"\uFFFD.h"] = L"3";
+    files[L"\U0001F600.h"] = L"4"; // a surrogate pair sorts below U+FFFD
+    files[L"B.h"] = L"5";
+    files[L"b.h"] = L"6";
+
+    std::wstring order;
+    for (const auto& [name, path] : files)
+        order += path.str();
+    EXPECT_EQ(order, L"52643");
+    EXPECT_EQ(files.size(), 5u);
+}
+
+} // namespace

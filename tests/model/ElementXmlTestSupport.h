@@ -1,0 +1,51 @@
+// Round trips of single model elements through a real file on disk.
+#pragma once
+
+#include "model/XmlSerializable.h"
+#include "platform/XmlDom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+struct ReloadedElement {
+    std::unique_ptr<XmlDocument> document = std::make_unique<XmlDocument>();
+    std::string fileText;
+
+    XmlNode Root() const { return document->DocumentElement(); }
+    bool FileHolds(const std::string& text) const { return fileText.find(text) != std::string::npos; }
+};
+
+// Writes element as the document element, saves the document, reads the file
+// back and returns the reloaded document.
+inline ReloadedElement SaveAndReload(CXmlSerializable& element)
+{
+    XmlDocument written;
+    element.AppendToDOMDocument(written, XmlNode());
+    static int serial = 0;
+    const std::string path =
+        ::testing::TempDir() + "modela_" + std::to_string(getpid()) + "_" + std::to_string(++serial) + ".xml";
+    ReloadedElement result;
+    EXPECT_TRUE(written.Save(CString::FromUtf8(path)));
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+            result.fileText.append(buffer, n);
+        std::fclose(f);
+    }
+    EXPECT_TRUE(result.document->Load(CString::FromUtf8(path)));
+    std::remove(path.c_str());
+    return result;
+}
+
+// A document parsed from literal XML, for files that the writers never make.
+inline std::unique_ptr<XmlDocument> ParseXml(const std::string& xml)
+{
+    auto document = std::make_unique<XmlDocument>();
+    EXPECT_TRUE(document->LoadFromMemory(xml, L"test.xml")) << xml;
+    return document;
+}

@@ -1,0 +1,192 @@
+#include "model/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+TEST(PathParts, SplitsEitherSeparator)
+{
+    struct Case {
+        const wchar_t* path;
+        const wchar_t* prefix;
+        const wchar_t* folder;
+        const wchar_t* title;
+        const wchar_t* extension;
+    } cases[] = {
+        {L"D:\\dir\\name.ext", L"D:", L"\\dir\\", L"name", L".ext"},
+        {L"\\\\server\\share\\icon.ico", L"", L"\\server\\share\\", L"icon", L".ico"},
+        {L"D:\\dir.old\\readme", L"D:", L"\\dir.old\\", L"readme", L""},
+        {L"D:\\dir\\.profile", L"D:", L"\\dir\\", L".profile", L""},
+        {L"D:\\dir\\file.", L"D:", L"\\dir\\", L"file", L"."},
+        {L"icon.ico", L"icon.ico", L"", L"", L""},
+        {L"/home/user/icons/open.ico", L"", L"/home/user/icons/", L"open", L".ico"},
+        {L"//server/share/icon.ico", L"", L"/server/share/", L"icon", L".ico"},
+        {L"C:/work\\res/closed.ico", L"C:", L"/work\\res/", L"closed", L".ico"},
+    };
+    for (const auto& c : cases) {
+        PathParts parts(c.path);
+        const CString& p = parts.SplitPath;
+        SCOPED_TRACE(p.ToUtf8());
+        EXPECT_EQ(p.Mid(parts.PrefixStart, parts.PrefixLength), c.prefix);
+        EXPECT_EQ(parts.FolderLength == 0 ? CString() : p.Mid(parts.FolderStart, parts.FolderLength), c.folder);
+        EXPECT_EQ(parts.GetFileTitle(), c.title);
+        EXPECT_EQ(parts.GetExtension(), c.extension);
+    }
+
+    PathParts noSeparator(L"icon.ico");
+    EXPECT_EQ(noSeparator.FolderStart, -1);
+    PathParts empty;
+    EXPECT_FALSE(empty.Parse(L""));
+    EXPECT_EQ(empty.PrefixLength, 0);
+}
+
+TEST(SplitString, SplitsAtEveryOccurrence)
+{
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* separator;
+        std::vector<const wchar_t*> pieces;
+        int separators;
+    } cases[] = {
+        {L"a,b,c", L",", {L"a", L"b", L"c"}, 2},
+        {L"a,,b", L",", {L"a", L"", L"b"}, 2},
+        {L"abc", L",", {L"abc"}, 0},
+        {L"abc,", L",", {L"abc"}, 1},
+        {L",a", L",", {L"", L"a"}, 1},
+        {L"", L",", {}, 0},
+        {L"one\r\ntwo\r\n\r\nfour", L"\r\n", {L"one", L"two", L"", L"four"}, 3},
+        {L"a,b", L"", {L"a,b"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.text).ToUtf8());
+        std::vector<zqString> pieces{zqString(L"kept")};
+        EXPECT_EQ(SplitString(c.text, c.separator, pieces), c.separators);
+        ASSERT_EQ(pieces.size(), c.pieces.size() + 1);
+        EXPECT_EQ(pieces[0], L"kept");
+        for (size_t i = 0; i < c.pieces.size(); ++i)
+            EXPECT_EQ(pieces[i + 1], c.pieces[i]);
+    }
+}
+
+TEST(FormatDouble, FixedDecimals)
+{
+    struct Case {
+        double value;
+        int precision;
+        const wchar_t* text;
+    } cases[] = {
+        {7, 0, L"7"}, {0.5, 2, L"0.50"}, {1234.5, 1, L"1234.5"}, {2.6, 0, L"3"}, {-1.25, -3, L"-1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDouble(c.value, c.precision), c.text) << c.value << " " << c.precision;
+}
+
+class WholeFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::path(::testing::TempDir()) / ("modelb_files_" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    zqString PathOf(const std::string& name) const { return zqString(CString::FromUtf8((dir_ / name).string())); }
+
+    fs::path dir_;
+};
+
+TEST_F(WholeFile, WritesAndReadsBytes)
+{
+    const std::vector<unsigned char> bytes{0x00, 0x41, 0xFF, 0x0D, 0x0A, 0x1A};
+    ASSERT_TRUE(WriteWholeFile(PathOf("data.bin"), bytes));
+    std::vector<unsigned char> read{1, 2, 3};
+    ASSERT_TRUE(ReadWholeFile(PathOf("data.bin"), read));
+    EXPECT_EQ(read, bytes);
+
+    // Writing replaces the whole content, also with nothing.
+    ASSERT_TRUE(WriteWholeFile(PathOf("data.bin"), {}));
+    EXPECT_TRUE(ReadWholeFile(PathOf("data.bin"), read));
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(fs::file_size(dir_ / "data.bin"), 0u);
+}
+
+TEST_F(WholeFile, WindowsStylePathsIgnoreLetterCase)
+{
+    const char* old = std::getenv("PELLACOR_DRIVE_ROOT");
+    const std::string saved = old ? old : "";
+    setenv("PELLACOR_DRIVE_ROOT", dir_.c_str(), 1);
+    fs::create_directories(dir_ / "drive_d" / "sub");
+
+    const std::vector<unsigned char> bytes{'i', 'c', 'o'};
+    EXPECT_TRUE(WriteWholeFile(L"D:\\Sub\\Icon.ico", bytes));
+    EXPECT_TRUE(fs::exists(dir_ / "drive_d" / "sub" / "Icon.ico"));
+    std::vector<unsigned char> read;
+    EXPECT_TRUE(ReadWholeFile(L"d:\\SUB\\icon.ICO", read));
+    EXPECT_EQ(read, bytes);
+
+    if (old)
+        setenv("PELLACOR_DRIVE_ROOT", saved.c_str(), 1);
+    else
+        unsetenv("PELLACOR_DRIVE_ROOT");
+}
+
+TEST_F(WholeFile, FailuresLeaveNothing)
+{
+    std::vector<unsigned char> read{1, 2, 3};
+    EXPECT_FALSE(ReadWholeFile(PathOf("missing.bin"), read));
+    EXPECT_TRUE(read.empty());
+    read = {1};
+    EXPECT_FALSE(ReadWholeFile(zqString(CString::FromUtf8(dir_.string())), read));
+    EXPECT_TRUE(read.empty());
+
+    EXPECT_FALSE(WriteWholeFile(PathOf("no_such_folder/data.bin"), {1, 2}));
+    EXPECT_FALSE(fs::exists(dir_ / "no_such_folder"));
+}
+
+TEST(FolderBrowser, ResultsFollowTheDialog)
+{
+    FolderBrowser browser;
+    browser.ModifyFlags(0x41, 0);
+    browser.ModifyFlags(0x40, 0x01);
+    EXPECT_EQ(browser.Flags, 0x40u);
+    browser.SetTitle(L"Generation path");
+
+    wchar_t buffer[FolderBrowser::PathBufferLength] = L"before";
+    FolderBrowser::SetDialogHook(nullptr);
+    EXPECT_EQ(browser.Browse(nullptr, buffer), enBrowseResult_Cancelled);
+    EXPECT_EQ(browser.Browse(nullptr, nullptr), enBrowseResult_Failed);
+
+    struct Case {
+        bool accepted;
+        CString chosen;
+        enBrowseResult result;
+        const wchar_t* buffer;
+    } cases[] = {
+        {false, L"/ignored", enBrowseResult_Cancelled, L"before"},
+        {true, L"", enBrowseResult_Failed, L"before"},
+        {true, CString(L'x', FolderBrowser::PathBufferLength), enBrowseResult_Failed, L"before"},
+        {true, L"/home/user/generated", enBrowseResult_Ok, L"/home/user/generated"},
+    };
+    for (const auto& c : cases) {
+        CString seenTitle;
+        CString seenStart;
+        FolderBrowser::SetDialogHook(
+            [&](void*, const FolderBrowser& b, const CString& start, CString& chosen) {
+                seenTitle = b.Title;
+                seenStart = start;
+                chosen = c.chosen;
+                return c.accepted;
+            });
+        EXPECT_EQ(browser.Browse(nullptr, buffer), c.result);
+        EXPECT_EQ(CString(buffer), c.buffer);
+        EXPECT_EQ(seenTitle, L"Generation path");
+        EXPECT_EQ(seenStart, FolderBrowser::InitialFolder());
+    }
+    EXPECT_EQ(CString(browser.DisplayName), L"generated");
+    EXPECT_FALSE(FolderBrowser::InitialFolder().IsEmpty());
+    FolderBrowser::SetDialogHook(nullptr);
+}

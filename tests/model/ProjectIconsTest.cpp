@@ -1,0 +1,268 @@
+#include "model/ProjectIcons.h"
+#include "model/StartupDirectory.h"
+
+#include "ElementXmlTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Put16(std::vector<unsigned char>& out, unsigned v)
+{
+    out.push_back(static_cast<unsigned char>(v));
+    out.push_back(static_cast<unsigned char>(v >> 8));
+}
+
+void Put32(std::vector<unsigned char>& out, unsigned v)
+{
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+
+struct IcoImage {
+    int size;
+    uint32_t argb;  // one colour for the whole image
+};
+
+// A minimal .ico file: one 32-bit uncompressed bitmap per image.
+std::vector<unsigned char> MakeIco(const std::vector<IcoImage>& images)
+{
+    std::vector<std::vector<unsigned char>> bodies;
+    for (const IcoImage& image : images) {
+        const int n = image.size;
+        const unsigned maskRow = static_cast<unsigned>((n + 31) / 32 * 4);
+        std::vector<unsigned char> body;
+        Put32(body, 40);
+        Put32(body, static_cast<unsigned>(n));
+        Put32(body, static_cast<unsigned>(2 * n));
+        Put16(body, 1);
+        Put16(body, 32);
+        Put32(body, 0);
+        Put32(body, static_cast<unsigned>(n * n * 4) + maskRow * static_cast<unsigned>(n));
+        for (int i = 0; i < 4; ++i)
+            Put32(body, 0);
+        for (int i = 0; i < n * n; ++i)
+            Put32(body, image.argb);  // little endian: B, G, R, A
+        body.insert(body.end(), maskRow * static_cast<unsigned>(n), 0);
+        bodies.push_back(std::move(body));
+    }
+    std::vector<unsigned char> file;
+    Put16(file, 0);
+    Put16(file, 1);
+    Put16(file, static_cast<unsigned>(images.size()));
+    unsigned offset = static_cast<unsigned>(6 + 16 * images.size());
+    for (size_t i = 0; i < images.size(); ++i) {
+        file.push_back(static_cast<unsigned char>(images[i].size));
+        file.push_back(static_cast<unsigned char>(images[i].size));
+        file.push_back(0);
+        file.push_back(0);
+        Put16(file, 1);
+        Put16(file, 32);
+        Put32(file, static_cast<unsigned>(bodies[i].size()));
+        Put32(file, offset);
+        offset += static_cast<unsigned>(bodies[i].size());
+    }
+    for (const auto& body : bodies)
+        file.insert(file.end(), body.begin(), body.end());
+    return file;
+}
+
+const uint32_t kRed = 0xFFCC1020;
+const uint32_t kBlue = 0xFF2040E0;
+
+class ProjectIconsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::path(::testing::TempDir()) /
+               ("modeld_icons_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    zqString Write(const std::string& relative, const std::vector<unsigned char>& bytes)
+    {
+        const fs::path path = dir_ / relative;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return zqString(CString::FromUtf8(path.string()));
+    }
+
+    std::set<fs::path> Listing() const
+    {
+        std::set<fs::path> all;
+        for (const auto& entry : fs::recursive_directory_iterator(dir_))
+            all.insert(entry.path());
+        return all;
+    }
+
+    fs::path dir_;
+};
+
+void ExpectImages(const CXmlIcon* icon, uint32_t smallColour, uint32_t largeColour)
+{
+    ASSERT_NE(icon, nullptr);
+    const CIconImage* small = icon->GetSmallIcon();
+    const CIconImage* large = icon->GetLargeIcon();
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(small->GetWidth(), 16);
+    EXPECT_EQ(small->GetHeight(), 16);
+    EXPECT_EQ(large->GetWidth(), 32);
+    EXPECT_EQ(large->GetHeight(), 32);
+    EXPECT_EQ(small->GetPixel(8, 8), smallColour);
+    EXPECT_EQ(large->GetPixel(16, 16), largeColour);
+}
+
+} // namespace
+
+TEST_F(ProjectIconsTest, EmbedsBytesAndRenumbersByNameOnReload)
+{
+    const std::vector<unsigned char> bBytes = MakeIco({{16, kRed}, {32, kBlue}});
+    const std::vector<unsigned char> aBytes = MakeIco({{48, kBlue}});  // both sizes scaled
+    CXmlProjectIcons icons;
+    CXmlIcon* b = icons.AddIcon(Write("one/b.ico", bBytes));
+    CXmlIcon* a = icons.AddIcon(Write("two/a.ico", aBytes));
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(b->GetId(), L"TREE_ICON_0001");
+    EXPECT_EQ(a->GetId(), L"TREE_ICON_0002");
+    EXPECT_EQ(b->GetFileName(), L"b.ico");
+    EXPECT_EQ(b->GetHexData(), EncodeIconHexData(bBytes));
+    EXPECT_EQ(b->GetHexData().GetLength(), static_cast<int>(2 * bBytes.size()));
+    EXPECT_EQ(b->GetHexData().Left(12), L"000001000200");
+    EXPECT_NE(b->GetHexData().Find(L"2010CCFF"), -1);  // a red pixel, upper-case digits
+    ExpectImages(b, kRed, kBlue);
+    ExpectImages(a, kBlue, kBlue);
+
+    ReloadedElement file = SaveAndReload(icons);
+    ASSERT_TRUE(file.Root());
+    EXPECT_TRUE(file.FileHolds("<ProjectIcons><Icon><FileName>a.ico</FileName><![CDATA["));
+    EXPECT_TRUE(file.FileHolds("]]></Icon><Icon><FileName>b.ico</FileName><![CDATA[" +
+                               EncodeIconHexData(bBytes).ToUtf8() + "]]></Icon></ProjectIcons>"));
+
+    CXmlProjectIcons read;
+    read.AddIcon(Write("c.ico", bBytes));  // dropped by the reader's Clear
+    read.BuildFromXml(file.Root());
+    ASSERT_EQ(read.GetIcons()->size(), 2u);
+    EXPECT_EQ(read.GetIconId(L"a.ico"), L"TREE_ICON_0001");
+    EXPECT_EQ(read.GetIconId(L"b.ico"), L"TREE_ICON_0002");
+    EXPECT_EQ(read.GetIconId(L"c.ico"), L"");
+    ExpectImages(read.GetIcon(L"b.ico"), kRed, kBlue);
+    ExpectImages(read.GetIcon(L"a.ico"), kBlue, kBlue);
+
+    // Written back byte for byte.
+    const zqString out = zqString(CString::FromUtf8((dir_ / "out.ico").string()));
+    ASSERT_TRUE(read.GetIcon(L"b.ico")->SaveToIconFile(out));
+    std::vector<unsigned char> again;
+    std::ifstream in((dir_ / "out.ico").string(), std::ios::binary);
+    again.assign(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(again, bBytes);
+}
+
+TEST_F(ProjectIconsTest, AddRemoveAndLookupRules)
+{
+    const std::vector<unsigned char> bytes = MakeIco({{16, kRed}, {32, kRed}});
+    CXmlProjectIcons icons;
+    CXmlIcon* first = icons.AddIcon(Write("x/icon.ico", bytes));
+    ASSERT_NE(first, nullptr);
+    // Same file name in another folder (not even existing): the stored icon.
+    EXPECT_EQ(icons.AddIcon(zqString(CString::FromUtf8((dir_ / "nowhere" / "icon.ico").string()))), first);
+    EXPECT_EQ(icons.GetIcon(L"ICON.ico"), nullptr);
+    EXPECT_EQ(icons.GetIconId(L"Icon.ico"), L"");
+
+    // Files that are no icon store nothing and use no number.
+    EXPECT_EQ(icons.AddIcon(Write("text.ico", {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'c', 'o', 'n'})), nullptr);
+    EXPECT_EQ(icons.AddIcon(Write("empty.ico", {})), nullptr);
+    EXPECT_EQ(icons.AddIcon(zqString(CString::FromUtf8((dir_ / "missing.ico").string()))), nullptr);
+    EXPECT_EQ(icons.GetIcons()->size(), 1u);
+
+    CXmlIcon* second = icons.AddIcon(Write("second.ico", bytes));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetId(), L"TREE_ICON_0002");
+    icons.RemoveIcon(L"absent.ico");
+    icons.RemoveIcon(L"icon.ico");
+    EXPECT_EQ(icons.GetIcons()->size(), 1u);
+    EXPECT_EQ(icons.AddIcon(Write("third.ico", bytes))->GetId(), L"TREE_ICON_0003");
+
+    icons.Clear();
+    EXPECT_TRUE(icons.GetIcons()->empty());
+    EXPECT_EQ(icons.NextIconId(), L"TREE_ICON_0001");
+}
+
+TEST_F(ProjectIconsTest, ReadsOlderFormAndDuplicateNames)
+{
+    const std::vector<unsigned char> bytes = MakeIco({{16, kBlue}, {32, kRed}});
+    const zqString path = Write("old/legacy.ico", bytes);
+    const zqString hex = EncodeIconHexData(MakeIco({{16, kRed}, {32, kRed}}));
+    auto document = ParseXml("<ProjectIcons><Icon>" + path.ToUtf8() + "</Icon>" +
+                             "<Icon><FileName>dup.ico</FileName><![CDATA[00]]></Icon>" +
+                             "<icon><FileName>skipped.ico</FileName></icon>" +
+                             "<Icon><fileNAME>dup.ico</fileNAME><![CDATA[" + hex.ToUtf8() + "]]></Icon>" +
+                             "</ProjectIcons>");
+    CXmlProjectIcons icons;
+    icons.BuildFromXml(document->DocumentElement());
+    ASSERT_EQ(icons.GetIcons()->size(), 2u);
+    CXmlIcon* legacy = icons.GetIcon(L"legacy.ico");
+    ASSERT_NE(legacy, nullptr);
+    EXPECT_EQ(legacy->GetHexData(), EncodeIconHexData(bytes));
+    ExpectImages(legacy, kBlue, kRed);
+    EXPECT_EQ(icons.GetIconId(L"dup.ico"), L"TREE_ICON_0003");
+    ExpectImages(icons.GetIcon(L"dup.ico"), kRed, kRed);
+}
+
+TEST_F(ProjectIconsTest, LoadingWritesNothingAndDamagedHexGivesNoImage)
+{
+    // The names and bytes come from the file; reading them must not touch the disk.
+    fs::create_directories(dir_ / "start" / "tmp");
+    const zqString previous = GetStartupDirectory();
+    SetStartupDirectory(zqString(CString::FromUtf8((dir_ / "start").string())));
+    const std::set<fs::path> before = Listing();
+
+    const std::string good = EncodeIconHexData(MakeIco({{16, kRed}, {32, kRed}})).ToUtf8();
+    struct Case {
+        std::string fileName;
+        std::string hex;
+        const wchar_t* key;
+        bool images;
+    } cases[] = {
+        {"..\\..\\escape.ico", good, L"escape.ico", true},
+        {"../up.ico", good, L"up.ico", true},
+        {"odd.ico", good.substr(0, good.size() - 1), L"odd.ico", false},
+        {"nonhex.ico", good.substr(0, 10) + "G1" + good.substr(12), L"nonhex.ico", false},
+        {"lower.ico", "0a0b", L"lower.ico", false},  // hex, but no icon
+        {"none.ico", "", L"none.ico", false},
+    };
+    for (const Case& c : cases) {
+        auto document = ParseXml("<Icon><FileName>" + c.fileName + "</FileName><![CDATA[" + c.hex + "]]></Icon>");
+        CXmlIcon icon;
+        icon.BuildFromXml(document->DocumentElement());
+        EXPECT_EQ(icon.GetFileName(), c.key) << c.fileName;
+        EXPECT_EQ(icon.GetHexData(), CString::FromUtf8(c.hex)) << c.fileName;
+        EXPECT_EQ(icon.GetSmallIcon() != nullptr, c.images) << c.fileName;
+        EXPECT_EQ(icon.GetLargeIcon() != nullptr, c.images) << c.fileName;
+    }
+    EXPECT_EQ(Listing(), before);
+    SetStartupDirectory(previous);
+
+    // Damaged hex is never written out as a truncated icon.
+    CXmlIcon damaged;
+    damaged.BuildFromXml(ParseXml("<Icon><FileName>d.ico</FileName><![CDATA[ABC]]></Icon>")->DocumentElement());
+    EXPECT_FALSE(damaged.SaveToIconFile(zqString(CString::FromUtf8((dir_ / "d.ico").string()))));
+    EXPECT_FALSE(fs::exists(dir_ / "d.ico"));
+
+    std::vector<unsigned char> bytes{1};
+    EXPECT_TRUE(DecodeIconHexData(L"00fFA9", bytes));
+    EXPECT_EQ(bytes, (std::vector<unsigned char>{0x00, 0xFF, 0xA9}));
+    EXPECT_FALSE(DecodeIconHexData(L"0 12", bytes));
+    EXPECT_TRUE(bytes.empty());
+}

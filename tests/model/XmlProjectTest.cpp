@@ -1,0 +1,189 @@
+#include "model/ElementId.h"
+#include "model/XmlProject.h"
+
+#include "ElementXmlTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string TempPath(const char* name)
+{
+    return ::testing::TempDir() + "modelf_" + std::to_string(getpid()) + "_" + name;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+zqString Zq(const std::string& path)
+{
+    return CString::FromUtf8(path);
+}
+
+std::string SamplePath()
+{
+    // ctest names the source tree; a direct run finds it from this file.
+    const char* source = std::getenv("PELLACOR_SOURCE_DIR");
+    const std::filesystem::path tree =
+        source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    return (tree / "examples" / "Sample.xml").string();
+}
+
+// Loads xml (given as text) into project through a file, as the tool does.
+bool LoadText(CXmlProject& project, const std::string& xml)
+{
+    const std::string path = TempPath("text.xml");
+    std::ofstream(path, std::ios::binary) << xml;
+    const bool loaded = project.LoadFromXmlFile(Zq(path));
+    std::remove(path.c_str());
+    return loaded;
+}
+
+CXmlClassInfo* NestedClass(CXmlProject& project, const wchar_t* name)
+{
+    return dynamic_cast<CXmlClassInfo*>(project.GetRootClass()->FindElementByName(name, enDataType_Class, true));
+}
+
+}  // namespace
+
+TEST(XmlProject, SampleLoadsAndRoundTripsByteForByte)
+{
+    CXmlProject project;
+    ASSERT_TRUE(project.LoadFromXmlFile(Zq(SamplePath()))) << project.GetParseErrorText().ToUtf8();
+
+    CXmlClassInfo* root = project.GetRootClass();
+    EXPECT_EQ(root->GetName(), L"Root");
+    EXPECT_EQ(root->GetId(), L"Class_0");
+    EXPECT_EQ(root->GetDescription(), L"Settings of the sample service.\r\nSecond line.");
+    EXPECT_EQ(root->GetElementCount(0), 9);
+    EXPECT_EQ(root->GetElementCount(enDataType_Class), 3);
+
+    CXmlClassInfo* profile = NestedClass(project, L"Profile");
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->GetCardinality()->GetCardinality(), enCardinality_Map);
+    EXPECT_EQ(profile->GetCardinality()->GetMapSortKey(), L"Key");
+    ASSERT_EQ(profile->GetGuiCategoryList()->GetCategoryCount(), 2);
+    CXmlGuiCategoryField* note = profile->GetGuiCategoryList()->GetCategory(1)->GetField(0);
+    EXPECT_EQ(note->GetMemberName(), L"Note");
+    EXPECT_EQ(note->GetDescription(), L"Free text.\r\nMay span lines.");
+    EXPECT_NE(NestedClass(project, L"Window"), nullptr);
+
+    CXmlClassInfo* server = NestedClass(project, L"Server");
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(server->GetGuiGridInfo()->GetColumnList()->size(), 2u);
+    EXPECT_EQ(GetDefinitionClass(root, NestedClass(project, L"Backup")), server);
+    auto* level = dynamic_cast<CXmlMemberInfo*>(root->FindElementByName(L"Level", 0, false));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetMemberValidation()->GetStaticEnum()->GetItems()->size(), 2u);
+
+    CXmlIcon* icon = project.GetProjectIcons()->GetIcon(L"box.ico");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetId(), L"TREE_ICON_0001");
+    ASSERT_NE(icon->GetSmallIcon(), nullptr);
+    EXPECT_EQ(icon->GetSmallIcon()->GetWidth(), 16);
+    ASSERT_NE(icon->GetLargeIcon(), nullptr);
+    EXPECT_EQ(icon->GetLargeIcon()->GetWidth(), 32);
+
+    EXPECT_EQ(project.GetMainDialog()->GetCaption(), L"Sample configuration");
+    CXmlProjectSettings* settings = project.GetProjectSettings();
+    EXPECT_EQ(settings->GetProjectSettings_Cpp()->GetClassPrefix(), L"Smp");
+    EXPECT_EQ(settings->GetProjectSettings_Atl()->GetMainDialogInterfaceGuid(),
+              L"{8B0C2E61-4D1A-4F2B-9C3D-5E6F70812A03}");
+    EXPECT_TRUE(settings->GetProjectSettings_CSharp()->GetEnabled());
+
+    const std::string first = TempPath("first.xml");
+    const std::string second = TempPath("second.xml");
+    ASSERT_TRUE(project.SaveToXmlFile(Zq(first)));
+    CXmlProject reloaded;
+    ASSERT_TRUE(reloaded.LoadFromXmlFile(Zq(first)));
+    ASSERT_TRUE(reloaded.SaveToXmlFile(Zq(second)));
+    const std::string firstText = ReadFile(first);
+    EXPECT_EQ(firstText, ReadFile(second));
+    // The hand-written file holds exactly what the tool writes, but indented.
+    std::string sample = std::regex_replace(ReadFile(SamplePath()), std::regex("<!--[^]*?-->"), "");
+    sample = std::regex_replace(sample, std::regex(">\\s+<"), "><");
+    sample = std::regex_replace(sample, std::regex("\\?><Project>"), "?>\n<Project>");
+    EXPECT_EQ(firstText, sample);
+    std::remove(first.c_str());
+    std::remove(second.c_str());
+}
+
+TEST(XmlProject, NewProjectHasAnEmptyRootClass)
+{
+    ResetElementCounter();
+    CXmlProject project;
+    EXPECT_EQ(project.GetRootClass()->GetId(), L"Class_0");
+    EXPECT_EQ(project.GetRootClass()->GetName(), L"Root");
+    EXPECT_EQ(GetElementCounter(), 1);
+    CXmlBaseElement* member = project.GetRootClass()->AppendNewElement(enDataType_Long);
+    EXPECT_EQ(member->GetId(), L"Member_1");
+
+    ReloadedElement file = SaveAndReload(project);
+    std::vector<std::wstring> names;
+    for (XmlNode child : file.Root().ChildNodes())
+        names.push_back(child.NodeName().str());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"ProjectSettings", L"ClassInfo", L"ProjectIcons", L"MainDialog"}));
+
+    project.Clear();
+    const zqString firstId = project.GetRootClass()->GetId();
+    project.Clear();
+    EXPECT_FALSE(project.GetRootClass()->GetId() == firstId);
+    EXPECT_EQ(project.GetRootClass()->GetElementCount(0), 0);
+}
+
+TEST(XmlProject, LoadsWhatTheFileHolds)
+{
+    CXmlProject project;
+    project.GetRootClass()->AppendNewElement(enDataType_String);
+    ASSERT_TRUE(LoadText(project, "<Project><MainDialog><Caption>C</Caption></MainDialog></Project>"));
+    EXPECT_EQ(project.GetRootClass()->GetName(), L"Root");
+    EXPECT_EQ(project.GetRootClass()->GetElementCount(0), 0);
+    EXPECT_EQ(project.GetMainDialog()->GetCaption(), L"C");
+
+    ASSERT_TRUE(LoadText(project, "<Project><ClassInfo><BaseInfo><Name>Top</Name><Id>Class_40</Id></BaseInfo>"
+                                  "</ClassInfo></Project>"));
+    EXPECT_EQ(project.GetRootClass()->GetName(), L"Top");
+    EXPECT_EQ(project.GetRootClass()->GetId(), L"Class_40");
+    EXPECT_GE(GetElementCounter(), 41);
+
+    EXPECT_FALSE(LoadText(project, "<Project><ClassInfo></Project>"));
+    EXPECT_EQ(project.GetRootClass()->GetName(), L"Root");
+}
+
+TEST(XmlProject, LoadingForgetsThePreviousProjectsSettings)
+{
+    CXmlProject project;
+    CXmlProjectSettings* settings = project.GetProjectSettings();
+    settings->GetProjectSettings_CSharp()->SetEnabled(true);
+    settings->GetProjectSettings_CSharp()->SetClassPrefix(L"Old");
+    settings->GetProjectSettings_Cpp()->GetProjectPostGen()->SetGeneratorActionId(0);
+    settings->GetProjectSettings_Atl()->GetProjectPostGen()->SetConfigurationId(5);
+    settings->GetProjectSettings_CSharp()->GetProjectPostGen()->SetTestProjectActionId(2);
+    settings->GetProjectSettings_Atl()->SetTypeLibraryName(L"OldLib");
+
+    ASSERT_TRUE(LoadText(project, "<Project><ProjectSettings/></Project>"));
+    EXPECT_FALSE(settings->GetProjectSettings_CSharp()->GetEnabled());
+    EXPECT_EQ(settings->GetProjectSettings_CSharp()->GetClassPrefix(), L"");
+    EXPECT_EQ(settings->GetProjectSettings_Cpp()->GetProjectPostGen()->GetGeneratorActionId(), 3);
+    EXPECT_EQ(settings->GetProjectSettings_Atl()->GetProjectPostGen()->GetConfigurationId(), 0);
+    EXPECT_EQ(settings->GetProjectSettings_CSharp()->GetProjectPostGen()->GetTestProjectActionId(), 0);
+    EXPECT_EQ(settings->GetProjectSettings_Atl()->GetTypeLibraryName(), L"");
+
+    settings->GetProjectSettings_Atl()->SetTypeLibraryName(L"OldLib");
+    project.Clear();  // a new project likewise
+    EXPECT_EQ(settings->GetProjectSettings_Atl()->GetTypeLibraryName(), L"");
+}

@@ -1,0 +1,90 @@
+#include "platform/Path.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DriveRootEnv : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const char* old = std::getenv("PELLACOR_DRIVE_ROOT"))
+            saved_ = old, hadOld_ = true;
+        ::setenv("PELLACOR_DRIVE_ROOT", "/drives", 1);
+    }
+    void TearDown() override
+    {
+        if (hadOld_)
+            ::setenv("PELLACOR_DRIVE_ROOT", saved_.c_str(), 1);
+        else
+            ::unsetenv("PELLACOR_DRIVE_ROOT");
+    }
+    std::string saved_;
+    bool hadOld_ = false;
+};
+
+} // namespace
+
+TEST_F(DriveRootEnv, WindowsPathsMapToNativeOnes)
+{
+    struct Case {
+        const wchar_t* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {L"C:\\gen\\Cfg\\include\\A.h", "/drives/drive_c/gen/Cfg/include/A.h"},
+        {L"d:\\x", "/drives/drive_d/x"},
+        {L"E:", "/drives/drive_e"},
+        {L"E:\\", "/drives/drive_e"},
+        {L"F:rel\\y", "/drives/drive_f/rel/y"},
+        {L"templates\\GuiComponents\\a.cpp", "templates/GuiComponents/a.cpp"},
+        {L"mixed/fwd\\back", "mixed/fwd/back"},
+        {L"\\root\\x", "/root/x"},
+        {L"/already/native", "/already/native"},
+        {L"caf\u00e9\\\u4e2d", "caf\xc3\xa9/\xe4\xb8\xad"},
+        {L"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pellacor::ToNativePath(c.in).string(), c.out) << c.out;
+}
+
+TEST_F(DriveRootEnv, DriveRootFallsBackToHome)
+{
+    EXPECT_EQ(pellacor::DriveRoot(), fs::path("/drives"));
+    ::unsetenv("PELLACOR_DRIVE_ROOT");
+    const char* home = std::getenv("HOME");
+    std::string saved = home ? home : "";
+    ::setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(pellacor::DriveRoot(), fs::path("/home/someone/.pellacor"));
+    if (home)
+        ::setenv("HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("HOME");
+}
+
+TEST(Path, ResolvesEachComponentIgnoringCase)
+{
+    fs::path dir = fs::temp_directory_path() / ("pellacor-path-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "GuiComponents" / "Sub");
+    std::ofstream(dir / "GuiComponents" / "Sub" / "File.cpp") << "x";
+
+    EXPECT_EQ(pellacor::ResolveCaseInsensitive(dir / "guiComponents" / "SUB" / "file.CPP"),
+              dir / "GuiComponents" / "Sub" / "File.cpp");
+    EXPECT_EQ(pellacor::ResolveCaseInsensitive(dir / "GuiComponents" / "Sub" / "File.cpp"),
+              dir / "GuiComponents" / "Sub" / "File.cpp");
+    EXPECT_EQ(pellacor::ResolveCaseInsensitive(dir / "guicomponents" / "Other.cpp"),
+              dir / "guicomponents" / "Other.cpp");
+
+    fs::path old = fs::current_path();
+    fs::current_path(dir);
+    EXPECT_EQ(pellacor::ResolveCaseInsensitive("GUICOMPONENTS/sub"), fs::path("GuiComponents/Sub"));
+    fs::current_path(old);
+    fs::remove_all(dir);
+}

@@ -1,0 +1,279 @@
+#include "platform/XmlDom.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::wstring W(const CString& s) { return s.str(); }
+
+const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n";
+
+class XmlDomFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() /
+               ("pellacor-xmldom-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    CString PathOf(const std::string& name) const { return CString::FromUtf8((dir_ / name).string()); }
+    void Write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const
+    {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path dir_;
+};
+
+// <Root><A>text</A></Root> with the declaration PI the model writes first.
+XmlNode BuildSmall(XmlDocument& doc, const CString& text)
+{
+    doc.AppendChild(doc.CreateProcessingInstruction(L"xml", L" version='1.0' encoding='ISO-8859-1'"));
+    XmlNode root = doc.AppendChild(doc.CreateElement(L"Root"));
+    XmlNode a = root.AppendChild(doc.CreateElement(L"A"));
+    a.SetText(text);
+    return a;
+}
+
+} // namespace
+
+TEST(XmlDom, SavesOneLatin1DeclarationAndNoAddedWhiteSpace)
+{
+    XmlDocument doc;
+    BuildSmall(doc, L"x < y & z");
+    doc.DocumentElement().AppendChild(doc.CreateCDATASection(L"raw <b>"));
+    EXPECT_EQ(doc.SaveToString(),
+              std::string(kDeclaration) + "<Root><A>x &lt; y &amp; z</A><![CDATA[raw <b>]]></Root>\n");
+}
+
+TEST(XmlDom, CharactersBeyondLatin1BecomeReferencesAndSurviveALoad)
+{
+    XmlDocument doc;
+    BuildSmall(doc, L"caf\u00e9 \u20ac \u4e2d\r\n");
+    std::string bytes = doc.SaveToString();
+    EXPECT_NE(bytes.find("caf\xe9 &#8364; &#20013;&#13;\n"), std::string::npos) << bytes;
+
+    XmlDocument back;
+    ASSERT_TRUE(back.LoadFromMemory(bytes, L"mem"));
+    EXPECT_EQ(W(back.DocumentElement().Text()), L"caf\u00e9 \u20ac \u4e2d\r\n");
+}
+
+TEST(XmlDom, CdataStaysOneSectionEvenWithCharactersBeyondLatin1)
+{
+    const CString text = L"\u20ac<a>\u00e9]]&gt;\u4e2d\u4e2d";
+    XmlDocument doc;
+    XmlNode a = BuildSmall(doc, L"");
+    a.AppendChild(doc.CreateCDATASection(text));
+    a.AppendChild(doc.CreateElement(L"After"));
+
+    XmlDocument back;
+    ASSERT_TRUE(back.LoadFromMemory(doc.SaveToString(), L"mem"));
+    std::vector<XmlNode> children = back.DocumentElement().FirstChild().ChildNodes();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0].NodeType(), XmlNodeType_CData);
+    EXPECT_EQ(W(children[0].NodeName()), L"#cdata-section");
+    EXPECT_EQ(W(children[0].Text()), W(text));
+    EXPECT_EQ(W(children[1].NodeName()), L"After");
+}
+
+TEST(XmlDom, IndentationIsDroppedOnLoadButTextIsKept)
+{
+    XmlDocument doc;
+    ASSERT_TRUE(doc.LoadFromMemory("<?xml version='1.0'?>\n<!-- c -->\n<Root>\n  <A> keep me </A>\n  <B>\n  </B>\n"
+                                   "  <C><![CDATA[  ]]></C>\n</Root>\n",
+                                   L"mem"));
+    std::vector<XmlNode> top = doc.ChildNodes();
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0].NodeType(), XmlNodeType_Comment);
+    EXPECT_EQ(W(top[0].NodeName()), L"#comment");
+
+    std::vector<XmlNode> kids = doc.DocumentElement().ChildNodes();
+    ASSERT_EQ(kids.size(), 3u);
+    EXPECT_EQ(W(kids[0].Text()), L" keep me ");
+    EXPECT_EQ(kids[0].FirstChild().NodeType(), XmlNodeType_Text);
+    EXPECT_EQ(W(kids[0].FirstChild().NodeName()), L"#text");
+    EXPECT_TRUE(kids[1].FirstChild().IsNull());
+    EXPECT_EQ(kids[2].FirstChild().NodeType(), XmlNodeType_CData);
+    EXPECT_EQ(W(doc.DocumentElement().Text()), L" keep me   ");
+}
+
+TEST(XmlDom, ParseErrorHoldsTheFirstErrorWithItsLine)
+{
+    XmlDocument doc;
+    EXPECT_FALSE(doc.LoadFromMemory("<Root>\n  <Name>abc</Nmae>\n</Root>\n", L"C:\\p\\x.xml"));
+    const XmlParseError& e = doc.ParseError();
+    EXPECT_EQ(e.errorCode, 76); // tag mismatch, not the "premature end" that follows
+    EXPECT_EQ(e.line, 2);
+    EXPECT_EQ(e.linePos, 19);
+    EXPECT_EQ(e.filePos, 7 + 18);
+    EXPECT_EQ(W(e.reason), L"Opening and ending tag mismatch: Name line 2 and Nmae");
+    EXPECT_EQ(W(e.srcText), L"  <Name>abc</Nmae>");
+    EXPECT_EQ(W(e.url), L"C:\\p\\x.xml");
+    EXPECT_TRUE(doc.DocumentElement().IsNull());
+}
+
+TEST(XmlDom, SourceLineIsDecodedInTheDeclaredEncoding)
+{
+    XmlDocument doc;
+    EXPECT_FALSE(doc.LoadFromMemory("<?xml version='1.0' encoding='ISO-8859-1'?>\r\n<R>\r\n\xe9<b></R>", L"m"));
+    EXPECT_EQ(doc.ParseError().line, 3);
+    EXPECT_EQ(W(doc.ParseError().srcText), L"\u00e9<b></R>");
+}
+
+TEST_F(XmlDomFiles, ExternalEntitiesAndDtdsAreNeverRead)
+{
+    Write("secret.txt", "SECRET");
+    Write("broken.dtd", "<!ELEMENT this is not a dtd");
+    const std::string secret = (dir_ / "secret.txt").string();
+    const std::string dtd = (dir_ / "broken.dtd").string();
+
+    Write("entity.xml", "<?xml version='1.0'?>\n<!DOCTYPE Root [<!ENTITY ext SYSTEM 'file://" + secret +
+                            "'>]>\n<Root a='1'><A>x&ext;y</A></Root>");
+    XmlDocument withEntity;
+    ASSERT_TRUE(withEntity.Load(PathOf("entity.xml"))) << W(withEntity.ParseError().reason);
+    EXPECT_EQ(W(withEntity.DocumentElement().Text()), L"xy");
+    EXPECT_EQ(W(withEntity.DocumentElement().GetAttribute(L"a")), L"1");
+
+    Write("dtd.xml", "<?xml version='1.0'?>\n<!DOCTYPE Root SYSTEM '" + dtd + "'>\n<Root><A>x</A></Root>");
+    XmlDocument withDtd;
+    ASSERT_TRUE(withDtd.Load(PathOf("dtd.xml")));
+    EXPECT_EQ(W(withDtd.DocumentElement().NodeName()), L"Root");
+}
+
+TEST(XmlDom, EntityExpansionBombsFailCleanly)
+{
+    std::string entities = "<!ENTITY a 'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa'>";
+    for (char c = 'b'; c <= 'k'; ++c) {
+        entities += std::string("<!ENTITY ") + c + " '";
+        for (int i = 0; i < 10; ++i)
+            entities += std::string("&") + static_cast<char>(c - 1) + ";";
+        entities += "'>";
+    }
+    const std::string head = "<?xml version='1.0'?><!DOCTYPE R [" + entities + "]>";
+    for (const std::string& body : {std::string("<R>&k;</R>"), std::string("<R a='&k;'/>")}) {
+        auto start = std::chrono::steady_clock::now();
+        XmlDocument doc;
+        EXPECT_FALSE(doc.LoadFromMemory(head + body, L"bomb"));
+        EXPECT_NE(doc.ParseError().errorCode, 0);
+        EXPECT_FALSE(doc.ParseError().reason.IsEmpty());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    }
+}
+
+TEST_F(XmlDomFiles, SaveReplacesTheFileAndLoadReadsItBack)
+{
+    Write("a.xml", "old content");
+    XmlDocument doc;
+    BuildSmall(doc, L"new");
+    ASSERT_TRUE(doc.Save(PathOf("a.xml")));
+    EXPECT_EQ(Read("a.xml"), std::string(kDeclaration) + "<Root><A>new</A></Root>\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+
+    XmlDocument back;
+    ASSERT_TRUE(back.Load(PathOf("a.xml")));
+    EXPECT_EQ(W(back.DocumentElement().FirstChild().Text()), L"new");
+}
+
+TEST_F(XmlDomFiles, SaveFailsWhenThePathCannotBeWritten)
+{
+    Write("plain", "x");
+    XmlDocument doc;
+    BuildSmall(doc, L"v");
+    EXPECT_FALSE(doc.Save(PathOf("plain/inside.xml")));
+    EXPECT_FALSE(doc.Save(PathOf("missing/inside.xml")));
+    fs::create_directory(dir_ / "adir");
+    Write("adir/f", "keep");
+    EXPECT_FALSE(doc.Save(PathOf("adir")));
+    EXPECT_EQ(Read("adir/f"), "keep");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+TEST_F(XmlDomFiles, MissingFileIsAParseError)
+{
+    XmlDocument doc;
+    EXPECT_FALSE(doc.Load(PathOf("nope.xml")));
+    EXPECT_NE(doc.ParseError().errorCode, 0);
+    EXPECT_NE(W(doc.ParseError().reason).find(L"could not be opened"), std::wstring::npos);
+    EXPECT_EQ(W(doc.ParseError().url), W(PathOf("nope.xml")));
+}
+
+TEST(XmlDom, NodesThatCannotGoWhereAskedAreRefused)
+{
+    XmlDocument doc;
+    XmlNode root = doc.AppendChild(doc.CreateElement(L"Root"));
+    XmlNode child = root.AppendChild(doc.CreateElement(L"Child"));
+    EXPECT_TRUE(doc.AppendChild(doc.CreateElement(L"Second")).IsNull());
+    EXPECT_TRUE(child.AppendChild(root).IsNull());
+    EXPECT_TRUE(child.AppendChild(child).IsNull());
+    EXPECT_TRUE(doc.CreateElement(L"not a name").IsNull());
+    EXPECT_TRUE(root.AppendChild(XmlNode()).IsNull());
+
+    XmlDocument other;
+    EXPECT_TRUE(root.AppendChild(other.CreateElement(L"Foreign")).IsNull());
+    EXPECT_EQ(root.ChildNodes().size(), 1u);
+    EXPECT_EQ(child.Parent(), root);
+}
+
+TEST(XmlDom, DetachedAndNeverAppendedNodesAreFreedWithTheDocument)
+{
+    // Runs under LeakSanitizer: every node made here must be released.
+    XmlDocument doc;
+    XmlNode root = doc.AppendChild(doc.CreateElement(L"Root"));
+    XmlNode held = root.AppendChild(doc.CreateTextNode(L"one"));
+    root.AppendChild(doc.CreateTextNode(L"two"));
+    doc.CreateElement(L"Lonely").AppendChild(doc.CreateTextNode(L"inside"));
+    doc.CreateCDATASection(L"lost");
+    root.SetText(L"replaced");
+    EXPECT_EQ(W(held.Text()), L"one");
+    EXPECT_TRUE(held.Parent().IsNull());
+    EXPECT_EQ(W(root.Text()), L"replaced");
+    root.AppendChild(held);
+    EXPECT_EQ(W(root.Text()), L"replacedone");
+}
+
+TEST(XmlDom, TextsXmlCannotCarryAreReplacedSoTheFileLoadsAgain)
+{
+    XmlDocument doc;
+    BuildSmall(doc, CString(L"a\x01" L"b"));
+    doc.DocumentElement().SetAttribute(L"k", CString(L"\x02"));
+    XmlDocument back;
+    ASSERT_TRUE(back.LoadFromMemory(doc.SaveToString(), L"m"));
+    EXPECT_EQ(W(back.DocumentElement().Text()), L"a\uFFFDb");
+    EXPECT_EQ(W(back.DocumentElement().GetAttribute(L"k")), L"\uFFFD");
+}
+
+TEST(XmlDom, AttributesAndProcessingInstructions)
+{
+    XmlDocument doc;
+    ASSERT_TRUE(doc.LoadFromMemory("<?xml version='1.0'?><?style x='1'?><R a='x &amp; &#8364;'/>", L"m"));
+    std::vector<XmlNode> top = doc.ChildNodes();
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0].NodeType(), XmlNodeType_ProcessingInstruction);
+    EXPECT_EQ(W(top[0].NodeName()), L"style");
+    EXPECT_EQ(W(top[0].Text()), L"x='1'");
+    XmlNode r = doc.DocumentElement();
+    EXPECT_TRUE(r.HasAttribute(L"a"));
+    EXPECT_FALSE(r.HasAttribute(L"b"));
+    EXPECT_EQ(W(r.GetAttribute(L"a")), L"x & \u20ac");
+    r.SetAttribute(L"b", L"\"q\"");
+    EXPECT_NE(doc.SaveToString().find("b=\"&quot;q&quot;\""), std::string::npos);
+}
