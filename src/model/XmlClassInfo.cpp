@@ -37,11 +37,10 @@ CXmlBaseElement* CreateProjectElement(int dataType)
         element = new CXmlClassInfo;
     else
         element = new CXmlMemberInfo;
-    const int n = GetElementCounter();
+    const int n = TakeElementNumber();
     element->SetName(MakeElementName(dataType, n));
     element->SetId(MakeElementId(dataType, n));
     element->SetDataType(dataType);
-    SetElementCounter(n + 1);
     return element;
 }
 

@@ -72,6 +72,13 @@ TEST(ElementFactory, TakesNumbersFromTheElementCounter)
     EXPECT_EQ(GetElementCounter(), 2);
     DeleteProjectElement(nullptr);
     DeleteProjectElement(cls.release());
+
+    // A file can carry the largest id: the next new element must not overflow.
+    UpdateElementCounter(L"Member_2147483647");
+    std::unique_ptr<CXmlBaseElement> last(CreateProjectElement(enDataType_Long));
+    EXPECT_EQ(last->GetId(), L"Member_2147483647");
+    EXPECT_EQ(GetElementCounter(), 2147483647);
+    ResetElementCounter();
 }
 
 TEST(XmlClassInfo, EditorKeysAreIdsFileKeysAreNames)

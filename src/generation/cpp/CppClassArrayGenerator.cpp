@@ -1,0 +1,149 @@
+#include "generation/cpp/CppClassArrayGenerator.h"
+
+namespace {
+
+const CCppContainerGenerator::XmlBodyTexts ArrayXmlTexts = {
+    .readerLocals = LR"(
+    IXMLDOMNode* childNode;
+    IXMLDOMNodeList* children;
+    CComBSTR nodeName;
+    HRESULT hr;
+    long size;
+    $Element$ newElement;
+)",
+    .readerGap = L"",
+    .readerItem = L"newElement",
+    .readerStore = LR"(
+            $member$_.push_back(newElement);
+)",
+    .writerLocals = {
+        LR"(
+    HRESULT hr;
+)",
+        LR"(
+    HRESULT hr;
+    IXMLDOMElement* newElement;
+)"},
+    .writerLoop = {
+        LR"(
+    for (int i = 0; i < $member$_.size(); i++)
+        hr = $member$_[i].AppendToDOMDocument(xmlDoc, parentElement);
+)",
+        LR"(
+    for (int i = 0; i < $member$_.size(); i++) {
+        $member$_[i].AppendToDOMDocument(xmlDoc, newElement);
+    }
+)"},
+};
+
+} // namespace
+
+void CCppClassArrayGenerator::WriteHeaderIncludes()
+{
+    header_.Lines(LR"(
+#include <vector>
+#include "XmlSerializable.h"
+#include "zqString.h"
+#include "$Element$.h"
+
+
+using namespace std;
+
+)");
+}
+
+void CCppClassArrayGenerator::WriteMethodDeclarations()
+{
+    header_.Lines(LR"(
+    // utils
+    //
+public:
+    void operator=(const $Container$& copy);
+
+    void SetDefaults();
+    void Clear();
+    virtual zqString GetXmlNodeName(){return _T("$NodeName$");}
+
+    // access methods
+    //
+    int GetSize() const;
+    const $Element$& operator[] (int index) const;
+    $Element$& operator[] (int index);
+    void Insert(int index, const $Element$& $item$);
+    void Delete(int index);
+
+protected:
+    void Copy(const $Container$& copy);
+
+)");
+}
+
+void CCppClassArrayGenerator::WriteMemberDeclarations()
+{
+    header_.Lines(LR"(
+    // inner members
+    //
+protected:
+)");
+    // The class end completes this line.
+    header_.Raw(header_.Substitute(L"    vector<$Element$> $member$_;"));
+}
+
+void CCppClassArrayGenerator::WriteMethods()
+{
+    source_.Lines(LR"(
+void $Container$::operator=(const $Container$& $member$)
+{
+    Copy($member$);
+}
+
+void $Container$::Copy(const $Container$& $member$)
+{
+    Clear();
+
+    for (int i = 0; i < $member$.GetSize(); i++)
+        $member$_.push_back($member$[i]);
+}
+
+void $Container$::SetDefaults()
+{
+    Clear();
+}
+
+void $Container$::Clear()
+{
+    $member$_.clear();
+}
+
+int $Container$::GetSize() const
+{
+    return $member$_.size();
+}
+
+const $Element$& $Container$::operator[] (int index) const
+{
+    return $member$_[index];
+}
+
+$Element$& $Container$::operator[] (int index)
+{
+    return $member$_[index];
+}
+
+void $Container$::Insert(int index, const $Element$& $item$)
+{
+    $member$_.insert($member$_.begin() + index, $item$);
+}
+
+void $Container$:: Delete(int index)
+{
+    $member$_.erase($member$_.begin() + index);
+}
+
+)");
+}
+
+void CCppClassArrayGenerator::WriteSerialization()
+{
+    WriteXmlBodies(ArrayXmlTexts);
+}

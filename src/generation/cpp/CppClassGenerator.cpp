@@ -1,0 +1,787 @@
+#include "generation/cpp/CppClassGenerator.h"
+
+#include "generation/GeneratedFileWriter.h"
+#include "model/ClassCardinality.h"
+#include "model/MemberValidation.h"
+#include "model/XmlBaseElement.h"
+#include "model/XmlClassInfo.h"
+#include "model/XmlMemberInfo.h"
+
+#include <cstddef>
+
+namespace {
+
+bool IsStaticEnumValidated(const CXmlMemberInfo* member)
+{
+    return member->GetMemberValidation()->GetValidationMode() == enValidationMode_StaticEnum;
+}
+
+// An array or map without container node reads its items straight from the
+// owner's element.
+bool ReadsFromOwnerElement(CXmlClassInfo* definition)
+{
+    CXmlClassCardinality* cardinality = definition->GetCardinality();
+    int kind = cardinality->GetCardinality();
+    return (kind == enCardinality_Array || kind == enCardinality_Map) && !cardinality->GetUseContainerNode();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Element list and placeholders
+
+std::vector<CCppClassGenerator::Element> CCppClassGenerator::Elements() const
+{
+    std::vector<Element> elements;
+    if (!classElement_)
+        return elements;
+    for (const auto& [key, element] : *classElement_->GetMemberList()) {
+        if (!element)
+            continue;
+        Element e;
+        e.element = element;
+        if (element->GetDataType() == enDataType_Class) {
+            e.kind = ElementKind::NestedClass;
+            e.definition = GetDefinitionClass(dynamic_cast<CXmlClassInfo*>(element));
+            if (!e.definition)
+                continue;
+        } else {
+            e.member = dynamic_cast<CXmlMemberInfo*>(element);
+            if (!e.member)
+                continue;
+            if (IsStaticEnumValidated(e.member))
+                e.kind = ElementKind::EnumeratedMember;
+            else if (IsSmartLongMember(element))
+                e.kind = ElementKind::SmartLongMember;
+            else if (element->GetDataType() == enDataType_String)
+                e.kind = ElementKind::StringMember;
+            else
+                e.kind = ElementKind::PlainMember;
+        }
+        elements.push_back(e);
+    }
+    return elements;
+}
+
+void CCppClassGenerator::SetClassVars(CCodeEmitter& out) const
+{
+    zqString name = classElement_ ? classElement_->GetName() : zqString();
+    zqString className = MakeClassName(L"");
+    out.Set({
+        {L"K", className},
+        {L"p", LowerFirstLetter(name)},
+        {L"G", MakeIncludeGuard(className)},
+        {L"Name", name},
+    });
+}
+
+void CCppClassGenerator::SetElementVars(CCodeEmitter& out, const Element& e) const
+{
+    if (e.kind == ElementKind::NestedClass) {
+        auto* nested = static_cast<CXmlClassInfo*>(e.element);
+        zqString definitionName = e.definition->GetName();
+        out.Set({
+            {L"DN", definitionName},
+            {L"dn", LowerFirstLetter(definitionName)},
+            {L"S", MakeCardinalitySuffix(e.definition)},
+            {L"DT", MakeNestedClassTypeName(nested)},
+            {L"DC", MakeClassName(definitionName)},
+            {L"Var", MakeNestedClassVariableName(nested)},
+        });
+        return;
+    }
+    zqString name = e.element->GetName();
+    out.Set({
+        {L"N", name},
+        {L"n", LowerFirstLetter(name)},
+        {L"T", MakeMemberTypeName(e.element->GetDataType())},
+        {L"Var", MakeMemberVariableName(e.element)},
+        {L"EN", MakeEnumTypeName(e.element)},
+        {L"Hex", MakeHexDisplayVariableName(e.element)},
+        {L"d", FormatZq(L"%d", e.member->GetDecimalPlaces())},
+        // Enumerated members are read through the int overloads.
+        {L"Cast", e.kind == ElementKind::EnumeratedMember ? L"(int&)" : L""},
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Files, frame and class shape
+
+void CCppClassGenerator::Generate()
+{
+    GenerateHeader();
+    GenerateSource();
+}
+
+void CCppClassGenerator::GenerateHeader()
+{
+    SetClassVars(header_);
+    WriteHeaderComment();
+    WriteIncludeGuard();
+    WriteHeaderIncludes();
+    WriteForwardDeclarations();
+    WriteClassHead();
+    WriteConstructorDeclarations();
+    WriteDestructorDeclaration();
+    WriteEnumTypedefs();
+    WriteUtilityDeclarations();
+    WriteSerializationDeclarations();
+    WriteAccessorDeclarations();
+    WriteMemberDeclarations();
+    WriteClassEnd();
+    WriteIncludeGuardEnd();
+
+    zqString folder = MakeProjectFolder() + L"include\\";
+    zqString fileName = MakeClassName(L"") + L".h";
+    WriteGeneratedFile(folder + fileName, header_.Text(), true);
+    GeneratedHeaderFiles[fileName] = folder + fileName;
+}
+
+void CCppClassGenerator::GenerateSource()
+{
+    SetClassVars(source_);
+    WriteSourceComment();
+    WriteSourceIncludes();
+    WriteConstructorBodies();
+    WriteDestructorBody();
+    WriteUtilityBodies();
+    WriteAccessorBodies();
+    WriteSerializationBodies();
+
+    zqString folder = MakeProjectFolder() + L"src\\";
+    zqString fileName = MakeClassName(L"") + L".cpp";
+    WriteGeneratedFile(folder + fileName, source_.Text(), true);
+    GeneratedSourceFiles[fileName] = folder + fileName;
+}
+
+void CCppClassGenerator::WriteHeaderComment()
+{
+    WriteFileHead(header_, MakeClassName(L"") + L".h");
+}
+
+void CCppClassGenerator::WriteIncludeGuard()
+{
+    WriteIncludeGuardBegin(header_, MakeIncludeGuard(MakeClassName(L"")));
+}
+
+void CCppClassGenerator::WriteHeaderIncludes()
+{
+    header_.Lines(LR"(
+#include <string>
+#include "XmlSerializable.h"
+#include "zqString.h"
+)");
+    // The element class's header for a single instance, the container's for
+    // an array or a map.
+    for (const Element& e : Elements()) {
+        if (e.kind != ElementKind::NestedClass)
+            continue;
+        SetElementVars(header_, e);
+        header_.Line(LR"(#include "$DT$.h")");
+    }
+    header_.Lines(LR"(
+
+using namespace std;
+
+)");
+}
+
+void CCppClassGenerator::WriteForwardDeclarations()
+{
+    for (const Element& e : Elements()) {
+        if (e.kind != ElementKind::NestedClass)
+            continue;
+        SetElementVars(header_, e);
+        header_.Line(L"class $DC$;");
+    }
+    header_.Blank();
+}
+
+void CCppClassGenerator::WriteClassHead()
+{
+    header_.Lines(LR"(
+class AFX_EXT_CLASS $K$: public CXmlSerializable
+{
+)");
+}
+
+void CCppClassGenerator::WriteConstructorDeclarations()
+{
+    header_.Lines(LR"(
+public:
+    $K$();
+    $K$(const $K$& copy);
+)");
+}
+
+void CCppClassGenerator::WriteDestructorDeclaration()
+{
+    header_.Lines(LR"(
+    virtual ~$K$();
+
+)");
+}
+
+void CCppClassGenerator::WriteUtilityDeclarations()
+{
+    // The node name is the class's Name without the prefix: the element name
+    // in the documents the generated code reads and writes.
+    header_.Lines(LR"(
+    // utils
+    //
+public:
+    void operator=(const $K$& copy);
+
+    void SetDefaults();
+    void Clear();
+    virtual zqString GetXmlNodeName(){return _T("$Name$");}
+
+protected:
+    void Copy(const $K$& copy);
+
+)");
+}
+
+void CCppClassGenerator::WriteClassEnd()
+{
+    header_.Lines(LR"(
+
+};
+
+)");
+}
+
+void CCppClassGenerator::WriteIncludeGuardEnd()
+{
+    ::WriteIncludeGuardEnd(header_, MakeIncludeGuard(MakeClassName(L"")));
+}
+
+void CCppClassGenerator::WriteSourceComment()
+{
+    WriteFileHead(source_, MakeClassName(L"") + L".cpp");
+}
+
+void CCppClassGenerator::WriteSourceIncludes()
+{
+    source_.Lines(LR"(
+#include "stdafx.h"
+#include "$K$.h"
+)");
+    // A nested class that inherits a definition uses a class generated
+    // elsewhere in the tree and gets no include here.
+    for (const Element& e : Elements()) {
+        if (e.kind != ElementKind::NestedClass || static_cast<CXmlClassInfo*>(e.element)->GetDefinitionInheritance())
+            continue;
+        SetElementVars(source_, e);
+        source_.Line(LR"(#include "$DC$.h")");
+    }
+    source_.Blank();
+}
+
+void CCppClassGenerator::WriteConstructorBodies()
+{
+    source_.Lines(LR"(
+$K$::$K$()
+{
+    SetDefaults();
+}
+
+$K$::$K$(const $K$& $p$)
+{
+    Copy($p$);
+}
+
+)");
+}
+
+void CCppClassGenerator::WriteDestructorBody()
+{
+    source_.Lines(LR"(
+$K$::~$K$()
+{
+    Clear();
+}
+
+)");
+}
+
+void CCppClassGenerator::WriteUtilityBodies()
+{
+    std::vector<Element> elements = Elements();
+
+    source_.Lines(LR"(
+void $K$::operator=(const $K$& $p$)
+{
+    Copy($p$);
+}
+
+void $K$::Copy(const $K$& $p$)
+{
+    Clear();
+)");
+    for (const Element& e : elements)
+        WriteCopyLines(e);
+    source_.Lines(LR"(
+}
+
+void $K$::SetDefaults()
+{
+    Clear();
+)");
+    for (const Element& e : elements)
+        WriteDefaultLines(e);
+    source_.Lines(LR"(
+}
+
+void $K$::Clear()
+{
+)");
+    for (const Element& e : elements) {
+        if (e.kind != ElementKind::NestedClass)
+            continue;
+        SetElementVars(source_, e);
+        source_.Line(L"    $Var$.Clear();");
+    }
+    source_.Lines(LR"(
+}
+
+)");
+}
+
+void CCppClassGenerator::WriteCopyLines(const Element& e)
+{
+    SetElementVars(source_, e);
+    if (e.kind == ElementKind::SmartLongMember)
+        source_.Line(L"    $Hex$ = $p$.$Hex$;");
+    source_.Line(L"    $Var$ = $p$.$Var$;");
+}
+
+void CCppClassGenerator::WriteDefaultLines(const Element& e)
+{
+    SetElementVars(source_, e);
+    switch (e.kind) {
+    case ElementKind::NestedClass:
+        source_.Line(L"    $Var$.SetDefaults();");
+        return;
+    case ElementKind::EnumeratedMember:
+        source_.Line(L"    $Var$ = ($EN$)0;");
+        return;
+    case ElementKind::SmartLongMember:
+        source_.Lines(LR"(
+    $Hex$ = false;
+    $Var$ = 0;
+)");
+        return;
+    case ElementKind::StringMember:
+        source_.Line(LR"(    $Var$ = _T("");)");
+        return;
+    case ElementKind::PlainMember:
+        break;
+    }
+    switch (e.element->GetDataType()) {
+    case enDataType_Long:
+    case enDataType_Double:
+        source_.Line(L"    $Var$ = 0;");
+        break;
+    case enDataType_Boolean:
+        source_.Line(L"    $Var$ = false;");
+        break;
+    default:
+        // A Date (or unknown) member keeps whatever it holds.
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Members, enumerations and accessors
+
+void CCppClassGenerator::WriteEnumTypedefs()
+{
+    for (const Element& e : Elements()) {
+        if (e.kind == ElementKind::EnumeratedMember) {
+            SetElementVars(header_, e);
+            header_.Lines(LR"(
+    // enum for member "$N$"
+    //
+    typedef enum $EN$ {
+)");
+            const auto* items = e.member->GetMemberValidation()->GetStaticEnum()->GetItems();
+            for (std::size_t i = 0; i < items->size(); ++i) {
+                const CXmlMemberValidation_StaticEnumItem* item = (*items)[i];
+                header_.Line(L"        $Enumerator$ = $EnumValue$$Comma$",
+                             {{L"Enumerator", MakeEnumeratorName(e.element, item)},
+                              {L"EnumValue", FormatZq(L"%ld", item->GetItemEnumValue())},
+                              {L"Comma", i + 1 < items->size() ? L"," : L""}});
+            }
+            if (items->empty())
+                header_.Blank();
+            header_.Line(L"    };");
+        }
+        header_.Blank();
+    }
+}
+
+void CCppClassGenerator::WriteAccessorDeclarations()
+{
+    header_.Lines(LR"(
+    // Get/Set methods
+    //
+public:
+
+)");
+    for (const Element& e : Elements()) {
+        SetElementVars(header_, e);
+        switch (e.kind) {
+        case ElementKind::NestedClass:
+            header_.Lines(LR"(
+    $DT$& Get$DN$$S$();
+    void Set$DN$$S$($DT$& $DN$$S$);
+)");
+            break;
+        case ElementKind::EnumeratedMember:
+            header_.Lines(LR"(
+    $EN$ Get$N$() const;
+    $T$ Get$N$_Value() const;
+    void Set$N$($EN$ $N$);
+)");
+            break;
+        case ElementKind::StringMember:
+            header_.Lines(LR"(
+    $T$ Get$N$() const;
+    void Set$N$(const $T$& $N$);
+)");
+            break;
+        case ElementKind::PlainMember:
+            header_.Lines(LR"(
+    $T$ Get$N$() const;
+    void Set$N$($T$ $N$);
+)");
+            break;
+        case ElementKind::SmartLongMember:
+            header_.Lines(LR"(
+    $T$ Get$N$() const;
+    void Set$N$($T$ $N$);
+    void __SetHexDisplay_$N$(bool hexDisplay);
+    bool __GetHexDisplay_$N$() const;
+)");
+            break;
+        }
+        header_.Blank();
+    }
+}
+
+void CCppClassGenerator::WriteMemberDeclarations()
+{
+    header_.Lines(LR"(
+    // inner members
+    //
+protected:
+)");
+    for (const Element& e : Elements()) {
+        SetElementVars(header_, e);
+        switch (e.kind) {
+        case ElementKind::NestedClass:
+            header_.Line(L"    $DT$ $Var$;");
+            break;
+        case ElementKind::EnumeratedMember:
+            header_.Line(L"    $EN$ $Var$;");
+            break;
+        case ElementKind::StringMember:
+        case ElementKind::PlainMember:
+            header_.Line(L"    $T$ $Var$;");
+            break;
+        case ElementKind::SmartLongMember:
+            header_.Lines(LR"(
+    $T$ $Var$;
+    bool $Hex$;
+)");
+            break;
+        }
+    }
+}
+
+void CCppClassGenerator::WriteAccessorBodies()
+{
+    for (const Element& e : Elements()) {
+        SetElementVars(source_, e);
+        switch (e.kind) {
+        case ElementKind::NestedClass:
+            source_.Lines(LR"(
+$DT$& $K$::Get$DN$$S$()
+{
+    return $Var$;
+}
+
+void $K$::Set$DN$$S$($DT$& $dn$$S$)
+{
+    $Var$ = $dn$$S$;
+}
+
+)");
+            break;
+        case ElementKind::EnumeratedMember:
+            WriteEnumeratedAccessorBodies(e);
+            break;
+        case ElementKind::StringMember:
+            source_.Lines(LR"(
+$T$ $K$::Get$N$() const
+{
+    return $Var$;
+}
+
+void $K$::Set$N$(const $T$& $n$)
+{
+    $Var$ = $n$;
+}
+
+)");
+            break;
+        case ElementKind::PlainMember:
+        case ElementKind::SmartLongMember:
+            source_.Lines(LR"(
+$T$ $K$::Get$N$() const
+{
+    return $Var$;
+}
+
+void $K$::Set$N$($T$ $n$)
+{
+    $Var$ = $n$;
+}
+
+)");
+            if (e.kind == ElementKind::SmartLongMember) {
+                source_.Lines(LR"(
+void $K$::__SetHexDisplay_$N$(bool hexDisplay)
+{
+    $Hex$ = hexDisplay;
+}
+
+bool $K$::__GetHexDisplay_$N$() const
+{
+    return $Hex$;
+}
+
+)");
+            }
+            break;
+        }
+    }
+}
+
+void CCppClassGenerator::WriteEnumeratedAccessorBodies(const Element& e)
+{
+    source_.Lines(LR"(
+$K$::$EN$ $K$::Get$N$() const
+{
+    return $Var$;
+}
+
+void $K$::Set$N$($K$::$EN$ $n$)
+{
+    $Var$ = $n$;
+}
+
+$T$ $K$::Get$N$_Value() const
+{
+    $T$ ret;
+
+    switch($Var$) {
+)");
+    // The case labels name the enumerators exactly as the typedef declares
+    // them. A String value becomes the inside of a literal; any other value
+    // is an expression of the generated code and goes in as written.
+    bool isString = e.element->GetDataType() == enDataType_String;
+    for (const CXmlMemberValidation_StaticEnumItem* item : *e.member->GetMemberValidation()->GetStaticEnum()->GetItems()) {
+        zqString value = item->GetItemValue();
+        source_.Lines(isString ? LR"(
+        case $Enumerator$:
+            ret = _T("$Value$");
+            break;
+
+)"
+                               : LR"(
+        case $Enumerator$:
+            ret = $Value$;
+            break;
+
+)",
+                      {{L"Enumerator", MakeEnumeratorName(e.element, item)},
+                       {L"Value", isString ? EscapeCString(value) : value}});
+    }
+    source_.Lines(LR"(
+    }
+    return ret;
+}
+
+)");
+}
+
+// ---------------------------------------------------------------------------
+// XML persistence
+
+void CCppClassGenerator::WriteSerializationDeclarations()
+{
+    header_.Lines(LR"(
+    // serialization
+    //
+    public:
+    virtual bool BuildFromXml(IXMLDOMNode* node);
+    virtual bool AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentElement);
+
+)");
+}
+
+void CCppClassGenerator::WriteSerializationBodies()
+{
+    std::vector<Element> elements = Elements();
+
+    source_.Lines(LR"(
+bool $K$::BuildFromXml(IXMLDOMNode* node)
+{
+    zqString tmp;
+
+    SetDefaults();
+
+)");
+    for (const Element& e : elements)
+        WriteReadingLines(e);
+    source_.Lines(LR"(
+
+    return true;
+}
+
+bool $K$::AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentElement)
+{
+    IXMLDOMElement* newElement;
+    HRESULT hr;
+    zqString tmp;
+
+    hr = xmlDoc->createElement(CComBSTR((const TCHAR*)GetXmlNodeName()), &newElement);
+
+)");
+    for (const Element& e : elements)
+        WriteWritingLines(e);
+    source_.Lines(LR"(
+
+    if (parentElement)
+        hr = parentElement->appendChild(newElement, NULL);
+    else
+        hr = xmlDoc->appendChild(newElement, NULL);
+
+    return true;
+}
+
+)");
+}
+
+void CCppClassGenerator::WriteReadingLines(const Element& e)
+{
+    SetElementVars(source_, e);
+    if (e.kind == ElementKind::NestedClass) {
+        if (ReadsFromOwnerElement(e.definition))
+            source_.Line(L"    $Var$.BuildFromXml(node);");
+        else
+            source_.Line(LR"(    ExtractMemberNode(node, _T("$DN$$S$"), $Var$);)");
+        return;
+    }
+
+    // A smart long's text decides both its value and its hex-display flag.
+    const wchar_t* hexBlock = LR"(
+    $Extract$(node, _T("$N$"), tmp);
+    $Hex$ = tmp.IsHexadecimalNumber();
+    if (tmp.IsHexadecimalNumber())
+        $Var$ = tmp.HexStringToNumber();
+    else
+        $Var$ = (long)tmp;
+)";
+    bool smart = e.kind == ElementKind::SmartLongMember;
+    switch (e.member->GetPersistanceMode()) {
+    case enPersistanceMode_ChildNode:
+        if (smart)
+            source_.Lines(hexBlock, {{L"Extract", L"ExtractMemberNode"}});
+        else
+            source_.Line(LR"(    ExtractMemberNode(node, _T("$N$"), $Cast$$Var$);)");
+        break;
+    case enPersistanceMode_Attribute:
+        if (smart)
+            source_.Lines(hexBlock, {{L"Extract", L"ExtractAttributeNode"}});
+        else
+            source_.Line(LR"(    ExtractAttributeNode(node, _T("$N$"), $Cast$$Var$);)");
+        break;
+    case enPersistanceMode_TextNode:
+        source_.Line(L"    ExtractTextNode(node, $Cast$$Var$);");
+        break;
+    case enPersistanceMode_CData:
+        source_.Line(L"    ExtractCDATAMemberNode(node, $Var$);");
+        break;
+    default:
+        break;
+    }
+}
+
+void CCppClassGenerator::WriteWritingLines(const Element& e)
+{
+    SetElementVars(source_, e);
+    if (e.kind == ElementKind::NestedClass) {
+        // The nested object (or its container) makes its own element under ours.
+        source_.Line(L"    $Var$.AppendToDOMDocument(xmlDoc, newElement);");
+        return;
+    }
+
+    int mode = e.member->GetPersistanceMode();
+    if (e.element->GetDataType() == enDataType_Double) {
+        switch (mode) {
+        case enPersistanceMode_ChildNode:
+            source_.Line(LR"(    AppendMemberNode(_T("$N$"), $Var$, $d$, newElement, xmlDoc);)");
+            break;
+        case enPersistanceMode_Attribute:
+            source_.Line(LR"(    AppendAttributeNode(_T("$N$"), $Var$, $d$, newElement, xmlDoc);)");
+            break;
+        case enPersistanceMode_TextNode:
+            source_.Line(L"    AppendTextNode($Var$, $d$, newElement, xmlDoc);");
+            break;
+        case enPersistanceMode_CData:
+            // Written as well as read, or a save would lose the value.
+            source_.Line(L"    AppendCDATAMemberNode($Var$, $d$, newElement, xmlDoc);");
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+
+    const wchar_t* hexBlock = LR"(
+    if ($Hex$)
+        tmp.Format(_T("0x%X"), $Var$);
+    else
+        tmp.Format(_T("%d"), $Var$);
+)";
+    bool smart = e.kind == ElementKind::SmartLongMember;
+    switch (mode) {
+    case enPersistanceMode_ChildNode:
+        if (smart) {
+            source_.Lines(hexBlock);
+            source_.Line(LR"(    AppendMemberNode(_T("$N$"), tmp, newElement, xmlDoc);)");
+        } else {
+            source_.Line(LR"(    AppendMemberNode(_T("$N$"), $Var$, newElement, xmlDoc);)");
+        }
+        break;
+    case enPersistanceMode_Attribute:
+        if (smart) {
+            source_.Lines(hexBlock);
+            source_.Line(LR"(    AppendAttributeNode(_T("$N$"), tmp, newElement, xmlDoc);)");
+        } else {
+            source_.Line(LR"(    AppendAttributeNode(_T("$N$"), $Var$, newElement, xmlDoc);)");
+        }
+        break;
+    case enPersistanceMode_TextNode:
+        source_.Line(L"    AppendTextNode($Var$, newElement, xmlDoc);");
+        break;
+    case enPersistanceMode_CData:
+        source_.Line(L"    AppendCDATAMemberNode($Var$, newElement, xmlDoc);");
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,263 @@
+#include "generation/cpp/CppClassMapGenerator.h"
+
+#include "model/XmlBaseElement.h"
+
+namespace {
+
+const CCppContainerGenerator::XmlBodyTexts MapXmlTexts = {
+    .readerLocals = LR"(
+    IXMLDOMNode* childNode;
+    IXMLDOMNodeList* children;
+    HRESULT hr;
+    long size;
+    CComBSTR nodeName;
+    $Element$ newChildElement;
+)",
+    .readerGap = L"    ",
+    .readerItem = L"newChildElement",
+    // The pair takes the key member's own type, so that maps keyed by a
+    // number build as well as those keyed by a text.
+    .readerStore = LR"(
+            $member$_.insert(make_pair<$KeyType$, $Element$>(newChildElement.Get$KeyName$(), newChildElement));
+)",
+    .writerLocals = {
+        LR"(
+    map<$KeyType$, $Element$>::iterator it;
+)",
+        LR"(
+    map<$KeyType$, $Element$>::iterator it;
+    IXMLDOMElement* newElement;
+    HRESULT hr;
+)"},
+    .writerLoop = {
+        LR"(
+    for (it = $member$_.begin(); it != $member$_.end(); it++)
+        it->second.AppendToDOMDocument(xmlDoc, parentElement);
+)",
+        LR"(
+    for (it = $member$_.begin(); it != $member$_.end(); it++)
+        it->second.AppendToDOMDocument(xmlDoc, newElement);
+)"},
+};
+
+// Without a key member there is neither a map to fill nor a type to walk it
+// with: the items are read and dropped, and an empty container is written.
+const CCppContainerGenerator::XmlBodyTexts KeylessMapXmlTexts = {
+    .readerLocals = MapXmlTexts.readerLocals,
+    .readerGap = MapXmlTexts.readerGap,
+    .readerItem = MapXmlTexts.readerItem,
+    .readerStore = nullptr,
+    .writerLocals = {
+        nullptr,
+        LR"(
+    IXMLDOMElement* newElement;
+    HRESULT hr;
+)"},
+    .writerLoop = {nullptr, nullptr},
+};
+
+} // namespace
+
+CXmlBaseElement* CCppClassMapGenerator::SetKeyVars(CCodeEmitter& out) const
+{
+    CXmlBaseElement* key = FindMapKeyMember(classElement_);
+    if (!key)
+        return nullptr;
+    zqString keyType = MakeMemberTypeName(key->GetDataType());
+    // Only a text key is passed by reference.
+    zqString keyParam = key->GetDataType() == enDataType_String ? L"const " + keyType + L"& key" : keyType + L" key";
+    out.Set({
+        {L"KeyName", key->GetName()},
+        {L"KeyType", keyType},
+        {L"KeyParam", keyParam},
+    });
+    return key;
+}
+
+void CCppClassMapGenerator::WriteHeaderIncludes()
+{
+    // zqString and the standard namespace come with the element's header.
+    header_.Lines(LR"(
+#include <map>
+#include "XmlSerializable.h"
+#include "$Element$.h"
+
+
+)");
+}
+
+void CCppClassMapGenerator::WriteMethodDeclarations()
+{
+    if (!SetKeyVars(header_))
+        return;
+    header_.Lines(LR"(
+    // utils
+    //
+public:
+    void operator=(const $Container$& copy);
+
+    void SetDefaults();
+    void Clear();
+
+    // map navigation
+    //
+public:
+    bool MoveFirst();
+    bool MoveNext();
+    bool GetPair($KeyType$& key, $Element$** $item$);
+
+    virtual zqString GetXmlNodeName(){return _T("$NodeName$");}
+
+    // access methods
+    //
+    int GetSize() const;
+    $Element$& operator[] ($KeyParam$);
+    void Insert(const $Element$& $item$);
+    void Delete($KeyParam$);
+    bool Find($KeyParam$, $Element$** $item$);
+    void ReplaceKey(const zqString& currentKey, const zqString& newKey);
+
+protected:
+    void Copy(const $Container$& copy);
+
+)");
+}
+
+void CCppClassMapGenerator::WriteMemberDeclarations()
+{
+    if (!SetKeyVars(header_))
+        return;
+    header_.Lines(LR"(
+    // inner members
+    //
+protected:
+    map<$KeyType$, $Element$> $member$_;
+    map<$KeyType$, $Element$>::iterator it_;
+)");
+}
+
+void CCppClassMapGenerator::WriteSourceComment()
+{
+    CCppContainerGenerator::WriteSourceComment();
+    source_.Lines(LR"(
+#pragma warning(disable:4786)
+
+)");
+}
+
+void CCppClassMapGenerator::WriteMethods()
+{
+    if (!SetKeyVars(source_))
+        return;
+    source_.Lines(LR"(
+void $Container$::operator=(const $Container$& $member$)
+{
+    Copy($member$);
+}
+
+void $Container$::Copy(const $Container$& $member$)
+{
+    Clear();
+
+    map<$KeyType$, $Element$>::const_iterator it;
+
+    for (it = $member$.$member$_.begin(); it != $member$.$member$_.end(); it++)
+        $member$_[it->first] = it->second;
+}
+
+void $Container$::SetDefaults()
+{
+    Clear();
+}
+
+void $Container$::Clear()
+{
+    $member$_.clear();
+}
+
+int $Container$::GetSize() const
+{
+    return $member$_.size();
+}
+
+$Element$& $Container$::operator[] ($KeyParam$)
+{
+    return $member$_[key];
+}
+
+void $Container$::Insert(const $Element$& $item$)
+{
+    $member$_[$item$.Get$KeyName$()] = $item$;
+}
+
+void $Container$::Delete($KeyParam$)
+{
+    $member$_.erase(key);
+}
+
+bool $Container$::Find($KeyParam$, $Element$** $item$)
+{
+    map<$KeyType$, $Element$>::iterator it;
+
+    it = $member$_.find(key);
+    if (it != $member$_.end())
+        *$item$ = &(it->second);
+    else
+        *$item$ = NULL;
+
+    return (it != $member$_.end());
+}
+
+void $Container$::ReplaceKey(const zqString& currentKey, const zqString& newKey)
+{
+    map<$KeyType$, $Element$>::iterator it;
+
+    it = $member$_.find(newKey);
+    if (it != $member$_.end())
+        return;
+
+    it = $member$_.find(currentKey);
+    if (it != $member$_.end()) {
+        $Element$ tmp;
+        tmp = it->second;
+        tmp.Set$KeyName$(newKey);
+        $member$_.erase(it);
+        $member$_[newKey] = tmp;
+    }
+
+}
+
+bool $Container$::MoveFirst()
+{
+    it_ = $member$_.begin();
+
+    return $member$_.size() != 0;
+}
+
+bool $Container$::MoveNext()
+{
+    it_++;
+
+    return it_ != $member$_.end();
+}
+
+bool $Container$::GetPair($KeyType$& key, $Element$** $item$)
+{
+    if (it_ != $member$_.end()) {
+        key = it_->first;
+        *$item$ = &(it_->second);
+        return true;
+    }
+
+    *$item$ = NULL;
+
+    return false;
+}
+
+)");
+}
+
+void CCppClassMapGenerator::WriteSerialization()
+{
+    WriteXmlBodies(SetKeyVars(source_) ? MapXmlTexts : KeylessMapXmlTexts);
+}

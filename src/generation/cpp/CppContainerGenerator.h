@@ -1,0 +1,87 @@
+// What the array and the map container generators share: a container class of
+// the generated MFC extension DLL that holds the items of one configuration
+// class (the element class) and reads and writes them as XML. Both write the
+// same frame in the same sections; they differ in the container type, in the
+// methods and members, and in a few lines of the XML bodies, which they hand
+// to WriteXmlBodies as data.
+//
+// The placeholders every section may use:
+//     $Element$    the element class: ClassPrefix + Name
+//     $Container$  the container class: $Element$ + "Array" or "Map"
+//     $Name$       the element class's Name, without the prefix
+//     $NodeName$   the container's XML element: $Name$ + "Array" or "Map"
+//     $member$     $Name$ with its first letter lowered + "Array" or "Map";
+//                  with "_" behind it, the container's field
+//     $item$       $Name$ with its first letter lowered
+#pragma once
+
+#include "generation/CodeEmitter.h"
+#include "generation/cpp/CppBaseGenerator.h"
+#include "model/zqString.h"
+
+#include <array>
+
+class CCppContainerGenerator : public CCppBaseGenerator {
+public:
+    // The lines of BuildFromXml and AppendToDOMDocument in which the
+    // containers differ. Each text is a line template; null writes nothing.
+    struct XmlBodyTexts {
+        // BuildFromXml: the declarations after USES_CONVERSION, the line
+        // between SetDefaults() and the walk over the children, the variable
+        // that reads each item and the statement that stores it.
+        const wchar_t* readerLocals;
+        const wchar_t* readerGap;
+        const wchar_t* readerItem;
+        const wchar_t* readerStore;
+        // AppendToDOMDocument, [0] when the items go straight into the parent
+        // element, [1] when they go into a container element of their own.
+        std::array<const wchar_t*, 2> writerLocals;
+        std::array<const wchar_t*, 2> writerLoop;
+    };
+
+    ~CCppContainerGenerator() override = default;
+
+    // Writes both files (header first) and registers them, whether or not they
+    // could be written.
+    virtual void Generate();
+
+    const zqString& GetHeaderText() const { return header_.Text(); }
+    const zqString& GetSourceText() const { return source_.Text(); }
+
+protected:
+    CCppContainerGenerator() = default;
+
+    virtual void GenerateHeader();
+    virtual void WriteHeaderComment();
+    virtual void WriteIncludeGuard();
+    virtual void WriteHeaderIncludes() = 0;
+    virtual void WriteForwardDeclarations();
+    virtual void WriteClassHead();
+    virtual void WriteConstructorDeclarations();
+    virtual void WriteDestructorDeclaration();
+    virtual void WriteMethodDeclarations() = 0;
+    virtual void WriteSerializationDeclarations();
+    virtual void WriteMemberDeclarations() = 0;
+    virtual void WriteIncludeGuardEnd();
+    virtual void WriteClassEnd();
+    virtual void GenerateSource();
+    virtual void WriteSourceComment();
+    virtual void WriteSourceIncludes();
+    virtual void WriteConstructors();
+    virtual void WriteDestructor();
+    virtual void WriteMethods() = 0;
+    virtual void WriteSerialization() = 0;
+
+    // BuildFromXml, then AppendToDOMDocument, into the source text.
+    void WriteXmlBodies(const XmlBodyTexts& texts);
+
+    // "Array" or "Map".
+    zqString ContainerSuffix() const;
+    zqString ContainerClassName() const;
+
+    CCodeEmitter header_;
+    CCodeEmitter source_;
+
+private:
+    void SetContainerVars(CCodeEmitter& out) const;
+};

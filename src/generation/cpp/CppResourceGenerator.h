@@ -1,0 +1,78 @@
+// The numeric resource ids of the generated MFC extension DLL:
+// include\<P>Resource.h (the two global tree controls, one dialog id per class
+// in walk order plus one for its array or map dialog, one control id per
+// custom-form item, numbered from 1000), project\TreeIcons.h (one id per icon
+// of the project's library from ResourcesOffset, plus MAIN_DIALOG_ICON) and
+// project\TreeIcons.rc (the ICON statements for the icons the run writes into
+// project\res). Runs once per C++ run on the root class, with or without GUI.
+#pragma once
+
+#include "generation/CodeEmitter.h"
+#include "generation/cpp/CppBaseGenerator.h"
+#include "model/zqString.h"
+
+#include <vector>
+
+class CXmlIcon;
+
+// An icon's FileName becomes a file under project\res: it may only be a plain
+// name there, never a path, a device, a folder reference or a name with
+// characters that Windows refuses or that would break the generated lines.
+bool IsPlainIconFileName(const zqString& name);
+
+class CCppResourceGenerator : public CCppBaseGenerator {
+public:
+    // Where the first numbered line of the resource header starts.
+    static constexpr int FirstControlId = 1000;
+    // Widths of the first two columns of a padded id line.
+    static constexpr int NameColumnWidth = 50;
+    static constexpr int NumberColumnWidth = 15;
+
+    CCppResourceGenerator() = default;
+    ~CCppResourceGenerator() override = default;
+
+    // Writes the resource header (unchanged-file check on, registered), then
+    // TreeIcons.h and TreeIcons.rc (always rewritten, not registered). Needs
+    // SetProject and SetClass(root class, {}) first. Write failures are not
+    // reported.
+    void Generate();
+
+    // first padded to 50, second padded to 15, third, CR LF; a field that
+    // fills its column is still followed by one blank so the line stays a
+    // valid #define.
+    zqString FormatIdLine(const zqString& first, const zqString& second, const zqString& third) const;
+
+    // The texts of the last Generate, as written.
+    const zqString& GetHeaderText() const { return header_.Text(); }
+    const zqString& GetTreeIconHeaderText() const { return treeIconHeader_; }
+    const zqString& GetTreeIconScriptText() const { return treeIconScript_; }
+
+    // Sections of the resource header, in the file's order, then the two
+    // tree-icon files.
+    virtual void GenerateComment();
+    virtual void GenerateIncludeGuard();
+    virtual void GenerateGlobalControlIds();
+    // The block of classElement in scope (the enclosing class names joined by
+    // "::"), then the blocks of the nested classes of its definition class;
+    // counter numbers the classes in walk order.
+    virtual void GenerateClassIds(CXmlClassInfo* classElement, zqString scope, int* counter);
+    virtual void GenerateIncludeGuardEnd();
+    virtual void GenerateTreeIconHeader();
+    virtual void GenerateTreeIconScript();
+
+private:
+    // The next control id as text, then counts it as used.
+    zqString TakeControlId();
+    zqString ProjectSubfolder() const;
+    std::vector<CXmlIcon*> LibraryIcons() const;
+    zqString MainDialogIconFileName() const;
+
+    CCodeEmitter header_;
+    int nextControlId_ = FirstControlId;
+    // The classes whose nested classes the walk is inside of, outermost first:
+    // a definition inherited from one of them would lead the walk back into
+    // itself.
+    std::vector<CXmlClassInfo*> walkPath_;
+    zqString treeIconHeader_;
+    zqString treeIconScript_;
+};

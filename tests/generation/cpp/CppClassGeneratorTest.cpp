@@ -1,0 +1,397 @@
+#include "generation/cpp/CppClassGenerator.h"
+
+#include "model/MemberValidation.h"
+#include "model/XmlClassInfo.h"
+#include "model/XmlMemberInfo.h"
+#include "model/XmlProject.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename T>
+T* Attach(CXmlClassInfo* parent, int dataType, const wchar_t* name)
+{
+    auto* element = static_cast<T*>(CreateProjectElement(dataType));
+    element->SetName(name);
+    // Keyed by Name, so the member map walks the elements alphabetically.
+    EXPECT_TRUE(parent->AttachElement(element));
+    return element;
+}
+
+CXmlMemberInfo* AttachMember(CXmlClassInfo* parent, int dataType, const wchar_t* name, int persistanceMode)
+{
+    auto* member = Attach<CXmlMemberInfo>(parent, dataType, name);
+    member->SetPersistanceMode(persistanceMode);
+    return member;
+}
+
+void MakeStaticEnum(CXmlMemberInfo* member, std::initializer_list<std::tuple<const wchar_t*, long, const wchar_t*>> items)
+{
+    CXmlMemberValidation* validation = member->GetMemberValidation();
+    validation->SetValidationMode(enValidationMode_StaticEnum);
+    for (const auto& [name, enumValue, value] : items)
+        validation->GetStaticEnum()->SetItem(name, enumValue, value, L"");
+}
+
+// The stamp line carries the time of the run; everything else is fixed.
+std::wstring WithoutStamp(const std::wstring& text)
+{
+    static const std::wregex stamp(LR"(// generated on \d{4}\.\d\d\.\d\d at \d\d:\d\d:\d\d\.\d{3}\r\n)");
+    return std::regex_replace(text, stamp, L"// generated on <stamp>\r\n", std::regex_constants::format_first_only);
+}
+
+// Expected texts are kept with plain line feeds; every generated line must
+// end in CR LF.
+std::wstring ToLineFeeds(const std::wstring& text)
+{
+    std::wstring out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n')
+            continue;
+        out += text[i];
+    }
+    return out;
+}
+
+bool AllLinesEndInCrLf(const std::wstring& text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\n' && (i == 0 || text[i - 1] != L'\r'))
+            return false;
+        if (text[i] == L'\r' && (i + 1 == text.size() || text[i + 1] != L'\n'))
+            return false;
+    }
+    return text.empty() || text.ends_with(L"\r\n");
+}
+
+std::wstring ReadExpected(const char* name)
+{
+    // ctest names the source tree; a direct run finds it from this file.
+    const char* root = std::getenv("PELLACOR_SOURCE_DIR");
+    fs::path folder = root ? fs::path(root) / "tests/generation/cpp" : fs::path(__FILE__).parent_path();
+    fs::path path = folder / "expected" / name;
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return CString::FromUtf8(bytes).str();
+}
+
+// The lines between two markers of a text, without the markers.
+std::wstring Between(const std::wstring& text, const std::wstring& from, const std::wstring& to)
+{
+    size_t begin = text.find(from);
+    if (begin == std::wstring::npos)
+        return L"<no " + from + L">";
+    begin += from.size();
+    size_t end = text.find(to, begin);
+    if (end == std::wstring::npos)
+        return L"<no " + to + L">";
+    return text.substr(begin, end - begin);
+}
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "classgen-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        if (!path_.empty())
+            fs::remove_all(path_, ec);
+    }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+class CppClassGeneratorTest : public ::testing::Test {
+public:
+    CppClassGeneratorTest()
+    {
+        cpp_ = project_.GetProjectSettings()->GetProjectSettings_Cpp();
+        cpp_->SetClassPrefix(L"Cfg");
+        cpp_->SetGenerationPath(CString::FromUtf8(temp_.Path().string()));
+        root_ = project_.GetRootClass();
+        CCppBaseGenerator::GeneratedHeaderFiles.clear();
+        CCppBaseGenerator::GeneratedSourceFiles.clear();
+    }
+    ~CppClassGeneratorTest() override
+    {
+        CCppBaseGenerator::GeneratedHeaderFiles.clear();
+        CCppBaseGenerator::GeneratedSourceFiles.clear();
+    }
+
+    CXmlClassInfo* AddClass(CXmlClassInfo* parent, const wchar_t* name, int cardinality = enCardinality_SingleInstance,
+                            bool containerNode = true)
+    {
+        auto* c = Attach<CXmlClassInfo>(parent, enDataType_Class, name);
+        c->GetCardinality()->SetCardinality(cardinality);
+        c->GetCardinality()->SetUseContainerNode(containerNode);
+        return c;
+    }
+
+    void Generate(CCppClassGenerator& gen, CXmlClassInfo* classElement)
+    {
+        gen.SetClass(classElement, {root_});
+        gen.SetProject(&project_);
+        gen.Generate();
+    }
+
+    TempFolder temp_;
+    CXmlProject project_;
+    CXmlProjectSettings_Cpp* cpp_ = nullptr;
+    CXmlClassInfo* root_ = nullptr;
+};
+
+// Every element kind in one class: nested single, array and map classes (with
+// and without container node), one inheriting another's definition and one
+// inheriting a class that does not exist, enumerated String and Long members,
+// a smart long, a string, a boolean, a long kept as text node and a double
+// kept as CDATA.
+TEST_F(CppClassGeneratorTest, ClassWithEveryElementKind)
+{
+    CXmlClassInfo* peer = AddClass(root_, L"Peer");
+    CXmlClassInfo* server = AddClass(root_, L"Server");
+    AddClass(server, L"Account", enCardinality_Array, true);
+    CXmlClassInfo* backup = AddClass(server, L"Backup");
+    backup->SetDefinitionInheritance(true);
+    backup->SetInheritClassId(peer->GetId());
+    AddClass(server, L"Channel", enCardinality_Map, false);
+    AttachMember(server, enDataType_Boolean, L"Enabled", enPersistanceMode_None);
+    AttachMember(server, enDataType_String, L"Host", enPersistanceMode_Attribute);
+    MakeStaticEnum(AttachMember(server, enDataType_Long, L"Kind", enPersistanceMode_None), {});
+    CXmlMemberInfo* level = AttachMember(server, enDataType_Long, L"Level", enPersistanceMode_CData);
+    MakeStaticEnum(level, {{L"Low", 0, L"0x10"}, {L"High", 5, L"20"}});
+    // An enumerated smart long is an enumerated member: no hex flag.
+    level->GetMemberGui_Long()->SetDisplayMode(enLongDisplayMode_Smart);
+    CXmlClassInfo* lost = AddClass(server, L"Lost");
+    lost->SetDefinitionInheritance(true);
+    lost->SetInheritClassId(L"Class_9999");
+    AttachMember(server, enDataType_Long, L"Mask", enPersistanceMode_ChildNode)
+        ->GetMemberGui_Long()
+        ->SetDisplayMode(enLongDisplayMode_Smart);
+    MakeStaticEnum(AttachMember(server, enDataType_String, L"Mode", enPersistanceMode_ChildNode),
+                   {{L"Fast", 1, L"f"}, {L"Very slow.x", 2, L"s\"\\"}});
+    AttachMember(server, enDataType_Long, L"Port", enPersistanceMode_TextNode);
+    AttachMember(server, enDataType_Double, L"Ratio", enPersistanceMode_CData)->SetDecimalPlaces(3);
+
+    CCppClassGenerator gen;
+    Generate(gen, server);
+
+    const std::wstring header = gen.GetHeaderText().str();
+    const std::wstring source = gen.GetSourceText().str();
+    EXPECT_TRUE(AllLinesEndInCrLf(header));
+    EXPECT_TRUE(AllLinesEndInCrLf(source));
+    EXPECT_EQ(ToLineFeeds(WithoutStamp(header)), ReadExpected("CfgServer.h.txt"));
+    EXPECT_EQ(ToLineFeeds(WithoutStamp(source)), ReadExpected("CfgServer.cpp.txt"));
+    // What cannot be resolved leaves no trace.
+    EXPECT_EQ(header.find(L"Lost"), std::wstring::npos);
+    EXPECT_EQ(source.find(L"Lost"), std::wstring::npos);
+}
+
+TEST_F(CppClassGeneratorTest, ClassWithoutMembers)
+{
+    CXmlClassInfo* empty = AddClass(root_, L"Empty");
+    CCppClassGenerator gen;
+    Generate(gen, empty);
+    EXPECT_EQ(ToLineFeeds(WithoutStamp(gen.GetHeaderText().str())), ReadExpected("CfgEmpty.h.txt"));
+    EXPECT_EQ(ToLineFeeds(WithoutStamp(gen.GetSourceText().str())), ReadExpected("CfgEmpty.cpp.txt"));
+}
+
+TEST_F(CppClassGeneratorTest, WritesAndRegistersBothFiles)
+{
+    CXmlClassInfo* server = AddClass(root_, L"Server");
+    fs::create_directories(temp_.Path() / "Cfg" / "include");
+    fs::create_directories(temp_.Path() / "Cfg" / "src");
+
+    CCppClassGenerator gen;
+    Generate(gen, server);
+
+    zqString folder = cpp_->GetGenerationPath() + L"\\Cfg\\";
+    EXPECT_EQ(CCppBaseGenerator::GeneratedHeaderFiles[L"CfgServer.h"].str(), (folder + L"include\\CfgServer.h").str());
+    EXPECT_EQ(CCppBaseGenerator::GeneratedSourceFiles[L"CfgServer.cpp"].str(), (folder + L"src\\CfgServer.cpp").str());
+    const std::pair<fs::path, const zqString*> files[] = {
+        {temp_.Path() / "Cfg" / "include" / "CfgServer.h", &gen.GetHeaderText()},
+        {temp_.Path() / "Cfg" / "src" / "CfgServer.cpp", &gen.GetSourceText()},
+    };
+    for (const auto& [path, text] : files) {
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes, text->ToUtf8()) << path;
+    }
+}
+
+TEST_F(CppClassGeneratorTest, RegistersFilesThatCannotBeWritten)
+{
+    CXmlClassInfo* server = AddClass(root_, L"Server"); // no include or src folder
+    CCppClassGenerator gen;
+    Generate(gen, server);
+    EXPECT_EQ(CCppBaseGenerator::GeneratedHeaderFiles.count(L"CfgServer.h"), 1u);
+    EXPECT_EQ(CCppBaseGenerator::GeneratedSourceFiles.count(L"CfgServer.cpp"), 1u);
+    EXPECT_FALSE(fs::exists(temp_.Path() / "Cfg"));
+}
+
+// How one element is read and written, by kind and persistence mode.
+struct PersistenceCase {
+    const char* what;
+    int dataType;
+    int persistanceMode;
+    int variant; // see MakeElement
+    const wchar_t* reading;
+    const wchar_t* writing;
+};
+
+enum Variant { Plain, Smart, Enumerated, SingleClass, ArrayWithNode, ArrayWithoutNode, MapWithNode, MapWithoutNode };
+
+TEST_F(CppClassGeneratorTest, PersistenceByKindAndMode)
+{
+    const PersistenceCase cases[] = {
+        {"long, none", enDataType_Long, 0, Plain, L"", L""},
+        {"long, unknown mode", enDataType_Long, 7, Plain, L"", L""},
+        {"long, child", enDataType_Long, 1, Plain, L"    ExtractMemberNode(node, _T(\"Item\"), item_);\n",
+         L"    AppendMemberNode(_T(\"Item\"), item_, newElement, xmlDoc);\n"},
+        {"string, attribute", enDataType_String, 2, Plain, L"    ExtractAttributeNode(node, _T(\"Item\"), item_);\n",
+         L"    AppendAttributeNode(_T(\"Item\"), item_, newElement, xmlDoc);\n"},
+        {"bool, text", enDataType_Boolean, 3, Plain, L"    ExtractTextNode(node, item_);\n",
+         L"    AppendTextNode(item_, newElement, xmlDoc);\n"},
+        {"string, cdata", enDataType_String, 4, Plain, L"    ExtractCDATAMemberNode(node, item_);\n",
+         L"    AppendCDATAMemberNode(item_, newElement, xmlDoc);\n"},
+        {"double, child", enDataType_Double, 1, Plain, L"    ExtractMemberNode(node, _T(\"Item\"), item_);\n",
+         L"    AppendMemberNode(_T(\"Item\"), item_, 3, newElement, xmlDoc);\n"},
+        {"double, attribute", enDataType_Double, 2, Plain, L"    ExtractAttributeNode(node, _T(\"Item\"), item_);\n",
+         L"    AppendAttributeNode(_T(\"Item\"), item_, 3, newElement, xmlDoc);\n"},
+        {"double, text", enDataType_Double, 3, Plain, L"    ExtractTextNode(node, item_);\n",
+         L"    AppendTextNode(item_, 3, newElement, xmlDoc);\n"},
+        {"double, cdata", enDataType_Double, 4, Plain, L"    ExtractCDATAMemberNode(node, item_);\n",
+         L"    AppendCDATAMemberNode(item_, 3, newElement, xmlDoc);\n"},
+        {"double, none", enDataType_Double, 0, Plain, L"", L""},
+        {"smart long, child", enDataType_Long, 1, Smart,
+         L"    ExtractMemberNode(node, _T(\"Item\"), tmp);\n"
+         L"    __hexDisplay_Item_ = tmp.IsHexadecimalNumber();\n"
+         L"    if (tmp.IsHexadecimalNumber())\n"
+         L"        item_ = tmp.HexStringToNumber();\n"
+         L"    else\n"
+         L"        item_ = (long)tmp;\n",
+         L"    if (__hexDisplay_Item_)\n"
+         L"        tmp.Format(_T(\"0x%X\"), item_);\n"
+         L"    else\n"
+         L"        tmp.Format(_T(\"%d\"), item_);\n"
+         L"    AppendMemberNode(_T(\"Item\"), tmp, newElement, xmlDoc);\n"},
+        {"smart long, attribute", enDataType_Long, 2, Smart,
+         L"    ExtractAttributeNode(node, _T(\"Item\"), tmp);\n"
+         L"    __hexDisplay_Item_ = tmp.IsHexadecimalNumber();\n"
+         L"    if (tmp.IsHexadecimalNumber())\n"
+         L"        item_ = tmp.HexStringToNumber();\n"
+         L"    else\n"
+         L"        item_ = (long)tmp;\n",
+         L"    if (__hexDisplay_Item_)\n"
+         L"        tmp.Format(_T(\"0x%X\"), item_);\n"
+         L"    else\n"
+         L"        tmp.Format(_T(\"%d\"), item_);\n"
+         L"    AppendAttributeNode(_T(\"Item\"), tmp, newElement, xmlDoc);\n"},
+        {"smart long, text", enDataType_Long, 3, Smart, L"    ExtractTextNode(node, item_);\n",
+         L"    AppendTextNode(item_, newElement, xmlDoc);\n"},
+        {"smart long, cdata", enDataType_Long, 4, Smart, L"    ExtractCDATAMemberNode(node, item_);\n",
+         L"    AppendCDATAMemberNode(item_, newElement, xmlDoc);\n"},
+        {"enumerated long, child", enDataType_Long, 1, Enumerated,
+         L"    ExtractMemberNode(node, _T(\"Item\"), (int&)item_);\n",
+         L"    AppendMemberNode(_T(\"Item\"), item_, newElement, xmlDoc);\n"},
+        {"enumerated long, attribute", enDataType_Long, 2, Enumerated,
+         L"    ExtractAttributeNode(node, _T(\"Item\"), (int&)item_);\n",
+         L"    AppendAttributeNode(_T(\"Item\"), item_, newElement, xmlDoc);\n"},
+        {"enumerated long, text", enDataType_Long, 3, Enumerated, L"    ExtractTextNode(node, (int&)item_);\n",
+         L"    AppendTextNode(item_, newElement, xmlDoc);\n"},
+        {"enumerated long, cdata", enDataType_Long, 4, Enumerated, L"    ExtractCDATAMemberNode(node, item_);\n",
+         L"    AppendCDATAMemberNode(item_, newElement, xmlDoc);\n"},
+        {"enumerated double, attribute", enDataType_Double, 2, Enumerated,
+         L"    ExtractAttributeNode(node, _T(\"Item\"), (int&)item_);\n",
+         L"    AppendAttributeNode(_T(\"Item\"), item_, 3, newElement, xmlDoc);\n"},
+        {"single class", enDataType_Class, 0, SingleClass, L"    ExtractMemberNode(node, _T(\"Item\"), item_);\n",
+         L"    item_.AppendToDOMDocument(xmlDoc, newElement);\n"},
+        {"array with node", enDataType_Class, 0, ArrayWithNode,
+         L"    ExtractMemberNode(node, _T(\"ItemArray\"), itemArray_);\n",
+         L"    itemArray_.AppendToDOMDocument(xmlDoc, newElement);\n"},
+        {"array without node", enDataType_Class, 0, ArrayWithoutNode, L"    itemArray_.BuildFromXml(node);\n",
+         L"    itemArray_.AppendToDOMDocument(xmlDoc, newElement);\n"},
+        {"map with node", enDataType_Class, 0, MapWithNode, L"    ExtractMemberNode(node, _T(\"ItemMap\"), itemMap_);\n",
+         L"    itemMap_.AppendToDOMDocument(xmlDoc, newElement);\n"},
+        {"map without node", enDataType_Class, 0, MapWithoutNode, L"    itemMap_.BuildFromXml(node);\n",
+         L"    itemMap_.AppendToDOMDocument(xmlDoc, newElement);\n"},
+    };
+    for (const PersistenceCase& c : cases) {
+        CXmlClassInfo* owner = AddClass(root_, L"Owner");
+        if (c.dataType == enDataType_Class) {
+            static const int cardinality[] = {0, 0, 0, enCardinality_SingleInstance, enCardinality_Array,
+                                              enCardinality_Array, enCardinality_Map, enCardinality_Map};
+            AddClass(owner, L"Item", cardinality[c.variant], c.variant == ArrayWithNode || c.variant == MapWithNode);
+        } else {
+            CXmlMemberInfo* item = AttachMember(owner, c.dataType, L"Item", c.persistanceMode);
+            item->SetDecimalPlaces(3);
+            if (c.variant == Smart)
+                item->GetMemberGui_Long()->SetDisplayMode(enLongDisplayMode_Smart);
+            if (c.variant == Enumerated)
+                MakeStaticEnum(item, {{L"A", 1, L"1"}});
+        }
+        CCppClassGenerator gen;
+        Generate(gen, owner);
+        std::wstring source = ToLineFeeds(gen.GetSourceText().str());
+        EXPECT_EQ(Between(source, L"    SetDefaults();\n\n", L"\n    return true;"), c.reading) << c.what;
+        EXPECT_EQ(Between(source, L"&newElement);\n\n", L"\n    if (parentElement)"), c.writing) << c.what;
+        root_->RemoveElementById(owner->GetId());
+    }
+}
+
+// Copy and default lines per kind and data type.
+TEST_F(CppClassGeneratorTest, CopyAndDefaultLines)
+{
+    struct Case {
+        const char* what;
+        int dataType;
+        int variant;
+        const wchar_t* copy;
+        const wchar_t* defaults;
+    };
+    const Case cases[] = {
+        {"long", enDataType_Long, Plain, L"    item_ = other.item_;\n", L"    item_ = 0;\n"},
+        {"double", enDataType_Double, Plain, L"    item_ = other.item_;\n", L"    item_ = 0;\n"},
+        {"string", enDataType_String, Plain, L"    item_ = other.item_;\n", L"    item_ = _T(\"\");\n"},
+        {"bool", enDataType_Boolean, Plain, L"    item_ = other.item_;\n", L"    item_ = false;\n"},
+        {"date", enDataType_Date, Plain, L"    item_ = other.item_;\n", L""},
+        {"smart long", enDataType_Long, Smart, L"    __hexDisplay_Item_ = other.__hexDisplay_Item_;\n    item_ = other.item_;\n",
+         L"    __hexDisplay_Item_ = false;\n    item_ = 0;\n"},
+        {"enumerated smart long", enDataType_Long, Enumerated, L"    item_ = other.item_;\n",
+         L"    item_ = (enItem)0;\n"},
+        {"enumerated string", enDataType_String, Enumerated, L"    item_ = other.item_;\n", L"    item_ = (enItem)0;\n"},
+    };
+    for (const Case& c : cases) {
+        CXmlClassInfo* owner = AddClass(root_, L"Other");
+        CXmlMemberInfo* item = AttachMember(owner, c.dataType, L"Item", enPersistanceMode_None);
+        if (c.variant == Smart || (c.variant == Enumerated && c.dataType == enDataType_Long))
+            item->GetMemberGui_Long()->SetDisplayMode(enLongDisplayMode_Smart);
+        if (c.variant == Enumerated)
+            MakeStaticEnum(item, {{L"A", 1, L"1"}});
+        CCppClassGenerator gen;
+        Generate(gen, owner);
+        std::wstring source = ToLineFeeds(gen.GetSourceText().str());
+        EXPECT_EQ(Between(source, L"CfgOther& other)\n{\n    Clear();\n", L"}\n"), c.copy) << c.what;
+        EXPECT_EQ(Between(source, L"SetDefaults()\n{\n    Clear();\n", L"}\n"), c.defaults) << c.what;
+        root_->RemoveElementById(owner->GetId());
+    }
+}
+
+} // namespace
