@@ -80,6 +80,8 @@ std::optional<std::string> ReadFileBytes(const zqString& path)
     return bytes;
 }
 
+// Every byte of the old file counts, a zero byte and what follows it included,
+// so a file with trailing garbage is replaced rather than kept.
 bool IsUnchanged(const std::string& oldBytes, const std::string& newBytes)
 {
     std::optional<std::string_view> oldRest = AfterStamp(oldBytes);

@@ -193,13 +193,13 @@ int CXmlClassInfo::GetElementCount(int dataType) const
 
 void CXmlClassInfo::CollectElements(CXmlElementMap& out, int dataType, bool recursive) const
 {
+    // Same depth-first, pre-order walk as the searches: with duplicate Ids the
+    // element met last in that walk keeps the entry.
     for (const auto& entry : memberList_) {
         if (dataType == 0 || entry.second->GetDataType() == dataType)
             out[entry.second->GetId()] = entry.second;
-    }
-    if (!recursive)
-        return;
-    for (const auto& entry : memberList_) {
+        if (!recursive)
+            continue;
         if (auto* nested = dynamic_cast<const CXmlClassInfo*>(entry.second))
             nested->CollectElements(out, dataType, true);
     }

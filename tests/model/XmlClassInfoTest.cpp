@@ -138,6 +138,14 @@ TEST(XmlClassInfo, Searches)
     root.CollectElements(strings, enDataType_String, false);
     EXPECT_EQ(strings.size(), 1u);
     EXPECT_EQ(strings.begin()->second, y);
+    // Pre-order: "X" (key Class_n) and its members come before "Y", so of two
+    // elements with one Id the later in that walk, y, keeps the entry.
+    const zqString yId = y->GetId();
+    innerX->SetId(yId);
+    CXmlElementMap byId;
+    root.CollectElements(byId, 0, true);
+    EXPECT_EQ(byId.at(yId), y);
+    innerX->SetId(L"InnerX");
 
     root.RemoveElementById(deep->GetId());  // nested: not removed
     EXPECT_EQ(nested->GetElementCount(0), 2);

@@ -1,0 +1,21 @@
+// Checks and disk helpers that the generation managers of every target share.
+#pragma once
+
+#include "model/zqString.h"
+
+// Letters, digits and underscores, not starting with a digit (ASCII only):
+// names from the project become identifiers and file names of the generated
+// code, so nothing else may pass.
+bool IsCIdentifier(const zqString& text);
+
+// Paths are pasted between double quotes into the generated batch files and
+// scripts that are then run; a double quote, CR or LF would end the string or
+// the line and let the rest of the path run as a command.
+bool IsQuotablePath(const zqString& path);
+
+// Creates one folder level (a Windows path text); an existing folder is no
+// failure. True when the folder exists afterwards.
+bool CreateGenerationFolder(const zqString& path);
+
+// True when the Windows path text names an existing regular file.
+bool IsExistingFile(const zqString& path);

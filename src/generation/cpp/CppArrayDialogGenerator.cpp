@@ -1,0 +1,5 @@
+#include "generation/cpp/CppArrayDialogGenerator.h"
+
+void CCppArrayDialogGenerator::Generate()
+{
+}

@@ -1,0 +1,5 @@
+#include "generation/cpp/CppCatListDialogGenerator.h"
+
+void CCppCatListDialogGenerator::Generate()
+{
+}

@@ -1,0 +1,874 @@
+#include "generation/cpp/CppGenerationManager.h"
+
+#include "generation/CodeEmitter.h"
+#include "generation/GenerationChecks.h"
+#include "generation/GeneratorListener.h"
+#include "generation/ProcessLauncher.h"
+#include "generation/cpp/CppArrayDialogGenerator.h"
+#include "generation/cpp/CppCatListDialogGenerator.h"
+#include "generation/cpp/CppClassArrayGenerator.h"
+#include "generation/cpp/CppClassGenerator.h"
+#include "generation/cpp/CppClassMapGenerator.h"
+#include "generation/cpp/CppGridDialogGenerator.h"
+#include "generation/cpp/CppMainDialogGenerator.h"
+#include "generation/cpp/CppMapDialogGenerator.h"
+#include "generation/cpp/CppResourceGenerator.h"
+#include "generation/cpp/CppTreeNodeInfoGenerator.h"
+#include "model/ProjectSettings.h"
+#include "model/XmlClassInfo.h"
+#include "model/XmlProject.h"
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+// The four build configurations in the order of the build script, with the
+// ConfigurationId that builds each of them alone.
+struct BuildConfiguration {
+    const wchar_t* name;
+    const wchar_t* suffix;
+    int configurationId;
+};
+
+constexpr BuildConfiguration BuildScriptConfigurations[] = {
+    {L"ProjectConfigDll - Win32 Debug", L"_D", enConfiguration_Debug},
+    {L"ProjectConfigDll - Win32 Debug Unicode", L"_DU", enConfiguration_DebugUnicode},
+    {L"ProjectConfigDll - Win32 Release", L"_R", enConfiguration_Release},
+    {L"ProjectConfigDll - Win32 Release Unicode", L"_RU", enConfiguration_ReleaseUnicode},
+};
+
+constexpr struct {
+    const wchar_t* name;
+    const wchar_t* suffix;
+} TestProjectConfigurations[] = {
+    {L"TestProject - Win32 Debug", L"_D"},
+    {L"TestProject - Win32 Debug Unicode", L"_DU"},
+    {L"TestProject - Win32 Release", L"_R"},
+    {L"TestProject - Win32 Release Unicode", L"_RU"},
+};
+
+// Module-definition and post-build files of the project assembly, in the
+// order they are written.
+constexpr const wchar_t* ModuleDefinitionSuffixes[] = {L"_D", L"_DU", L"_R", L"_RU"};
+constexpr const wchar_t* PostBuildSuffixes[] = {L"_D", L"_R", L"_DU", L"_RU"};
+
+CXmlClassInfo* AsClassElement(CXmlBaseElement* element)
+{
+    if (!element || element->GetDataType() != enDataType_Class)
+        return nullptr;
+    return dynamic_cast<CXmlClassInfo*>(element);
+}
+
+template <typename Generator>
+void RunGenerator(CXmlClassInfo* classElement, const std::vector<CXmlClassInfo*>& chain, CXmlProject* project)
+{
+    Generator generator;
+    generator.SetClass(classElement, chain);
+    generator.SetProject(project);
+    generator.Generate();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Reports
+
+void CCppGenerationManager::ReportBegin(const zqString& text)
+{
+    if (listener_)
+        listener_->OnStepBegin(text);
+}
+
+void CCppGenerationManager::ReportDone(const zqString& text)
+{
+    if (listener_)
+        listener_->OnStepDone(text);
+}
+
+void CCppGenerationManager::ReportError(const zqString& text)
+{
+    if (listener_)
+        listener_->OnStepError(text);
+}
+
+void CCppGenerationManager::ReportSkipped(const zqString& text)
+{
+    if (listener_)
+        listener_->OnStepSkipped(text);
+}
+
+void CCppGenerationManager::ReportNotStarted(const zqString& text)
+{
+    ReportBegin(text);
+    ReportSkipped(text);
+}
+
+bool CCppGenerationManager::Launch(const zqString& verb, const zqString& file, const zqString& parameters,
+                                   int showCommand)
+{
+    IProcessLauncher& launcher = launcher_ ? *launcher_ : GetDefaultProcessLauncher();
+    return launcher.Launch(verb, file, parameters, showCommand);
+}
+
+// ---------------------------------------------------------------------------
+// The run
+
+int CCppGenerationManager::GeneratorActionId() const
+{
+    return cppSettings_ ? cppSettings_->GetProjectPostGen()->GetGeneratorActionId() : 0;
+}
+
+bool CCppGenerationManager::Generate(const zqString& startupDirectory, CXmlProject* project)
+{
+    // A disk error that escapes as an exception ends the run as a failure
+    // instead of taking the application down.
+    try {
+        return RunGeneration(startupDirectory, project);
+    } catch (const std::exception& e) {
+        ReportError(FormatZq(L"Generation stopped: %s", CString::FromUtf8(e.what())));
+        return false;
+    }
+}
+
+bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXmlProject* project)
+{
+    SetProject(project);
+    SetStartupDirectory(startupDirectory);
+    failedFolders_ = 0;
+    failedFiles_ = 0;
+    pendingNotes_.clear();
+    if (!project)
+        return false;
+
+    if (!cppSettings_->GetEnabled() || GeneratorActionId() == enGeneratorAction_DoNotGenerate) {
+        ReportDone(L"MFC dll generation disabled");
+        return true;
+    }
+
+    GeneratedSourceFiles.clear();
+    GeneratedHeaderFiles.clear();
+
+    if (!CheckSettings())
+        return false;
+
+    ReportBegin(L"Creating folder structure ...");
+    CreateFolders();
+    ReportDone(L"Folder structure created.");
+
+    ReportBegin(L"Generating classes ...");
+    CXmlClassInfo* root = project->GetRootClass();
+    GenerateClasses(root, {});
+    GenerateCollections(root, {});
+    if (cppSettings_->GetGenerateGui()) {
+        GenerateDialogs(root, {});
+        GenerateMainDialog();
+        GenerateTreeNodeInfo();
+    }
+    GenerateResourceIds();
+    WriteAllComponents();
+    CheckRegisteredFilesWritten();
+    const zqString projectFiles = MakeProjectFolder() + L"project\\";
+    CheckFilesWritten({projectFiles + L"TreeIcons.h", projectFiles + L"TreeIcons.rc",
+                       projectFiles + L"AllComponents.cpp"});
+    ReportDone(L"Classes generation complete.");
+
+    ReportBegin(L"Copying files ...");
+    CopyGuiComponents(listener_);
+    WriteAllCpp();
+    CopyProjectTemplates(listener_);
+    WriteModuleDefinitions();
+    WritePostBuildScripts();
+    CopyStorageFiles();
+    CopyHeaders();
+    std::vector<zqString> written{projectFiles + L"all.cpp"};
+    for (const wchar_t* suffix : ModuleDefinitionSuffixes)
+        written.push_back(projectFiles + GetClassPrefix() + suffix + L".def");
+    for (const wchar_t* suffix : PostBuildSuffixes)
+        written.push_back(projectFiles + L"postbuild" + suffix + L".bat");
+    CheckFilesWritten(written);
+    ReportDone(L"All files have been copied.");
+
+    if (cppSettings_->GetGenerateTestProject()) {
+        ReportBegin(L"Creating Test Project ...");
+        CreateTestProject();
+        WriteTestProjectDialog();
+        ReportDone(L"Test Project Created.");
+        for (const zqString& note : pendingNotes_)
+            ReportNotStarted(note);
+        pendingNotes_.clear();
+    }
+
+    if (failedFolders_ > 0 || failedFiles_ > 0) {
+        ReportError(FormatZq(L"Generation failed: %d folder(s) could not be created, %d file(s) could not be written.",
+                             failedFolders_, failedFiles_));
+        return false;
+    }
+    return true;
+}
+
+bool CCppGenerationManager::CheckSettings()
+{
+    ReportBegin(L"Checking settings ...");
+    const zqString prefix = GetClassPrefix();
+    if (prefix.IsEmpty()) {
+        ReportError(L"Class prefix is empty.");
+        return false;
+    }
+    if (GetGenerationPath().IsEmpty()) {
+        ReportError(L"Invalid generation path");
+        return false;
+    }
+
+    // The prefix and every name become identifiers and file names; the paths
+    // are pasted into batch files and scripts between double quotes.
+    bool ok = true;
+    if (!IsCIdentifier(prefix)) {
+        ReportError(FormatZq(L"Class prefix \"%s\" is not a C identifier.", prefix));
+        ok = false;
+    }
+    const std::pair<const wchar_t*, zqString> paths[] = {
+        {L"Generation path", GetGenerationPath()},
+        {L"Post-build path", cppSettings_->GetPostBuildPath()},
+        {L"Start-up directory", GetStartupDirectory()},
+    };
+    for (const auto& [what, path] : paths) {
+        if (!IsQuotablePath(path)) {
+            ReportError(FormatZq(L"%s holds a double quote or a line break.", what));
+            ok = false;
+        }
+    }
+    if (!CheckElements(project_->GetRootClass()))
+        ok = false;
+    if (!ok)
+        return false;
+
+    ReportDone(L"Settings checked.");
+    return true;
+}
+
+bool CCppGenerationManager::CheckElements(CXmlClassInfo* classElement)
+{
+    if (!classElement)
+        return true;
+    bool ok = true;
+    auto checkName = [&](CXmlBaseElement* element) {
+        if (!IsCIdentifier(element->GetName())) {
+            ReportError(FormatZq(L"Name \"%s\" of element %s is not a C identifier.", element->GetName(),
+                                 element->GetId()));
+            ok = false;
+        }
+    };
+
+    checkName(classElement);
+    if (classElement->GetDefinitionInheritance()) {
+        if (!::GetDefinitionClass(project_->GetRootClass(), classElement)) {
+            ReportError(FormatZq(L"Class %s inherits its definition from \"%s\", which names no class.",
+                                 classElement->GetName(), classElement->GetInheritClassId()));
+            ok = false;
+        }
+    } else if (classElement->GetCardinality()->GetCardinality() == enCardinality_Map) {
+        CXmlBaseElement* key = FindMapKeyMember(classElement);
+        if (!key || key->GetDataType() == enDataType_Class) {
+            ReportError(FormatZq(L"Map class %s: sort key \"%s\" names no direct member that is not a class.",
+                                 classElement->GetName(), classElement->GetCardinality()->GetMapSortKey()));
+            ok = false;
+        }
+    }
+
+    for (const auto& [key, element] : *classElement->GetMemberList()) {
+        if (!element)
+            continue;
+        if (CXmlClassInfo* nested = AsClassElement(element)) {
+            if (!CheckElements(nested))
+                ok = false;
+        } else {
+            checkName(element);
+        }
+    }
+    return ok;
+}
+
+void CCppGenerationManager::CreateFolders()
+{
+    const zqString gp = GetGenerationPath();
+    const zqString f = gp + L"\\" + GetClassPrefix();
+    std::vector<zqString> folders{
+        gp,
+        gp + L"\\include",
+        gp + L"\\lib",
+        f,
+        f + L"\\src",
+        f + L"\\include",
+        f + L"\\lib",
+        f + L"\\components",
+        f + L"\\project",
+        f + L"\\project\\res",
+        f + L"\\components\\zqOptionList",
+        f + L"\\components\\zqTable",
+        f + L"\\components\\common",
+    };
+    if (cppSettings_->GetGenerateTestProject()) {
+        folders.push_back(f + L"\\testProject\\");
+        folders.push_back(f + L"\\testProject\\res");
+    }
+    for (const zqString& folder : folders) {
+        if (!CreateGenerationFolder(folder)) {
+            ++failedFolders_;
+            ReportError(FormatZq(L"Unable to create folder %s", folder));
+        }
+    }
+}
+
+void CCppGenerationManager::CheckFilesWritten(const std::vector<zqString>& paths)
+{
+    for (const zqString& path : paths) {
+        if (!IsExistingFile(path)) {
+            ++failedFiles_;
+            ReportError(FormatZq(L"Unable to write file %s", path));
+        }
+    }
+}
+
+void CCppGenerationManager::CheckRegisteredFilesWritten()
+{
+    std::vector<zqString> paths;
+    for (const auto& [name, path] : GeneratedHeaderFiles)
+        paths.push_back(path);
+    for (const auto& [name, path] : GeneratedSourceFiles)
+        paths.push_back(path);
+    CheckFilesWritten(paths);
+}
+
+void CCppGenerationManager::WriteCheckedFile(const zqString& path, const zqString& text)
+{
+    if (!WriteGeneratedFile(path, text, false)) {
+        ++failedFiles_;
+        ReportError(FormatZq(L"Unable to write file %s", path));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Walks
+
+void CCppGenerationManager::GenerateClasses(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain)
+{
+    // A class that takes its definition from another one has no class of its
+    // own, and neither has anything nested in it.
+    classElement = AsClassElement(classElement);
+    if (!classElement || classElement->GetDefinitionInheritance())
+        return;
+    RunGenerator<CCppClassGenerator>(classElement, chain, project_);
+    chain.push_back(classElement);
+    for (const auto& [key, element] : *classElement->GetMemberList()) {
+        if (CXmlClassInfo* nested = AsClassElement(element))
+            GenerateClasses(nested, chain);
+    }
+}
+
+void CCppGenerationManager::GenerateCollections(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain)
+{
+    classElement = AsClassElement(classElement);
+    if (!classElement || classElement->GetDefinitionInheritance())
+        return;
+    switch (classElement->GetCardinality()->GetCardinality()) {
+    case enCardinality_Array:
+        RunGenerator<CCppClassArrayGenerator>(classElement, chain, project_);
+        break;
+    case enCardinality_Map:
+        RunGenerator<CCppClassMapGenerator>(classElement, chain, project_);
+        break;
+    default:
+        break;
+    }
+    chain.push_back(classElement);
+    for (const auto& [key, element] : *classElement->GetMemberList()) {
+        if (CXmlClassInfo* nested = AsClassElement(element))
+            GenerateCollections(nested, chain);
+    }
+}
+
+std::vector<CCppGenerationManager::DialogKind> CCppGenerationManager::SelectDialogs(int renderingMode,
+                                                                                      int cardinality,
+                                                                                      bool lockedByInheritance)
+{
+    std::vector<DialogKind> dialogs;
+    auto addContainer = [&] {
+        if (cardinality == enCardinality_Array)
+            dialogs.push_back(DialogKind::Array);
+        else if (cardinality == enCardinality_Map)
+            dialogs.push_back(DialogKind::Map);
+    };
+    switch (renderingMode) {
+    case enRenderingMode_None:
+        // A class that others inherit from needs its container dialog for them.
+        if (lockedByInheritance)
+            addContainer();
+        break;
+    case enRenderingMode_FlatList:
+    case enRenderingMode_CustomDialog:
+        addContainer();
+        break;
+    case enRenderingMode_CategoryList:
+        dialogs.push_back(DialogKind::CategoryList);
+        addContainer();
+        break;
+    case enRenderingMode_Grid:
+        // The grid edits the whole array itself.
+        dialogs.push_back(DialogKind::Grid);
+        break;
+    default:
+        break;
+    }
+    return dialogs;
+}
+
+void CCppGenerationManager::GenerateDialogs(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain)
+{
+    // Unlike the other walks this one enters classes that inherit a definition:
+    // they are edited by dialogs of their own.
+    classElement = AsClassElement(classElement);
+    if (!classElement)
+        return;
+    for (DialogKind kind : SelectDialogs(classElement->GetRenderingMode(),
+                                         classElement->GetCardinality()->GetCardinality(),
+                                         classElement->GetLockedByInheritance()))
+        RunDialogGenerator(kind, classElement, chain);
+    chain.push_back(classElement);
+    for (const auto& [key, element] : *classElement->GetMemberList()) {
+        if (CXmlClassInfo* nested = AsClassElement(element))
+            GenerateDialogs(nested, chain);
+    }
+}
+
+void CCppGenerationManager::RunDialogGenerator(DialogKind kind, CXmlClassInfo* classElement,
+                                               const std::vector<CXmlClassInfo*>& chain)
+{
+    switch (kind) {
+    case DialogKind::CategoryList:
+        RunGenerator<CCppCatListDialogGenerator>(classElement, chain, project_);
+        break;
+    case DialogKind::Grid:
+        RunGenerator<CCppGridDialogGenerator>(classElement, chain, project_);
+        break;
+    case DialogKind::Array:
+        RunGenerator<CCppArrayDialogGenerator>(classElement, chain, project_);
+        break;
+    case DialogKind::Map:
+        RunGenerator<CCppMapDialogGenerator>(classElement, chain, project_);
+        break;
+    case DialogKind::Main:
+        RunGenerator<CCppMainDialogGenerator>(classElement, chain, project_);
+        break;
+    }
+}
+
+void CCppGenerationManager::GenerateMainDialog()
+{
+    RunDialogGenerator(DialogKind::Main, project_->GetRootClass(), {});
+}
+
+void CCppGenerationManager::GenerateTreeNodeInfo()
+{
+    CCppTreeNodeInfoGenerator generator;
+    generator.SetProject(project_);
+    generator.Generate();
+}
+
+void CCppGenerationManager::GenerateResourceIds()
+{
+    RunGenerator<CCppResourceGenerator>(project_->GetRootClass(), {}, project_);
+}
+
+// ---------------------------------------------------------------------------
+// Build script and test-project start
+
+zqString CCppGenerationManager::BuildScriptPath() const
+{
+    return GetGenerationPath() + L"\\" + GetClassPrefix() + L"\\project\\runVc.vbs";
+}
+
+void CCppGenerationManager::WriteBuildScriptHead(CCodeEmitter& out) const
+{
+    const int action = GeneratorActionId();
+    const bool visible = action == enGeneratorAction_GenerateAndOpen || action == enGeneratorAction_GenerateAndCompile;
+    out.Lines(LR"(
+dim app
+dim prj
+dim cfg
+
+on error resume next
+
+set app = createobject("msdev.application")
+
+app.documents.open("$F$\project\ProjectConfigDll.dsw")
+app.visible = $Visible$
+Set prj = app.ActiveProject
+
+)",
+              {{L"F", GetGenerationPath() + L"\\" + GetClassPrefix()}, {L"Visible", visible ? L"true" : L"false"}});
+}
+
+void CCppGenerationManager::WriteBuildScriptConfigurations(CCodeEmitter& out) const
+{
+    const bool compile = GeneratorActionId() == enGeneratorAction_GenerateAndCompile;
+    const int configurationId = cppSettings_->GetProjectPostGen()->GetConfigurationId();
+    for (const BuildConfiguration& c : BuildScriptConfigurations) {
+        out.Set({{L"Name", c.name}, {L"PS", GetClassPrefix() + c.suffix}});
+        out.Lines(LR"(
+set cfg = prj.configurations.item("$Name$")
+cfg.AddToolSettings "link.exe", "/out:""..\lib\$PS$.dll"""
+cfg.AddToolSettings "link.exe", "/implib:""..\lib\$PS$.lib"""
+cfg.AddToolSettings "link.exe", "/def:""$PS$.def"""
+)");
+        if (compile && (configurationId == enConfiguration_All || configurationId == c.configurationId)) {
+            out.Lines(LR"(
+app.clean cfg
+app.build cfg
+)");
+        }
+        out.Blank();
+    }
+}
+
+void CCppGenerationManager::WriteBuildScriptEnd(CCodeEmitter& out) const
+{
+    out.Line(L"app.documents.saveall");
+    const int action = GeneratorActionId();
+    // With "open project" the environment stays open with the workspace.
+    if (action == enGeneratorAction_GenerateAndCompile || action == enGeneratorAction_GenerateOnly) {
+        out.Lines(LR"(
+app.quit
+set app = nothing
+)");
+    }
+}
+
+zqString CCppGenerationManager::MakeBuildScriptText() const
+{
+    if (!cppSettings_)
+        return zqString();
+    CCodeEmitter out;
+    WriteBuildScriptHead(out);
+    WriteBuildScriptConfigurations(out);
+    WriteBuildScriptEnd(out);
+    return out.TakeText();
+}
+
+void CCppGenerationManager::RunBuildScript()
+{
+    if (!cppSettings_ || GeneratorActionId() == enGeneratorAction_DoNotGenerate)
+        return;
+    ReportBegin(L"Running Visual C++");
+    const zqString path = BuildScriptPath();
+    // A script left over from an earlier run must not be started instead.
+    if (!WriteGeneratedFile(path, MakeBuildScriptText(), false)) {
+        ReportError(FormatZq(L"Unable to write file %s", path));
+        return;
+    }
+    if (Launch(L"open", path, zqString(), enLaunchShow_Hidden))
+        ReportDone(L"Visual C++ executing.");
+    else
+        ReportSkipped(L"Visual C++ 6 cannot run on this platform: runVc.vbs was written but not started.");
+}
+
+void CCppGenerationManager::StartTestProject()
+{
+    if (!cppSettings_)
+        return;
+    const int action = cppSettings_->GetProjectPostGen()->GetTestProjectActionId();
+    if (action == enTestProjectAction_DoNotGenerate || action == enTestProjectAction_GenerateOnly ||
+        !cppSettings_->GetGenerateTestProject())
+        return;
+    ReportBegin(L"Starting test project ...");
+    const zqString workspace = L"\"" + TestProjectFolder() + L"\\testProject.dsw\"";
+    if (Launch(L"open", L"msdev.exe", workspace, enLaunchShow_Normal))
+        ReportDone(L"Visual C++ (test project) started.");
+    else
+        ReportSkipped(L"Visual C++ 6 cannot run on this platform: the test project was not opened.");
+}
+
+// ---------------------------------------------------------------------------
+// Test project
+
+zqString CCppGenerationManager::TestProjectFolder() const
+{
+    return GetGenerationPath() + L"\\" + GetClassPrefix() + L"\\testProject";
+}
+
+void CCppGenerationManager::CreateTestProject()
+{
+    const zqString templates = GetStartupDirectory() + L"\\templates\\testProject";
+    CopyFolderFiles(templates, TestProjectFolder());
+    CopyFolderFiles(templates + L"\\res", TestProjectFolder() + L"\\res");
+    WriteTestProjectScript();
+}
+
+void CCppGenerationManager::WriteTestScriptHead(CCodeEmitter& out) const
+{
+    out.Lines(LR"(
+dim app
+
+on error resume next
+set app = createobject("msdev.application")
+
+app.documents.open("$T$\testProject.dsw")
+app.visible = false
+AddLibFiles()
+app.documents.SaveAll
+app.quit
+
+)",
+              {{L"T", TestProjectFolder()}});
+}
+
+void CCppGenerationManager::WriteTestScriptLibraries(CCodeEmitter& out) const
+{
+    out.Line(L"Sub AddLibFiles");
+    out.Line(L"\tDim buildPrj");
+    out.Line(L"\tDim config");
+    out.Blank();
+    out.Line(L"\t' get first (and unique) project");
+    out.Line(L"\tset buildPrj = app.Projects.item(1)");
+    for (const auto& c : TestProjectConfigurations) {
+        out.Line(L"\tset config = buildPrj.Configurations.item(\"$Name$\")", {{L"Name", c.name}});
+        out.Line(L"\tconfig.AddToolSettings \"link.exe\", \"/libpath:\"\"..\\lib\"\"\"");
+        out.Line(L"\tconfig.AddToolSettings \"link.exe\", \"$Lib$\"",
+                 {{L"Lib", GetClassPrefix() + c.suffix + L".lib"}});
+        out.Blank();
+    }
+    out.Line(L"End Sub");
+    out.Blank();
+}
+
+zqString CCppGenerationManager::MakeTestProjectScriptText() const
+{
+    CCodeEmitter out;
+    WriteTestScriptHead(out);
+    WriteTestScriptLibraries(out);
+    return out.TakeText();
+}
+
+void CCppGenerationManager::WriteTestProjectScript()
+{
+    const zqString path = TestProjectFolder() + L"\\testProjectVc.vbs";
+    WriteCheckedFile(path, MakeTestProjectScriptText());
+    if (!Launch(L"open", path, zqString(), enLaunchShow_Hidden)) {
+        pendingNotes_.push_back(
+            L"The Windows script host cannot run on this platform: testProjectVc.vbs was written but not started.");
+    }
+}
+
+void CCppGenerationManager::WriteTestDialogHead(CCodeEmitter& out) const
+{
+    out.Lines(LR"(
+// TestProjectDlg.cpp : implementation file
+//
+
+#include "stdafx.h"
+#include "TestProject.h"
+#include "TestProjectDlg.h"
+#include "$MainDialog$.h"
+
+#ifdef _DEBUG
+#define new DEBUG_NEW
+#undef THIS_FILE
+static char THIS_FILE[] = __FILE__;
+#endif
+
+)",
+              {{L"MainDialog", MakeMainDialogClassName()}});
+}
+
+void CCppGenerationManager::WriteTestDialogAboutBox(CCodeEmitter& out) const
+{
+    out.Lines(LR"(
+/////////////////////////////////////////////////////////////////////////////
+// CAboutDlg dialog used for App About
+
+class CAboutDlg : public CDialog
+{
+public:
+    CAboutDlg();
+
+// Dialog Data
+    //{{AFX_DATA(CAboutDlg)
+    enum { IDD = IDD_ABOUTBOX };
+    //}}AFX_DATA
+
+    //{{AFX_VIRTUAL(CAboutDlg)
+    protected:
+    virtual void DoDataExchange(CDataExchange* pDX);    // DDX/DDV support
+    //}}AFX_VIRTUAL
+
+// Implementation
+protected:
+    //{{AFX_MSG(CAboutDlg)
+    //}}AFX_MSG
+    DECLARE_MESSAGE_MAP()
+};
+
+CAboutDlg::CAboutDlg() : CDialog(CAboutDlg::IDD)
+{
+    //{{AFX_DATA_INIT(CAboutDlg)
+    //}}AFX_DATA_INIT
+}
+
+void CAboutDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    //{{AFX_DATA_MAP(CAboutDlg)
+    //}}AFX_DATA_MAP
+}
+
+BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
+    //{{AFX_MSG_MAP(CAboutDlg)
+        // No message handlers
+    //}}AFX_MSG_MAP
+END_MESSAGE_MAP()
+
+)");
+}
+
+void CCppGenerationManager::WriteTestDialogImplementation(CCodeEmitter& out) const
+{
+    out.Lines(LR"(
+/////////////////////////////////////////////////////////////////////////////
+// CTestProjectDlg dialog
+
+CTestProjectDlg::CTestProjectDlg(CWnd* pParent /*=NULL*/)
+    : CDialog(CTestProjectDlg::IDD, pParent)
+{
+    //{{AFX_DATA_INIT(CTestProjectDlg)
+    //}}AFX_DATA_INIT
+    m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
+}
+
+void CTestProjectDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    //{{AFX_DATA_MAP(CTestProjectDlg)
+    //}}AFX_DATA_MAP
+}
+
+BEGIN_MESSAGE_MAP(CTestProjectDlg, CDialog)
+    //{{AFX_MSG_MAP(CTestProjectDlg)
+    ON_WM_SYSCOMMAND()
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+    ON_BN_CLICKED(IDC_CMD_RUNTEST, OnCmdRuntest)
+    //}}AFX_MSG_MAP
+END_MESSAGE_MAP()
+
+/////////////////////////////////////////////////////////////////////////////
+// CTestProjectDlg message handlers
+
+BOOL CTestProjectDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    // The About item goes into the system menu.
+    ASSERT((IDM_ABOUTBOX & 0xFFF0) == IDM_ABOUTBOX);
+    ASSERT(IDM_ABOUTBOX < 0xF000);
+
+    CMenu* pSysMenu = GetSystemMenu(FALSE);
+    if (pSysMenu != NULL)
+    {
+        CString strAboutMenu;
+        strAboutMenu.LoadString(IDS_ABOUTBOX);
+        if (!strAboutMenu.IsEmpty())
+        {
+            pSysMenu->AppendMenu(MF_SEPARATOR);
+            pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
+        }
+    }
+
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+
+    return TRUE;
+}
+
+void CTestProjectDlg::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX)
+    {
+        CAboutDlg dlgAbout;
+        dlgAbout.DoModal();
+    }
+    else
+    {
+        CDialog::OnSysCommand(nID, lParam);
+    }
+}
+
+)");
+    // The wizard's signature keeps its trailing blank.
+    out.Line(L"void CTestProjectDlg::OnPaint() ");
+    out.Lines(LR"(
+{
+    if (IsIconic())
+    {
+        CPaintDC dc(this);
+
+        SendMessage(WM_ICONERASEBKGND, (WPARAM) dc.GetSafeHdc(), 0);
+
+        // The icon is drawn in the middle of the client area.
+        int cxIcon = GetSystemMetrics(SM_CXICON);
+        int cyIcon = GetSystemMetrics(SM_CYICON);
+        CRect rect;
+        GetClientRect(&rect);
+        int x = (rect.Width() - cxIcon + 1) / 2;
+        int y = (rect.Height() - cyIcon + 1) / 2;
+
+        dc.DrawIcon(x, y, m_hIcon);
+    }
+    else
+    {
+        CDialog::OnPaint();
+    }
+}
+
+HCURSOR CTestProjectDlg::OnQueryDragIcon()
+{
+    return (HCURSOR) m_hIcon;
+}
+
+)");
+}
+
+void CCppGenerationManager::WriteTestDialogRunTest(CCodeEmitter& out) const
+{
+    const zqString rootName = project_ && project_->GetRootClass() ? project_->GetRootClass()->GetName() : zqString();
+    out.Line(L"void CTestProjectDlg::OnCmdRuntest() ");
+    out.Lines(LR"(
+{
+    $MainDialog$ dlg;
+    $Root$ t;
+
+    t.LoadFromXmlFile(_T("test.xml"));
+    dlg.SetData(t);
+    if (dlg.DoModal() == IDOK) {
+        t = dlg.GetData();
+        t.SaveToXmlFile(_T("test.xml"));
+    }
+}
+
+)",
+              {{L"MainDialog", MakeMainDialogClassName()}, {L"Root", MakeClassName(rootName)}});
+}
+
+zqString CCppGenerationManager::MakeTestProjectDialogText() const
+{
+    CCodeEmitter out;
+    WriteTestDialogHead(out);
+    WriteTestDialogAboutBox(out);
+    WriteTestDialogImplementation(out);
+    WriteTestDialogRunTest(out);
+    return out.TakeText();
+}
+
+void CCppGenerationManager::WriteTestProjectDialog()
+{
+    WriteCheckedFile(TestProjectFolder() + L"\\TestProjectDlg.cpp", MakeTestProjectDialogText());
+}

@@ -1,0 +1,5 @@
+#include "generation/cpp/CppGridDialogGenerator.h"
+
+void CCppGridDialogGenerator::Generate()
+{
+}

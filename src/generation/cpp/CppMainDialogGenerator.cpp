@@ -1,0 +1,5 @@
+#include "generation/cpp/CppMainDialogGenerator.h"
+
+void CCppMainDialogGenerator::Generate()
+{
+}

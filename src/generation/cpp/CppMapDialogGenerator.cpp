@@ -1,0 +1,5 @@
+#include "generation/cpp/CppMapDialogGenerator.h"
+
+void CCppMapDialogGenerator::Generate()
+{
+}

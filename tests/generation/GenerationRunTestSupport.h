@@ -1,0 +1,149 @@
+// What the tests of the generation runs share: a listener and a launcher that
+// record what they are told, a scratch folder and a view of a folder tree.
+#pragma once
+
+#include "generation/GeneratorListener.h"
+#include "generation/ProcessLauncher.h"
+#include "model/zqString.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace gentest {
+
+namespace fs = std::filesystem;
+
+// One listener call: "begin", "done", "error", "progress" or "skipped", and its text.
+struct Report {
+    std::string op;
+    std::wstring text;
+    bool operator==(const Report&) const = default;
+};
+
+inline void PrintTo(const Report& r, std::ostream* os)
+{
+    *os << r.op << " \"" << CString(r.text).ToUtf8() << "\"";
+}
+
+inline Report Begin(const std::wstring& t) { return {"begin", t}; }
+inline Report Done(const std::wstring& t) { return {"done", t}; }
+inline Report Error(const std::wstring& t) { return {"error", t}; }
+inline Report Skipped(const std::wstring& t) { return {"skipped", t}; }
+
+class RecordingListener : public IGeneratorListener {
+public:
+    void OnStepBegin(const zqString& text) override { reports.push_back({"begin", text.str()}); }
+    void OnStepProgress(const zqString& text) override { reports.push_back({"progress", text.str()}); }
+    void OnStepDone(const zqString& text) override { reports.push_back({"done", text.str()}); }
+    void OnStepError(const zqString& text) override { reports.push_back({"error", text.str()}); }
+    void OnStepSkipped(const zqString& text) override { reports.push_back({"skipped", text.str()}); }
+
+    std::vector<Report> reports;
+};
+
+struct Launch {
+    std::wstring verb;
+    std::wstring file;
+    std::wstring parameters;
+    int showCommand = -1;
+    bool operator==(const Launch&) const = default;
+};
+
+inline void PrintTo(const Launch& l, std::ostream* os)
+{
+    *os << CString(l.verb).ToUtf8() << " " << CString(l.file).ToUtf8() << " [" << CString(l.parameters).ToUtf8()
+        << "] " << l.showCommand;
+}
+
+// Records every start and reports it as started.
+class RecordingLauncher : public IProcessLauncher {
+public:
+    bool Launch(const zqString& verb, const zqString& file, const zqString& parameters, int showCommand) override
+    {
+        launches.push_back({verb.str(), file.str(), parameters.str(), showCommand});
+        return true;
+    }
+
+    std::vector<gentest::Launch> launches;
+};
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "genrun-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        if (!path_.empty())
+            fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& Path() const { return path_; }
+    // The path as the project's settings hold it.
+    zqString Text(const std::string& sub = {}) const
+    {
+        return CString::FromUtf8((sub.empty() ? path_ : path_ / sub).string());
+    }
+
+private:
+    fs::path path_;
+};
+
+// The repository root, whose templates folder the runs read.
+inline fs::path SourceRoot()
+{
+    const char* root = std::getenv("PELLACOR_SOURCE_DIR");
+    return root ? fs::path(root) : fs::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
+// Every regular file below root, as relative paths with "/".
+inline std::set<std::string> FileTree(const fs::path& root)
+{
+    std::set<std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it->is_regular_file())
+            files.insert(fs::relative(it->path(), root).generic_string());
+    }
+    return files;
+}
+
+// The names of the files directly inside folder.
+inline std::vector<std::string> FilesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file())
+            names.push_back(it->path().filename().string());
+    }
+    return names;
+}
+
+inline std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline std::wstring ReadText(const fs::path& path)
+{
+    return CString::FromUtf8(ReadBytes(path)).str();
+}
+
+} // namespace gentest

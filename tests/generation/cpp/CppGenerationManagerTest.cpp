@@ -1,0 +1,708 @@
+#include "generation/cpp/CppGenerationManager.h"
+
+#include "generation/GenerationRunTestSupport.h"
+#include "model/ElementId.h"
+#include "model/ProjectSettings.h"
+#include "model/XmlProject.h"
+#include "platform/Path.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace gentest;
+using Kind = CCppGenerationManager::DialogKind;
+
+namespace {
+
+const std::wstring kNotStartedTestScript =
+    L"The Windows script host cannot run on this platform: testProjectVc.vbs was written but not started.";
+
+// Root (Count) holding Server (array, flat list, inherited by Backup; with a
+// nested category-list class Option), Client (map keyed by Name, category
+// list) and Backup (grid, takes Server's definition).
+class Sample {
+public:
+    explicit Sample(const TempFolder& temp)
+    {
+        ResetElementCounter();
+        cpp = project.GetProjectSettings()->GetProjectSettings_Cpp();
+        cpp->SetEnabled(true);
+        cpp->SetClassPrefix(L"Demo");
+        cpp->SetGenerationPath(temp.Text("gen"));
+        cpp->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
+        root = project.GetRootClass();
+        Member(root, enDataType_Long, L"Count");
+        server = Class(root, L"Server", enCardinality_Array, enRenderingMode_FlatList);
+        server->SetLockedByInheritance(true);
+        host = Member(server, enDataType_String, L"Host");
+        Member(server, enDataType_Long, L"Port");
+        option = Class(server, L"Option", enCardinality_SingleInstance, enRenderingMode_CategoryList);
+        client = Class(root, L"Client", enCardinality_Map, enRenderingMode_CategoryList);
+        Member(client, enDataType_String, L"Name");
+        client->GetCardinality()->SetMapSortKey(L"Name");
+        backup = Class(root, L"Backup", enCardinality_Array, enRenderingMode_Grid);
+        backup->SetDefinitionInheritance(true);
+        backup->SetInheritClassId(server->GetId());
+    }
+
+    static CXmlBaseElement* Member(CXmlClassInfo* owner, int type, const wchar_t* name)
+    {
+        CXmlBaseElement* element = owner->AppendNewElement(type);
+        element->SetName(name);
+        return element;
+    }
+    static CXmlClassInfo* Class(CXmlClassInfo* owner, const wchar_t* name, int cardinality, int rendering)
+    {
+        auto* c = static_cast<CXmlClassInfo*>(Member(owner, enDataType_Class, name));
+        c->GetCardinality()->SetCardinality(cardinality);
+        c->SetRenderingMode(rendering);
+        return c;
+    }
+
+    CXmlProject project;
+    CXmlProjectSettings_Cpp* cpp = nullptr;
+    CXmlClassInfo* root = nullptr;
+    CXmlClassInfo* server = nullptr;
+    CXmlClassInfo* option = nullptr;
+    CXmlClassInfo* client = nullptr;
+    CXmlClassInfo* backup = nullptr;
+    CXmlBaseElement* host = nullptr;
+};
+
+class CppGenerationManagerTest : public ::testing::Test {
+protected:
+    CppGenerationManagerTest() : sample_(temp_)
+    {
+        CCppBaseGenerator::GeneratedHeaderFiles.clear();
+        CCppBaseGenerator::GeneratedSourceFiles.clear();
+    }
+
+    bool Run(CCppGenerationManager& manager, IGeneratorListener* listener = nullptr)
+    {
+        manager.SetListener(listener ? listener : &listener_);
+        return manager.Generate(startup_, &sample_.project);
+    }
+    bool Run()
+    {
+        CCppGenerationManager manager;
+        return Run(manager);
+    }
+
+    fs::path Gen() const { return temp_.Path() / "gen"; }
+    std::wstring GenText() const { return temp_.Text("gen").str(); }
+
+    TempFolder temp_;
+    Sample sample_;
+    zqString startup_ = CString::FromUtf8(SourceRoot().string());
+    RecordingListener listener_;
+};
+
+const std::vector<Report> kSettingsPassed = {Begin(L"Checking settings ..."), Done(L"Settings checked.")};
+
+std::vector<Report> FullRunReports(bool testProject, bool launcherWorks)
+{
+    std::vector<Report> r = kSettingsPassed;
+    r.insert(r.end(), {Begin(L"Creating folder structure ..."), Done(L"Folder structure created."),
+                       Begin(L"Generating classes ..."), Done(L"Classes generation complete."),
+                       Begin(L"Copying files ..."), Done(L"All files have been copied.")});
+    if (testProject) {
+        r.insert(r.end(), {Begin(L"Creating Test Project ..."), Done(L"Test Project Created.")});
+        if (!launcherWorks)
+            r.insert(r.end(), {Begin(kNotStartedTestScript), Skipped(kNotStartedTestScript)});
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Settings check
+
+struct SettingsCase {
+    const char* name;
+    // Changes the sample and returns the lines expected after "Checking settings ...".
+    std::function<std::vector<Report>(Sample&, zqString& startup)> change;
+};
+
+TEST_F(CppGenerationManagerTest, RefusedSettingsReportTheirLineAndWriteNothing)
+{
+    const SettingsCase cases[] = {
+        {"empty prefix",
+         [](Sample& s, zqString&) {
+             s.cpp->SetClassPrefix(L"");
+             return std::vector{Error(L"Class prefix is empty.")};
+         }},
+        {"empty path",
+         [](Sample& s, zqString&) {
+             s.cpp->SetGenerationPath(L"");
+             return std::vector{Error(L"Invalid generation path")};
+         }},
+        {"prefix with a blank",
+         [](Sample& s, zqString&) {
+             s.cpp->SetClassPrefix(L"My Cfg");
+             return std::vector{Error(L"Class prefix \"My Cfg\" is not a C identifier.")};
+         }},
+        {"prefix leading out of the folder",
+         [](Sample& s, zqString&) {
+             s.cpp->SetClassPrefix(L"..\\x");
+             return std::vector{Error(L"Class prefix \"..\\x\" is not a C identifier.")};
+         }},
+        {"prefix starting with a digit",
+         [](Sample& s, zqString&) {
+             s.cpp->SetClassPrefix(L"1st");
+             return std::vector{Error(L"Class prefix \"1st\" is not a C identifier.")};
+         }},
+        {"quote in the generation path",
+         [](Sample& s, zqString&) {
+             s.cpp->SetGenerationPath(s.cpp->GetGenerationPath() + L"\" & del x");
+             return std::vector{Error(L"Generation path holds a double quote or a line break.")};
+         }},
+        {"line break in the post-build path",
+         [](Sample& s, zqString&) {
+             s.cpp->SetPostBuildPath(L"C:\\out\r\ndel x");
+             return std::vector{Error(L"Post-build path holds a double quote or a line break.")};
+         }},
+        {"quote in the start-up directory",
+         [](Sample&, zqString& startup) {
+             startup += L"\"";
+             return std::vector{Error(L"Start-up directory holds a double quote or a line break.")};
+         }},
+        {"class name",
+         [](Sample& s, zqString&) {
+             s.server->SetName(L"Ser ver");
+             return std::vector{Error(L"Name \"Ser ver\" of element " + s.server->GetId().str() +
+                                      L" is not a C identifier.")};
+         }},
+        {"member name",
+         [](Sample& s, zqString&) {
+             s.host->SetName(L"..\\..\\evil");
+             return std::vector{Error(L"Name \"..\\..\\evil\" of element " + s.host->GetId().str() +
+                                      L" is not a C identifier.")};
+         }},
+        {"inherited definition that names no class",
+         [](Sample& s, zqString&) {
+             s.backup->SetInheritClassId(L"nowhere");
+             return std::vector{Error(L"Class Backup inherits its definition from \"nowhere\", which names no class.")};
+         }},
+        {"map key naming no member",
+         [](Sample& s, zqString&) {
+             s.client->GetCardinality()->SetMapSortKey(L"Nope");
+             return std::vector{Error(L"Map class Client: sort key \"Nope\" names no direct member that is not a class.")};
+         }},
+        {"map key naming a class",
+         [](Sample& s, zqString&) {
+             Sample::Class(s.client, L"Sub", enCardinality_SingleInstance, enRenderingMode_None);
+             s.client->GetCardinality()->SetMapSortKey(L"Sub");
+             return std::vector{Error(L"Map class Client: sort key \"Sub\" names no direct member that is not a class.")};
+         }},
+        {"two refused names",
+         [](Sample& s, zqString&) {
+             s.cpp->SetClassPrefix(L"A-B");
+             s.option->SetName(L"");
+             return std::vector{Error(L"Class prefix \"A-B\" is not a C identifier."),
+                                Error(L"Name \"\" of element " + s.option->GetId().str() + L" is not a C identifier.")};
+         }},
+    };
+    for (const SettingsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder temp;
+        Sample sample(temp);
+        zqString startup = startup_;
+        std::vector<Report> expected{Begin(L"Checking settings ...")};
+        for (const Report& r : c.change(sample, startup))
+            expected.push_back(r);
+        RecordingListener listener;
+        CCppGenerationManager manager;
+        manager.SetListener(&listener);
+        EXPECT_FALSE(manager.Generate(startup, &sample.project));
+        EXPECT_EQ(listener.reports, expected);
+        EXPECT_TRUE(FileTree(temp.Path()).empty());
+    }
+}
+
+TEST_F(CppGenerationManagerTest, DisabledTargetReportsOneLineAndKeepsTheRegistries)
+{
+    for (bool disable : {true, false}) {
+        SCOPED_TRACE(disable ? "disabled" : "do not generate");
+        sample_.cpp->SetEnabled(!disable);
+        sample_.cpp->GetProjectPostGen()->SetGeneratorActionId(disable ? 1 : 0);
+        CCppBaseGenerator::GeneratedHeaderFiles[L"Kept.h"] = L"x";
+        listener_.reports.clear();
+        EXPECT_TRUE(Run());
+        EXPECT_EQ(listener_.reports, std::vector{Done(L"MFC dll generation disabled")});
+        EXPECT_FALSE(fs::exists(Gen()));
+        EXPECT_EQ(CCppBaseGenerator::GeneratedHeaderFiles.count(L"Kept.h"), 1u);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Full runs
+
+std::set<std::string> ExpectedTree(bool testProject)
+{
+    const fs::path templates = SourceRoot() / "templates";
+    std::set<std::string> files;
+    for (const char* name : {"DemoRoot", "DemoServer", "DemoOption", "DemoClient", "DemoServerArray", "DemoClientMap",
+                             "DemoTreeNodeInfo"}) {
+        files.insert(std::string("Demo/include/") + name + ".h");
+        files.insert(std::string("include/") + name + ".h");
+        files.insert(std::string("Demo/src/") + name + ".cpp");
+    }
+    files.insert({"Demo/include/DemoResource.h", "include/DemoResource.h"});
+    for (const char* name : {"all.cpp", "AllComponents.cpp", "Demo_D.def", "Demo_DU.def", "Demo_R.def", "Demo_RU.def",
+                             "postbuild_D.bat", "postbuild_R.bat", "postbuild_DU.bat", "postbuild_RU.bat",
+                             "TreeIcons.h", "TreeIcons.rc", "ProjectConfigDll.cpp", "ProjectConfigDll.dsp",
+                             "ProjectConfigDll.dsw", "ProjectConfigDll.rc", "zqSplitDialog.h", "zqSplitDialog.cpp",
+                             "Resource.h", "StdAfx.cpp", "StdAfx.h", "InputBox.h", "InputBox.cpp"})
+        files.insert(std::string("Demo/project/") + name);
+    for (const char* name : {"ProjectConfigDll.rc2", "icon1.ico", "chkChecked.ico", "chkUnchecked.ico",
+                             "combobox_normal.bmp", "combobox_over.bmp"})
+        files.insert(std::string("Demo/project/res/") + name);
+    files.insert({"include/zqSplitDialog.h", "Demo/include/zqSplitDialog.h", "include/zqString.h"});
+    // Copies of whatever the component and storage templates hold.
+    const std::pair<const char*, const char*> components[] = {{"zqOptionList", "zqOptionList"},
+                                                              {"zqTable", "zqTable"},
+                                                              {"common", "common"},
+                                                              {"common.cpp", "common"}};
+    for (const auto& [from, to] : components) {
+        for (const std::string& name : FilesIn(templates / "GuiComponents" / from))
+            files.insert(std::string("Demo/components/") + to + "/" + name);
+    }
+    if (fs::exists(templates / "projectStorage" / "XmlSerializable.h"))
+        files.insert({"Demo/include/XmlSerializable.h", "include/XmlSerializable.h"});
+    if (fs::exists(templates / "projectStorage" / "XmlSerializable.cpp"))
+        files.insert("Demo/src/XmlSerializable.cpp");
+    if (testProject) {
+        for (const std::string& name : FilesIn(templates / "testProject"))
+            files.insert("Demo/testProject/" + name);
+        for (const std::string& name : FilesIn(templates / "testProject" / "res"))
+            files.insert("Demo/testProject/res/" + name);
+        files.insert({"Demo/testProject/testProjectVc.vbs", "Demo/testProject/TestProjectDlg.cpp"});
+    }
+    return files;
+}
+
+TEST_F(CppGenerationManagerTest, FullRunReportsEveryStepAndWritesTheTree)
+{
+    sample_.cpp->SetGenerateGui(true);
+    sample_.cpp->SetGenerateTestProject(true);
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(listener_.reports, FullRunReports(true, false));
+    EXPECT_EQ(FileTree(Gen()), ExpectedTree(true));
+    for (const char* folder : {"lib", "Demo/lib", "Demo/testProject/res"})
+        EXPECT_TRUE(fs::is_directory(Gen() / folder)) << folder;
+}
+
+TEST_F(CppGenerationManagerTest, RunWithoutGuiOrTestProjectWritesNoDialogRecordOrTestProject)
+{
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(listener_.reports, FullRunReports(false, false));
+    std::set<std::string> expected = ExpectedTree(false);
+    for (const char* name : {"Demo/include/DemoTreeNodeInfo.h", "include/DemoTreeNodeInfo.h",
+                             "Demo/src/DemoTreeNodeInfo.cpp"})
+        expected.erase(name);
+    EXPECT_EQ(FileTree(Gen()), expected);
+    EXPECT_FALSE(fs::exists(Gen() / "Demo" / "testProject"));
+}
+
+TEST_F(CppGenerationManagerTest, SecondRunLeavesEveryFileAsItWas)
+{
+    sample_.cpp->SetGenerateGui(true);
+    sample_.cpp->SetGenerateTestProject(true);
+    ASSERT_TRUE(Run());
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    std::map<std::string, std::string> bytes;
+    for (const std::string& file : FileTree(Gen())) {
+        bytes[file] = ReadBytes(Gen() / file);
+        fs::last_write_time(Gen() / file, old);
+    }
+
+    ASSERT_TRUE(Run());
+    for (const std::string& file : FileTree(Gen()))
+        EXPECT_EQ(ReadBytes(Gen() / file), bytes[file]) << file;
+    ASSERT_FALSE(CCppBaseGenerator::GeneratedHeaderFiles.empty());
+    for (const auto* registry : {&CCppBaseGenerator::GeneratedHeaderFiles, &CCppBaseGenerator::GeneratedSourceFiles}) {
+        for (const auto& [name, path] : *registry) {
+            std::string relative = fs::relative(pellacor::ToNativePath(path), Gen()).generic_string();
+            EXPECT_EQ(fs::last_write_time(Gen() / relative), old) << relative;
+        }
+    }
+}
+
+TEST_F(CppGenerationManagerTest, GenerationPathThatCannotBeCreatedIsReportedAndFails)
+{
+    ResetElementCounter();
+    CXmlProject& project = sample_.project;
+    project.Clear();
+    project.SetDefaults();
+    CXmlProjectSettings_Cpp* cpp = project.GetProjectSettings()->GetProjectSettings_Cpp();
+    cpp->SetEnabled(true);
+    cpp->SetClassPrefix(L"Demo");
+    cpp->SetGenerationPath(temp_.Text("missing/gen"));
+    cpp->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
+    EXPECT_FALSE(Run());
+
+    const std::wstring gp = cpp->GetGenerationPath().str();
+    const std::wstring f = gp + L"\\Demo";
+    std::vector<Report> expected = kSettingsPassed;
+    expected.push_back(Begin(L"Creating folder structure ..."));
+    for (const wchar_t* folder : {L"", L"\\include", L"\\lib"})
+        expected.push_back(Error(L"Unable to create folder " + gp + folder));
+    for (const wchar_t* folder : {L"", L"\\src", L"\\include", L"\\lib", L"\\components", L"\\project",
+                                  L"\\project\\res", L"\\components\\zqOptionList", L"\\components\\zqTable",
+                                  L"\\components\\common"})
+        expected.push_back(Error(L"Unable to create folder " + f + folder));
+    expected.push_back(Done(L"Folder structure created."));
+    expected.push_back(Begin(L"Generating classes ..."));
+    for (const wchar_t* file : {L"\\include\\DemoResource.h", L"\\include\\DemoRoot.h", L"\\src\\DemoRoot.cpp",
+                                L"\\project\\TreeIcons.h", L"\\project\\TreeIcons.rc", L"\\project\\AllComponents.cpp"})
+        expected.push_back(Error(L"Unable to write file " + f + file));
+    expected.push_back(Done(L"Classes generation complete."));
+    expected.push_back(Begin(L"Copying files ..."));
+    const std::wstring templates = startup_.str() + L"\\templates\\ProjectConfigDll\\";
+    for (const wchar_t* file : {L"ProjectConfigDll.cpp", L"ProjectConfigDll.dsp", L"ProjectConfigDll.dsw",
+                                L"ProjectConfigDll.rc", L"zqSplitDialog.h", L"zqSplitDialog.cpp", L"Resource.h",
+                                L"StdAfx.cpp", L"StdAfx.h", L"InputBox.h", L"InputBox.cpp", L"res\\ProjectConfigDll.rc2",
+                                L"res\\icon1.ico", L"res\\chkChecked.ico", L"res\\chkUnchecked.ico",
+                                L"res\\combobox_normal.bmp", L"res\\combobox_over.bmp"})
+        expected.push_back(Error(L"Unable to copy file " + templates + file + L" to " + f + L"\\project\\" + file +
+                                 L" (errCode=0x00000002)"));
+    for (const wchar_t* file : {L"all.cpp", L"Demo_D.def", L"Demo_DU.def", L"Demo_R.def", L"Demo_RU.def",
+                                L"postbuild_D.bat", L"postbuild_R.bat", L"postbuild_DU.bat", L"postbuild_RU.bat"})
+        expected.push_back(Error(L"Unable to write file " + f + L"\\project\\" + file));
+    expected.push_back(Done(L"All files have been copied."));
+    expected.push_back(
+        Error(L"Generation failed: 13 folder(s) could not be created, 15 file(s) could not be written."));
+    EXPECT_EQ(listener_.reports, expected);
+    EXPECT_FALSE(fs::exists(temp_.Path() / "missing"));
+}
+
+TEST_F(CppGenerationManagerTest, GeneratedFileThatCannotBeWrittenFailsTheRun)
+{
+    // The root class's header leads into a folder that does not exist.
+    fs::create_directories(Gen() / "Demo" / "include");
+    fs::create_symlink(temp_.Path() / "missing" / "DemoRoot.h", Gen() / "Demo" / "include" / "DemoRoot.h");
+    EXPECT_FALSE(Run());
+    const std::wstring header = GenText() + L"\\Demo\\include\\DemoRoot.h";
+    EXPECT_THAT(listener_.reports, ::testing::Contains(Error(L"Unable to write file " + header)));
+    EXPECT_EQ(listener_.reports.back(),
+              Error(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could not be written."));
+}
+
+TEST_F(CppGenerationManagerTest, FolderInTheWayOfAGeneratedFileFailsTheRun)
+{
+    fs::create_directories(Gen() / "Demo" / "include" / "DemoRoot.h");
+    EXPECT_FALSE(Run());
+    ASSERT_FALSE(listener_.reports.empty());
+    EXPECT_EQ(listener_.reports.back().op, "error");
+}
+
+TEST_F(CppGenerationManagerTest, RunWithoutListenerReportsNothingAndStillWorks)
+{
+    CCppGenerationManager manager;
+    EXPECT_TRUE(manager.Generate(startup_, &sample_.project));
+    EXPECT_TRUE(fs::exists(Gen() / "Demo" / "include" / "DemoRoot.h"));
+    manager.RunBuildScript();
+    manager.StartTestProject();
+
+    sample_.cpp->SetClassPrefix(L"");
+    CCppGenerationManager refused;
+    EXPECT_FALSE(refused.Generate(startup_, &sample_.project));
+}
+
+// ---------------------------------------------------------------------------
+// Dialog walk
+
+struct DialogCase {
+    int renderingMode;
+    int cardinality;
+    bool locked;
+    std::vector<Kind> dialogs;
+};
+
+TEST(CppGenerationManagerDialogs, DialogsByRenderingModeCardinalityAndInheritance)
+{
+    const DialogCase cases[] = {
+        {enRenderingMode_None, enCardinality_SingleInstance, false, {}},
+        {enRenderingMode_None, enCardinality_Array, false, {}},
+        {enRenderingMode_None, enCardinality_Map, false, {}},
+        {enRenderingMode_None, enCardinality_SingleInstance, true, {}},
+        {enRenderingMode_None, enCardinality_Array, true, {Kind::Array}},
+        {enRenderingMode_None, enCardinality_Map, true, {Kind::Map}},
+        {enRenderingMode_FlatList, enCardinality_SingleInstance, false, {}},
+        {enRenderingMode_FlatList, enCardinality_Array, false, {Kind::Array}},
+        {enRenderingMode_FlatList, enCardinality_Map, true, {Kind::Map}},
+        {enRenderingMode_CategoryList, enCardinality_SingleInstance, false, {Kind::CategoryList}},
+        {enRenderingMode_CategoryList, enCardinality_Array, false, {Kind::CategoryList, Kind::Array}},
+        {enRenderingMode_CategoryList, enCardinality_Map, true, {Kind::CategoryList, Kind::Map}},
+        {enRenderingMode_Grid, enCardinality_SingleInstance, false, {Kind::Grid}},
+        {enRenderingMode_Grid, enCardinality_Array, false, {Kind::Grid}},
+        {enRenderingMode_Grid, enCardinality_Map, true, {Kind::Grid}},
+        {enRenderingMode_CustomDialog, enCardinality_SingleInstance, false, {}},
+        {enRenderingMode_CustomDialog, enCardinality_Array, false, {Kind::Array}},
+        {enRenderingMode_CustomDialog, enCardinality_Map, false, {Kind::Map}},
+        {7, enCardinality_Array, true, {}},
+    };
+    for (const DialogCase& c : cases) {
+        EXPECT_EQ(CCppGenerationManager::SelectDialogs(c.renderingMode, c.cardinality, c.locked), c.dialogs)
+            << "mode " << c.renderingMode << ", cardinality " << c.cardinality << ", locked " << c.locked;
+    }
+}
+
+class RecordingDialogManager : public CCppGenerationManager {
+public:
+    struct Call {
+        Kind kind;
+        std::wstring className;
+        std::vector<std::wstring> chain;
+        bool operator==(const Call&) const = default;
+    };
+    std::vector<Call> calls;
+
+protected:
+    void RunDialogGenerator(Kind kind, CXmlClassInfo* classElement, const std::vector<CXmlClassInfo*>& chain) override
+    {
+        Call call{kind, classElement->GetName().str(), {}};
+        for (CXmlClassInfo* parent : chain)
+            call.chain.push_back(parent->GetName().str());
+        calls.push_back(call);
+        CCppGenerationManager::RunDialogGenerator(kind, classElement, chain);
+    }
+};
+
+TEST_F(CppGenerationManagerTest, DialogWalkEntersInheritingClassesAndEndsWithTheMainDialog)
+{
+    sample_.cpp->SetGenerateGui(true);
+    RecordingDialogManager manager;
+    EXPECT_TRUE(Run(manager));
+    using Call = RecordingDialogManager::Call;
+    EXPECT_EQ(manager.calls, (std::vector<Call>{
+                                 {Kind::Array, L"Server", {L"Root"}},
+                                 {Kind::CategoryList, L"Option", {L"Root", L"Server"}},
+                                 {Kind::CategoryList, L"Client", {L"Root"}},
+                                 {Kind::Map, L"Client", {L"Root"}},
+                                 {Kind::Grid, L"Backup", {L"Root"}},
+                                 {Kind::Main, L"Root", {}},
+                             }));
+
+    sample_.cpp->SetGenerateGui(false);
+    RecordingDialogManager withoutGui;
+    EXPECT_TRUE(Run(withoutGui));
+    EXPECT_TRUE(withoutGui.calls.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Build script and test project
+
+std::wstring Crlf(std::wstring text)
+{
+    std::wstring out;
+    for (wchar_t c : text) {
+        if (c == L'\n')
+            out += L'\r';
+        out += c;
+    }
+    return out;
+}
+
+TEST_F(CppGenerationManagerTest, BuildScriptForCompileAllConfigurations)
+{
+    sample_.cpp->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateAndCompile);
+    CCppGenerationManager manager;
+    ASSERT_TRUE(Run(manager));
+    std::wstring expected = L"dim app\ndim prj\ndim cfg\n\non error resume next\n\n"
+                            L"set app = createobject(\"msdev.application\")\n\n"
+                            L"app.documents.open(\"" +
+                            GenText() + L"\\Demo\\project\\ProjectConfigDll.dsw\")\napp.visible = true\n"
+                                        L"Set prj = app.ActiveProject\n\n";
+    for (const wchar_t* c : {L"Debug", L"Debug Unicode", L"Release", L"Release Unicode"}) {
+        std::wstring s = std::wstring(c) == L"Debug"           ? L"_D"
+                         : std::wstring(c) == L"Debug Unicode" ? L"_DU"
+                         : std::wstring(c) == L"Release"       ? L"_R"
+                                                               : L"_RU";
+        expected += L"set cfg = prj.configurations.item(\"ProjectConfigDll - Win32 " + std::wstring(c) + L"\")\n";
+        expected += L"cfg.AddToolSettings \"link.exe\", \"/out:\"\"..\\lib\\Demo" + s + L".dll\"\"\"\n";
+        expected += L"cfg.AddToolSettings \"link.exe\", \"/implib:\"\"..\\lib\\Demo" + s + L".lib\"\"\"\n";
+        expected += L"cfg.AddToolSettings \"link.exe\", \"/def:\"\"Demo" + s + L".def\"\"\"\n";
+        expected += L"app.clean cfg\napp.build cfg\n\n";
+    }
+    expected += L"app.documents.saveall\napp.quit\nset app = nothing\n";
+    EXPECT_EQ(manager.MakeBuildScriptText().str(), Crlf(expected));
+}
+
+struct ScriptCase {
+    int action;
+    int configuration;
+    const char* visible;
+    std::vector<std::wstring> built;
+    bool quits;
+};
+
+// The configurations cleaned and built by a script, in its order.
+std::vector<std::wstring> BuiltConfigurations(const std::wstring& script)
+{
+    std::vector<std::wstring> built;
+    std::wstring current;
+    size_t pos = 0;
+    while (pos < script.size()) {
+        size_t end = script.find(L"\r\n", pos);
+        std::wstring line = script.substr(pos, end - pos);
+        pos = end + 2;
+        const std::wstring item = L"set cfg = prj.configurations.item(\"ProjectConfigDll - Win32 ";
+        if (line.starts_with(item))
+            current = line.substr(item.size(), line.size() - item.size() - 2);
+        if (line == L"app.build cfg")
+            built.push_back(current);
+    }
+    return built;
+}
+
+TEST_F(CppGenerationManagerTest, BuildScriptByActionAndConfiguration)
+{
+    const std::vector<std::wstring> all = {L"Debug", L"Debug Unicode", L"Release", L"Release Unicode"};
+    const ScriptCase cases[] = {
+        {1, 0, "false", {}, true},
+        {2, 0, "true", {}, false},
+        {3, 0, "true", all, true},
+        {3, 1, "true", {L"Debug"}, true},
+        {3, 2, "true", {L"Release"}, true},
+        {3, 5, "true", {L"Debug Unicode"}, true},
+        {3, 6, "true", {L"Release Unicode"}, true},
+        {3, 3, "true", {}, true},
+        {3, 4, "true", {}, true},
+        {3, 7, "true", {}, true},
+        {3, 8, "true", {}, true},
+    };
+    // The post step reads the choices when it runs.
+    CCppGenerationManager manager;
+    ASSERT_TRUE(Run(manager));
+    for (const ScriptCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "action " << c.action << ", configuration " << c.configuration);
+        sample_.cpp->GetProjectPostGen()->SetGeneratorActionId(c.action);
+        sample_.cpp->GetProjectPostGen()->SetConfigurationId(c.configuration);
+        RecordingLauncher launcher;
+        manager.SetProcessLauncher(&launcher);
+        listener_.reports.clear();
+        manager.RunBuildScript();
+
+        const fs::path script = Gen() / "Demo" / "project" / "runVc.vbs";
+        const std::wstring text = ReadText(script);
+        EXPECT_EQ(text, manager.MakeBuildScriptText().str());
+        EXPECT_NE(text.find(L"\r\napp.visible = " + CString::FromUtf8(c.visible).str() + L"\r\n"), std::wstring::npos);
+        EXPECT_EQ(BuiltConfigurations(text), c.built);
+        EXPECT_EQ(text.find(L"app.clean cfg") != std::wstring::npos, !c.built.empty());
+        EXPECT_EQ(text.ends_with(L"app.documents.saveall\r\napp.quit\r\nset app = nothing\r\n"), c.quits);
+        EXPECT_EQ(text.ends_with(L"app.documents.saveall\r\n"), !c.quits);
+        EXPECT_EQ(launcher.launches,
+                  (std::vector<Launch>{{L"open", GenText() + L"\\Demo\\project\\runVc.vbs", L"", 0}}));
+        EXPECT_EQ(listener_.reports, (std::vector{Begin(L"Running Visual C++"), Done(L"Visual C++ executing.")}));
+    }
+}
+
+TEST_F(CppGenerationManagerTest, BuildScriptNotRunForDoNotGenerateAndNotStartableHere)
+{
+    CCppGenerationManager manager;
+    ASSERT_TRUE(Run(manager));
+    listener_.reports.clear();
+    manager.RunBuildScript();
+    const std::wstring note = L"Visual C++ 6 cannot run on this platform: runVc.vbs was written but not started.";
+    EXPECT_EQ(listener_.reports, (std::vector{Begin(L"Running Visual C++"), Skipped(note)}));
+    EXPECT_TRUE(fs::exists(Gen() / "Demo" / "project" / "runVc.vbs"));
+
+    fs::remove(Gen() / "Demo" / "project" / "runVc.vbs");
+    sample_.cpp->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_DoNotGenerate);
+    RecordingLauncher launcher;
+    manager.SetProcessLauncher(&launcher);
+    listener_.reports.clear();
+    manager.RunBuildScript();
+    EXPECT_TRUE(listener_.reports.empty());
+    EXPECT_TRUE(launcher.launches.empty());
+    EXPECT_FALSE(fs::exists(Gen() / "Demo" / "project" / "runVc.vbs"));
+}
+
+TEST_F(CppGenerationManagerTest, TestProjectStartsOnlyWhenAskedAndGenerated)
+{
+    const struct {
+        int action;
+        bool generated;
+        bool starts;
+    } cases[] = {{0, true, false}, {1, true, false}, {2, false, false}, {2, true, true}};
+    CCppGenerationManager manager;
+    ASSERT_TRUE(Run(manager));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "action " << c.action << ", generated " << c.generated);
+        sample_.cpp->GetProjectPostGen()->SetTestProjectActionId(c.action);
+        sample_.cpp->SetGenerateTestProject(c.generated);
+        RecordingLauncher launcher;
+        manager.SetProcessLauncher(&launcher);
+        listener_.reports.clear();
+        manager.StartTestProject();
+        if (!c.starts) {
+            EXPECT_TRUE(launcher.launches.empty());
+            EXPECT_TRUE(listener_.reports.empty());
+            continue;
+        }
+        EXPECT_EQ(launcher.launches,
+                  (std::vector<Launch>{
+                      {L"open", L"msdev.exe", L"\"" + GenText() + L"\\Demo\\testProject\\testProject.dsw\"", 1}}));
+        EXPECT_EQ(listener_.reports, (std::vector{Begin(L"Starting test project ..."),
+                                                  Done(L"Visual C++ (test project) started.")}));
+    }
+}
+
+TEST_F(CppGenerationManagerTest, TestProjectScriptAddsTheLibrariesAndIsStarted)
+{
+    sample_.cpp->SetGenerateTestProject(true);
+    CCppGenerationManager manager;
+    RecordingLauncher launcher;
+    manager.SetProcessLauncher(&launcher);
+    ASSERT_TRUE(Run(manager));
+    EXPECT_EQ(listener_.reports, FullRunReports(true, true));
+
+    const std::wstring folder = GenText() + L"\\Demo\\testProject";
+    EXPECT_EQ(launcher.launches, (std::vector<Launch>{{L"open", folder + L"\\testProjectVc.vbs", L"", 0}}));
+    std::wstring expected = L"dim app\n\non error resume next\nset app = createobject(\"msdev.application\")\n\n"
+                            L"app.documents.open(\"" +
+                            folder + L"\\testProject.dsw\")\n"
+                                     L"app.visible = false\nAddLibFiles()\napp.documents.SaveAll\napp.quit\n\n"
+                                     L"Sub AddLibFiles\n\tDim buildPrj\n\tDim config\n\n"
+                                     L"\t' get first (and unique) project\n\tset buildPrj = app.Projects.item(1)\n";
+    for (const auto& [name, lib] : std::vector<std::pair<std::wstring, std::wstring>>{
+             {L"Debug", L"Demo_D.lib"},
+             {L"Debug Unicode", L"Demo_DU.lib"},
+             {L"Release", L"Demo_R.lib"},
+             {L"Release Unicode", L"Demo_RU.lib"}}) {
+        expected += L"\tset config = buildPrj.Configurations.item(\"TestProject - Win32 " + name + L"\")\n";
+        expected += L"\tconfig.AddToolSettings \"link.exe\", \"/libpath:\"\"..\\lib\"\"\"\n";
+        expected += L"\tconfig.AddToolSettings \"link.exe\", \"" + lib + L"\"\n\n";
+    }
+    expected += L"End Sub\n\n";
+    EXPECT_EQ(ReadText(Gen() / "Demo" / "testProject" / "testProjectVc.vbs"), Crlf(expected));
+}
+
+TEST_F(CppGenerationManagerTest, TestProjectDialogUsesTheGeneratedClasses)
+{
+    sample_.cpp->SetGenerateTestProject(true);
+    ASSERT_TRUE(Run());
+    const std::wstring text = ReadText(Gen() / "Demo" / "testProject" / "TestProjectDlg.cpp");
+    EXPECT_TRUE(text.starts_with(Crlf(L"// TestProjectDlg.cpp : implementation file\n//\n\n#include \"stdafx.h\"\n"
+                                      L"#include \"TestProject.h\"\n#include \"TestProjectDlg.h\"\n"
+                                      L"#include \"DemoCfgManagerDlg.h\"\n")));
+    EXPECT_TRUE(text.ends_with(Crlf(L"void CTestProjectDlg::OnCmdRuntest() \n{\n    DemoCfgManagerDlg dlg;\n"
+                                    L"    DemoRoot t;\n\n    t.LoadFromXmlFile(_T(\"test.xml\"));\n"
+                                    L"    dlg.SetData(t);\n    if (dlg.DoModal() == IDOK) {\n"
+                                    L"        t = dlg.GetData();\n        t.SaveToXmlFile(_T(\"test.xml\"));\n"
+                                    L"    }\n}\n\n")));
+    for (const wchar_t* line : {L"\r\nvoid CTestProjectDlg::OnPaint() \r\n", L"\r\nBEGIN_MESSAGE_MAP(CAboutDlg, CDialog)\r\n",
+                                L"\r\n    ON_BN_CLICKED(IDC_CMD_RUNTEST, OnCmdRuntest)\r\n",
+                                L"\r\nHCURSOR CTestProjectDlg::OnQueryDragIcon()\r\n"})
+        EXPECT_NE(text.find(line), std::wstring::npos) << CString(line).ToUtf8();
+    EXPECT_EQ(text.find(L"generated on"), std::wstring::npos);
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "generation/csharp/CSharpGenerationManager.h"
+
+#include "generation/GenerationRunTestSupport.h"
+#include "model/ProjectSettings.h"
+#include "model/XmlProject.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace gentest;
+
+namespace {
+
+class CSharpGenerationManagerTest : public ::testing::Test {
+protected:
+    CSharpGenerationManagerTest()
+    {
+        settings_ = project_.GetProjectSettings()->GetProjectSettings_CSharp();
+        settings_->SetEnabled(true);
+        settings_->SetClassPrefix(L"Demo");
+        settings_->SetGenerationPath(temp_.Text("gen"));
+        settings_->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
+        manager_.SetListener(&listener_);
+    }
+
+    bool Run() { return manager_.Generate(startup_, &project_); }
+    fs::path Script() const { return temp_.Path() / "start" / "init_dotnet.vbs"; }
+
+    TempFolder temp_;
+    CXmlProject project_;
+    CXmlProjectSettings_CSharp* settings_ = nullptr;
+    zqString startup_ = temp_.Text("start");
+    RecordingListener listener_;
+    CCSharpGenerationManager manager_;
+};
+
+TEST_F(CSharpGenerationManagerTest, FullRunReportsEveryStepAndWritesTheScript)
+{
+    fs::create_directory(temp_.Path() / "start");
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(listener_.reports,
+              (std::vector{Begin(L"Checking settings ..."), Done(L"Settings checked."),
+                           Begin(L"Creating folder structure ..."), Done(L"Folder structure created."),
+                           Begin(L"Generating classes ..."), Done(L"Classes generation complete."),
+                           Begin(L"Copying files ..."), Done(L"All files have been copied."),
+                           Begin(L"Creating project ..."), Done(L"Project created.")}));
+    for (const char* folder : {"gen/Demo/src", "gen/Demo/components"})
+        EXPECT_TRUE(fs::is_directory(temp_.Path() / folder)) << folder;
+
+    const std::wstring sd = startup_.str();
+    const std::wstring f = temp_.Text("gen").str() + L"\\Demo";
+    const std::wstring expected =
+        L"' **************************************\r\n"
+        L"\r\n"
+        L"    Dim dte\r\n"
+        L"    Dim templateFileName\r\n"
+        L"    Dim solutionFileName\r\n"
+        L"    Dim solutionPathName\r\n"
+        L"\r\n"
+        L"    templateFileName = \"" + sd + L"\\templates\\ProjectConfigCSharp\\ProjectConfigCSharp.csproj\"\r\n"
+        L"    solutionPathName = \"" + f + L"\"\r\n"
+        L"    solutionFileName = \"" + f + L"\\Demo.csproj\"\r\n"
+        L"\r\n"
+        L"    Set dte = CreateObject(\"VisualStudio.DTE\")\r\n"
+        L"    On Error Resume Next\r\n"
+        L"    dte.Solution.Open solutionFileName\r\n"
+        L"    On Error Goto 0\r\n"
+        L"    If Not dte.Solution.IsOpen Or Err.Number <> 0 Then\r\n"
+        L"        On Error Resume Next\r\n"
+        L"        dte.Solution.AddFromTemplate templateFileName, solutionPathName, \"Demo\", True\r\n"
+        L"        On Error Goto 0\r\n"
+        L"    End If\r\n"
+        L"\r\n"
+        L"    dte.MainWindow.WindowState = 0\r\n";
+    EXPECT_EQ(ReadText(Script()), expected);
+}
+
+struct RefusedCase {
+    const char* name;
+    std::function<void(CXmlProjectSettings_CSharp&, zqString& startup)> change;
+    std::vector<Report> reports;
+};
+
+TEST_F(CSharpGenerationManagerTest, DisabledOrRefusedRunsWriteNothing)
+{
+    const RefusedCase cases[] = {
+        {"disabled", [](auto& s, auto&) { s.SetEnabled(false); }, {Done(L"C# Assembly generation disabled")}},
+        {"do not generate",
+         [](auto& s, auto&) { s.GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_DoNotGenerate); },
+         {Done(L"C# Assembly generation disabled")}},
+        {"empty prefix",
+         [](auto& s, auto&) { s.SetClassPrefix(L""); },
+         {Begin(L"Checking settings ..."), Error(L"Class prefix is empty.")}},
+        {"empty path",
+         [](auto& s, auto&) { s.SetGenerationPath(L""); },
+         {Begin(L"Checking settings ..."), Error(L"Invalid generation path")}},
+        {"prefix that is no identifier",
+         [](auto& s, auto&) { s.SetClassPrefix(L"..\\Demo"); },
+         {Begin(L"Checking settings ..."), Error(L"Class prefix \"..\\Demo\" is not a C identifier.")}},
+        {"quote in the generation path",
+         [](auto& s, auto&) { s.SetGenerationPath(s.GetGenerationPath() + L"\""); },
+         {Begin(L"Checking settings ..."), Error(L"Generation path holds a double quote or a line break.")}},
+        {"line break in the start-up directory",
+         [](auto&, auto& startup) { startup += L"\nx"; },
+         {Begin(L"Checking settings ..."), Error(L"Start-up directory holds a double quote or a line break.")}},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder temp;
+        CXmlProject project;
+        CXmlProjectSettings_CSharp* settings = project.GetProjectSettings()->GetProjectSettings_CSharp();
+        settings->SetEnabled(true);
+        settings->SetClassPrefix(L"Demo");
+        settings->SetGenerationPath(temp.Text("gen"));
+        settings->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
+        zqString startup = temp.Text();
+        c.change(*settings, startup);
+
+        RecordingListener listener;
+        CCSharpGenerationManager manager;
+        manager.SetListener(&listener);
+        const bool disabled = c.reports.size() == 1;
+        EXPECT_EQ(manager.Generate(startup, &project), disabled);
+        EXPECT_EQ(listener.reports, c.reports);
+        EXPECT_TRUE(FileTree(temp.Path()).empty());
+        EXPECT_FALSE(fs::exists(temp.Path() / "gen"));
+    }
+}
+
+TEST_F(CSharpGenerationManagerTest, FailuresAreReportedAndFailTheRun)
+{
+    // Neither the generation path nor the start-up directory exists.
+    settings_->SetGenerationPath(temp_.Text("missing/gen"));
+    EXPECT_FALSE(Run());
+    const std::wstring gp = settings_->GetGenerationPath().str();
+    EXPECT_EQ(listener_.reports,
+              (std::vector{Begin(L"Checking settings ..."), Done(L"Settings checked."),
+                           Begin(L"Creating folder structure ..."), Error(L"Unable to create folder " + gp),
+                           Error(L"Unable to create folder " + gp + L"\\Demo"),
+                           Error(L"Unable to create folder " + gp + L"\\Demo\\src"),
+                           Error(L"Unable to create folder " + gp + L"\\Demo\\components"),
+                           Done(L"Folder structure created."), Begin(L"Generating classes ..."),
+                           Done(L"Classes generation complete."), Begin(L"Copying files ..."),
+                           Done(L"All files have been copied."), Begin(L"Creating project ..."),
+                           Error(L"Unable to write file " + startup_.str() + L"\\init_dotnet.vbs"),
+                           Done(L"Project created."),
+                           Error(L"Generation failed: 5 folder(s) or file(s) could not be made.")}));
+}
+
+TEST_F(CSharpGenerationManagerTest, ScriptIsStartedHiddenOrReportedAsNotStartable)
+{
+    fs::create_directory(temp_.Path() / "start");
+    ASSERT_TRUE(Run());
+    RecordingLauncher launcher;
+    manager_.SetProcessLauncher(&launcher);
+    listener_.reports.clear();
+    manager_.RunBuildScript();
+    EXPECT_EQ(launcher.launches, (std::vector<Launch>{{L"open", startup_.str() + L"\\init_dotnet.vbs", L"", 0}}));
+    EXPECT_TRUE(listener_.reports.empty());
+
+    manager_.SetProcessLauncher(nullptr);
+    manager_.RunBuildScript();
+    const std::wstring note =
+        L"Visual Studio .NET cannot run on this platform: init_dotnet.vbs was written but not started.";
+    EXPECT_EQ(listener_.reports, (std::vector{Begin(note), Skipped(note)}));
+}
+
+TEST_F(CSharpGenerationManagerTest, RunWithoutListenerReportsNothing)
+{
+    fs::create_directory(temp_.Path() / "start");
+    CCSharpGenerationManager manager;
+    EXPECT_TRUE(manager.Generate(startup_, &project_));
+    manager.RunBuildScript();
+    EXPECT_TRUE(fs::exists(Script()));
+}
+
+} // namespace
