@@ -37,8 +37,10 @@ zqString Blanks(int count)
 zqString CCppResourceGenerator::FormatIdLine(const zqString& first, const zqString& second,
                                              const zqString& third) const
 {
+    // The name needs a blank before its number to stay a valid #define; the
+    // comment may follow the number directly.
     zqString line = first + Blanks(std::max(1, NameColumnWidth - first.GetLength()));
-    line += second + Blanks(std::max(1, NumberColumnWidth - second.GetLength()));
+    line += second + Blanks(NumberColumnWidth - second.GetLength());
     line += third;
     line += CCodeEmitter::LineEnd;
     return line;

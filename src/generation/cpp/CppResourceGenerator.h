@@ -37,9 +37,9 @@ public:
     // reported.
     void Generate();
 
-    // first padded to 50, second padded to 15, third, CR LF; a field that
-    // fills its column is still followed by one blank so the line stays a
-    // valid #define.
+    // first padded to 50, second padded to 15, third, CR LF; a first field
+    // that fills its column is still followed by one blank so the line stays
+    // a valid #define, a full second field by none.
     zqString FormatIdLine(const zqString& first, const zqString& second, const zqString& third) const;
 
     // The texts of the last Generate, as written.

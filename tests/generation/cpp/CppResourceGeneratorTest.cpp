@@ -163,7 +163,7 @@ TEST_F(CppResourceGeneratorTest, IdLineColumns)
         // A full first column still leaves one blank before the number.
         {at50, L"1002", at50 + L" 1002" + std::wstring(11, L' ') + L"// c\r\n"},
         {at60, L"1002", at60 + L" 1002" + std::wstring(11, L' ') + L"// c\r\n"},
-        {L"#define X", L"123456789012345", L"#define X" + std::wstring(41, L' ') + L"123456789012345 // c\r\n"},
+        {L"#define X", L"123456789012345", L"#define X" + std::wstring(41, L' ') + L"123456789012345// c\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(gen_.FormatIdLine(c.first.c_str(), c.second.c_str(), L"// c").str(), c.expected) << c.first;
