@@ -3,9 +3,9 @@
 #include "platform/Codepage.h"
 #include "platform/Path.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -69,15 +69,35 @@ std::filesystem::path DiskPath(const zqString& path)
     return pellacor::ResolveCaseInsensitive(native.parent_path()) / native.filename();
 }
 
-std::optional<std::string> ReadFileBytes(const zqString& path)
+// The whole content of a regular file; nothing when it cannot be opened or
+// read (a folder in its place included). No read error escapes as an
+// exception.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& diskPath)
 {
-    std::ifstream in(DiskPath(path), std::ios::binary);
-    if (!in)
+    std::FILE* file = std::fopen(diskPath.c_str(), "rb");
+    if (!file)
         return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    std::string bytes;
+    char buffer[65536];
+    size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, count);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
         return std::nullopt;
     return bytes;
+}
+
+bool WriteFileBytes(const std::filesystem::path& diskPath, const std::string& bytes)
+{
+    std::FILE* file = std::fopen(diskPath.c_str(), "wb");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    // A full disk may show only when the buffered rest is flushed.
+    const bool closed = std::fclose(file) == 0;
+    return written && closed;
 }
 
 // Every byte of the old file counts, a zero byte and what follows it included,
@@ -148,25 +168,36 @@ void WriteIncludeGuardEnd(CCodeEmitter& out, const zqString& guard)
               {{L"Guard", guard}});
 }
 
+void CGeneratedFileFailures::Add(const zqString& path)
+{
+    if (std::find(paths_.begin(), paths_.end(), path) == paths_.end())
+        paths_.push_back(path);
+}
+
 bool WriteGeneratedFile(const zqString& path, const zqString& text, bool skipIfUnchanged)
 {
     std::string bytes = pellacor::ToWindows1252(text);
+    const std::filesystem::path diskPath = DiskPath(path);
     if (skipIfUnchanged) {
-        std::optional<std::string> old = ReadFileBytes(path);
+        std::optional<std::string> old = ReadFileBytes(diskPath);
         if (old && IsUnchanged(*old, bytes))
             return true;
     }
-    std::ofstream out(DiskPath(path), std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+    return WriteFileBytes(diskPath, bytes);
+}
+
+bool WriteGeneratedFile(const zqString& path, const zqString& text, bool skipIfUnchanged,
+                        CGeneratedFileFailures& failures)
+{
+    if (WriteGeneratedFile(path, text, skipIfUnchanged))
+        return true;
+    failures.Add(path);
+    return false;
 }
 
 bool IsGeneratedFileUnchanged(const zqString& path, const zqString& text)
 {
-    std::optional<std::string> old = ReadFileBytes(path);
+    std::optional<std::string> old = ReadFileBytes(DiskPath(path));
     return old && IsUnchanged(*old, pellacor::ToWindows1252(text));
 }
 

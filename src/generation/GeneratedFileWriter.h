@@ -10,6 +10,7 @@
 
 #include <map>
 #include <string_view>
+#include <vector>
 
 // Orders file names by their UTF-16 code units, case-sensitively and without
 // any locale, whatever the width of wchar_t.
@@ -36,12 +37,33 @@ void WriteIncludeGuardBegin(CCodeEmitter& out, const zqString& guard);
 // "#endif //!defined(G)", an empty line.
 void WriteIncludeGuardEnd(CCodeEmitter& out, const zqString& guard);
 
+// The generated files whose write failed, each once, in the order the writes
+// failed. The generators do not look at the writer's result; their family's
+// writer adds each failure here instead, and the manager of a run empties the
+// record at the start and reports what it holds.
+class CGeneratedFileFailures {
+public:
+    void Clear() { paths_.clear(); }
+    // A path already recorded keeps its place.
+    void Add(const zqString& path);
+    const std::vector<zqString>& Paths() const { return paths_; }
+
+private:
+    std::vector<zqString> paths_;
+};
+
+// The record shared by every generator family (one run at a time).
+inline CGeneratedFileFailures GeneratedFileFailures;
+
 // Writes text, converted to Windows-1252 without a byte-order mark, to the
 // file at path (a Windows path text). With skipIfUnchanged, a file that
 // IsGeneratedFileUnchanged finds equal keeps its bytes and its time stamp.
-// Returns false when the file could not be created or written; folders are
-// not created.
+// Returns false when the file could not be created or written (a folder in
+// its place included); folders are not created. Nothing is thrown.
 bool WriteGeneratedFile(const zqString& path, const zqString& text, bool skipIfUnchanged);
+// The same, adding path to failures when the write fails.
+bool WriteGeneratedFile(const zqString& path, const zqString& text, bool skipIfUnchanged,
+                        CGeneratedFileFailures& failures);
 
 // True when the file at path holds text apart from its stamp: the parts after
 // the stamp's first line are compared when both hold a stamp; when neither

@@ -58,9 +58,3 @@ bool CreateGenerationFolder(const zqString& path)
     fs::create_directory(folder, ec);
     return fs::is_directory(folder, ec);
 }
-
-bool IsExistingFile(const zqString& path)
-{
-    std::error_code ec;
-    return fs::is_regular_file(DiskPath(path), ec);
-}

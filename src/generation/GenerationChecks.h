@@ -16,6 +16,3 @@ bool IsQuotablePath(const zqString& path);
 // Creates one folder level (a Windows path text); an existing folder is no
 // failure. True when the folder exists afterwards.
 bool CreateGenerationFolder(const zqString& path);
-
-// True when the Windows path text names an existing regular file.
-bool IsExistingFile(const zqString& path);

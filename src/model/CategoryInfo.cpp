@@ -7,11 +7,6 @@
 
 namespace {
 
-XmlNode AppendToParent(XmlDocument& document, XmlNode parent, XmlNode child)
-{
-    return parent ? parent.AppendChild(child) : document.AppendChild(child);
-}
-
 bool IsOne(const CString& text)
 {
     return zqString(text).ToInt() == 1;

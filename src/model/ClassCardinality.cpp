@@ -75,9 +75,6 @@ bool CXmlClassCardinality::AppendToDOMDocument(XmlDocument& document, XmlNode pa
         AppendMemberNode(L"DisplayToolbar", displayToolbar_, element, document);
         AppendMemberNode(L"UseContainerNode", useContainerNode_, element, document);
     }
-    if (parent)
-        parent.AppendChild(element);
-    else
-        document.AppendChild(element);
+    AppendToParent(document, parent, element);
     return result;
 }

@@ -83,7 +83,9 @@ bool ReadWholeFile(const zqString& path, std::vector<unsigned char>& bytes)
     bytes.clear();
     const fs::path native = pellacor::ResolveCaseInsensitive(pellacor::ToNativePath(path));
     std::error_code ec;
-    if (fs::is_directory(native, ec))
+    // Only regular files: opening a FIFO or device named in a project file
+    // would block the load or read without end.
+    if (!fs::is_regular_file(native, ec))
         return false;
     std::ifstream in(native, std::ios::binary);
     if (!in)

@@ -34,10 +34,7 @@ bool CXmlBaseFormItem::AppendToDOMDocument(XmlDocument& document, XmlNode parent
     AppendMemberNode(L"Top", static_cast<long>(rect_.top), rect, document);
     AppendMemberNode(L"Bottom", static_cast<long>(rect_.bottom), rect, document);
     element.AppendChild(rect);
-    if (parent)
-        parent.AppendChild(element);
-    else
-        document.AppendChild(element);
+    AppendToParent(document, parent, element);
     return true;
 }
 

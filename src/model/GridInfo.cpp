@@ -44,9 +44,6 @@ bool CXmlGuiGridInfo::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
     for (const zqString& column : columnList_)
         AppendMemberNode(L"Column", column, columns, document);
     element.AppendChild(columns);
-    if (parent)
-        parent.AppendChild(element);
-    else
-        document.AppendChild(element);
+    AppendToParent(document, parent, element);
     return true;
 }

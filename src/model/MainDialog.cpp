@@ -1,19 +1,5 @@
 #include "model/MainDialog.h"
 
-namespace {
-
-XmlNode AppendElement(XmlDocument& document, XmlNode parent, const zqString& name)
-{
-    XmlNode element = document.CreateElement(name);
-    if (parent)
-        parent.AppendChild(element);
-    else
-        document.AppendChild(element);
-    return element;
-}
-
-} // namespace
-
 zqString GetMainDialogNodeName() { return L"MainDialog"; }
 zqString GetMainDialogTreeNodeName() { return L"MainDialogTree"; }
 
@@ -33,7 +19,8 @@ void CXmlMainDialogTree::SetDefaults()
 
 bool CXmlMainDialogTree::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
 {
-    XmlNode element = AppendElement(document, parent, GetMainDialogTreeNodeName());
+    XmlNode element = document.CreateElement(GetMainDialogTreeNodeName());
+    AppendToParent(document, parent, element);
     CXmlBaseElement::AppendToDOMDocument(document, element);
     AppendMemberNode(L"HideRootNode", hideRootNode_, element, document);
     AppendMemberNode(L"SingleNodeExpand", singleNodeExpand_, element, document);
@@ -75,7 +62,8 @@ void CXmlMainDialog::SetDefaults()
 
 bool CXmlMainDialog::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
 {
-    XmlNode element = AppendElement(document, parent, GetMainDialogNodeName());
+    XmlNode element = document.CreateElement(GetMainDialogNodeName());
+    AppendToParent(document, parent, element);
     CXmlBaseElement::AppendToDOMDocument(document, element);
     AppendMemberNode(L"IconFileName", iconFileName_, element, document);
     AppendMemberNode(L"InitialSize", initialSize_, element, document);

@@ -1,17 +1,5 @@
 #include "model/MemberValidation.h"
 
-namespace {
-
-void AppendToParentOrDocument(XmlDocument& document, XmlNode parent, XmlNode element)
-{
-    if (parent)
-        parent.AppendChild(element);
-    else
-        document.AppendChild(element);
-}
-
-}  // namespace
-
 zqString GetMemberValidationNodeName()
 {
     return L"MemberValidation";
@@ -58,7 +46,7 @@ bool CXmlMemberValidation_Interval::AppendToDOMDocument(XmlDocument& document, X
     AppendMemberNode(L"MinValue", minValue_, precision_, element, document);
     AppendMemberNode(L"MaxValue", maxValue_, precision_, element, document);
     AppendMemberNode(L"Precision", precision_, element, document);
-    AppendToParentOrDocument(document, parent, element);
+    AppendToParent(document, parent, element);
     return true;
 }
 
@@ -80,7 +68,7 @@ bool CXmlMemberValidation_StaticEnumItem::AppendToDOMDocument(XmlDocument& docum
     AppendMemberNode(L"ItemEnumValue", itemEnumValue_, element, document);
     AppendMemberNode(L"ItemValue", itemValue_, element, document);
     AppendMemberNode(L"ItemDescription", itemDescription_, element, document);
-    AppendToParentOrDocument(document, parent, element);
+    AppendToParent(document, parent, element);
     return true;
 }
 
@@ -171,7 +159,7 @@ bool CXmlMemberValidation_StaticEnum::AppendToDOMDocument(XmlDocument& document,
     XmlNode element = document.CreateElement(GetStaticEnumNodeName());
     for (auto* item : items_)
         item->AppendToDOMDocument(document, element);
-    AppendToParentOrDocument(document, parent, element);
+    AppendToParent(document, parent, element);
     return true;
 }
 
@@ -196,6 +184,6 @@ bool CXmlMemberValidation::AppendToDOMDocument(XmlDocument& document, XmlNode pa
         interval_.AppendToDOMDocument(document, element);
     else if (validationMode_ == enValidationMode_StaticEnum)
         staticEnum_.AppendToDOMDocument(document, element);
-    AppendToParentOrDocument(document, parent, element);
+    AppendToParent(document, parent, element);
     return true;
 }

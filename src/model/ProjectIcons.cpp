@@ -203,10 +203,7 @@ bool CXmlIcon::SaveToIconFile(const zqString& path)
 bool CXmlIcon::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
 {
     XmlNode element = document.CreateElement(GetIconNodeName());
-    if (parent)
-        parent.AppendChild(element);
-    else
-        document.AppendChild(element);
+    AppendToParent(document, parent, element);
     AppendMemberNode(L"FileName", fileName_, element, document);
     AppendCDATAMemberNode(hexData_, element, document);
     return true;
@@ -289,10 +286,7 @@ zqString CXmlProjectIcons::NextIconId()
 bool CXmlProjectIcons::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
 {
     XmlNode element = document.CreateElement(GetProjectIconsNodeName());
-    if (parent)
-        parent.AppendChild(element);
-    else
-        document.AppendChild(element);
+    AppendToParent(document, parent, element);
     for (auto& entry : icons_)
         entry.second->AppendToDOMDocument(document, element);
     return true;

@@ -2,16 +2,6 @@
 
 namespace {
 
-XmlNode AppendElement(XmlDocument& document, XmlNode parent, const zqString& name)
-{
-    XmlNode element = document.CreateElement(name);
-    if (parent)
-        parent.AppendChild(element);
-    else
-        document.AppendChild(element);
-    return element;
-}
-
 zqString CodeText(int code, std::initializer_list<const wchar_t*> texts)
 {
     if (code < 0 || code >= static_cast<int>(texts.size()))
@@ -59,7 +49,8 @@ void CXmlProjectPostGen::SetDefaults()
 
 bool CXmlProjectPostGen::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
 {
-    XmlNode element = AppendElement(document, parent, GetProjectPostGenNodeName());
+    XmlNode element = document.CreateElement(GetProjectPostGenNodeName());
+    AppendToParent(document, parent, element);
     AppendMemberNode(L"GeneratorActionId", generatorActionId_, element, document);
     AppendMemberNode(L"ConfigurationId", configurationId_, element, document);
     AppendMemberNode(L"TestProjectActionId", testProjectActionId_, element, document);
@@ -77,9 +68,7 @@ bool CXmlProjectPostGen::BuildFromXml(XmlNode node)
 
 // ---------------------------------------------------------------------------
 
-CXmlProjectSettings_Cpp::CXmlProjectSettings_Cpp() { SetDefaults(); }
-
-void CXmlProjectSettings_Cpp::Clear()
+void CXmlProjectSettings_Dll::Clear()
 {
     postBuildPath_.Empty();
     generationPath_.Empty();
@@ -87,7 +76,7 @@ void CXmlProjectSettings_Cpp::Clear()
     dllFileNamePrefix_.Empty();
 }
 
-void CXmlProjectSettings_Cpp::SetDefaults()
+void CXmlProjectSettings_Dll::SetDefaults()
 {
     generationPath_.Empty();
     classPrefix_.Empty();
@@ -98,9 +87,10 @@ void CXmlProjectSettings_Cpp::SetDefaults()
     generateTestProject_ = false;
 }
 
-bool CXmlProjectSettings_Cpp::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
+bool CXmlProjectSettings_Dll::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
 {
-    XmlNode element = AppendElement(document, parent, GetProjectSettingsCppNodeName());
+    XmlNode element = document.CreateElement(GetTargetNodeName());
+    AppendToParent(document, parent, element);
     AppendMemberNode(L"GenerationPath", generationPath_, element, document);
     AppendMemberNode(L"ClassPrefix", classPrefix_, element, document);
     AppendMemberNode(L"GenerateTestProject", generateTestProject_, element, document);
@@ -109,12 +99,13 @@ bool CXmlProjectSettings_Cpp::AppendToDOMDocument(XmlDocument& document, XmlNode
     AppendMemberNode(L"Enabled", enabled_, element, document);
     AppendMemberNode(L"PostBuildPath", postBuildPath_, element, document);
     AppendMemberNode(L"ResourcesOffset", resourcesOffset_, element, document);
+    AppendTargetFields(document, element);
     AppendMemberNode(L"DllFileNamePrefix", dllFileNamePrefix_, element, document);
     projectPostGen_.AppendToDOMDocument(document, element);
     return true;
 }
 
-bool CXmlProjectSettings_Cpp::BuildFromXml(XmlNode node)
+bool CXmlProjectSettings_Dll::BuildFromXml(XmlNode node)
 {
     Clear();
     ExtractMemberNode(node, L"GenerationPath", generationPath_);
@@ -125,6 +116,7 @@ bool CXmlProjectSettings_Cpp::BuildFromXml(XmlNode node)
     ExtractMemberNode(node, L"Enabled", enabled_);
     ExtractMemberNode(node, L"PostBuildPath", postBuildPath_);
     ExtractMemberNode(node, L"ResourcesOffset", resourcesOffset_);
+    ReadTargetFields(node);
     ExtractMemberNode(node, L"DllFileNamePrefix", dllFileNamePrefix_);
     ExtractMemberNode(node, GetProjectPostGenNodeName(), projectPostGen_);
     return true;
@@ -132,62 +124,40 @@ bool CXmlProjectSettings_Cpp::BuildFromXml(XmlNode node)
 
 // ---------------------------------------------------------------------------
 
+CXmlProjectSettings_Cpp::CXmlProjectSettings_Cpp() { SetDefaults(); }
+
+zqString CXmlProjectSettings_Cpp::GetTargetNodeName() const { return GetProjectSettingsCppNodeName(); }
+
+// ---------------------------------------------------------------------------
+
 CXmlProjectSettings_Atl::CXmlProjectSettings_Atl() { SetDefaults(); }
+
+zqString CXmlProjectSettings_Atl::GetTargetNodeName() const { return GetProjectSettingsAtlNodeName(); }
 
 void CXmlProjectSettings_Atl::Clear()
 {
-    postBuildPath_.Empty();
-    generationPath_.Empty();
-    classPrefix_.Empty();
+    CXmlProjectSettings_Dll::Clear();
     typeLibraryGuid_.Empty();
     mainDialogClassGuid_.Empty();
     mainDialogInterfaceGuid_.Empty();
-    dllFileNamePrefix_.Empty();
 }
 
 void CXmlProjectSettings_Atl::SetDefaults()
 {
-    generationPath_.Empty();
-    classPrefix_.Empty();
-    dllFileNamePrefix_.Empty();
-    resourcesOffset_ = 10000;
-    enabled_ = false;
-    deleteExistingFiles_ = false;
-    generateGui_ = false;
-    generateTestProject_ = false;
+    CXmlProjectSettings_Dll::SetDefaults();
+    SetDllFileNamePrefix(zqString());
 }
 
-bool CXmlProjectSettings_Atl::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
+void CXmlProjectSettings_Atl::AppendTargetFields(XmlDocument& document, XmlNode element)
 {
-    XmlNode element = AppendElement(document, parent, GetProjectSettingsAtlNodeName());
-    AppendMemberNode(L"GenerationPath", generationPath_, element, document);
-    AppendMemberNode(L"ClassPrefix", classPrefix_, element, document);
-    AppendMemberNode(L"GenerateTestProject", generateTestProject_, element, document);
-    AppendMemberNode(L"DeleteExistingFiles", deleteExistingFiles_, element, document);
-    AppendMemberNode(L"GenerateGui", generateGui_, element, document);
-    AppendMemberNode(L"Enabled", enabled_, element, document);
-    AppendMemberNode(L"PostBuildPath", postBuildPath_, element, document);
-    AppendMemberNode(L"ResourcesOffset", resourcesOffset_, element, document);
     AppendMemberNode(L"TypeLibraryName", typeLibraryName_, element, document);
     AppendMemberNode(L"TypeLibraryGuid", typeLibraryGuid_, element, document);
     AppendMemberNode(L"MainDialogClassGuid", mainDialogClassGuid_, element, document);
     AppendMemberNode(L"MainDialogInterfaceGuid", mainDialogInterfaceGuid_, element, document);
-    AppendMemberNode(L"DllFileNamePrefix", dllFileNamePrefix_, element, document);
-    projectPostGen_.AppendToDOMDocument(document, element);
-    return true;
 }
 
-bool CXmlProjectSettings_Atl::BuildFromXml(XmlNode node)
+void CXmlProjectSettings_Atl::ReadTargetFields(XmlNode node)
 {
-    Clear();
-    ExtractMemberNode(node, L"GenerationPath", generationPath_);
-    ExtractMemberNode(node, L"ClassPrefix", classPrefix_);
-    ExtractMemberNode(node, L"GenerateTestProject", generateTestProject_);
-    ExtractMemberNode(node, L"DeleteExistingFiles", deleteExistingFiles_);
-    ExtractMemberNode(node, L"GenerateGui", generateGui_);
-    ExtractMemberNode(node, L"Enabled", enabled_);
-    ExtractMemberNode(node, L"PostBuildPath", postBuildPath_);
-    ExtractMemberNode(node, L"ResourcesOffset", resourcesOffset_);
     ExtractMemberNode(node, L"TypeLibraryName", typeLibraryName_);
     ExtractMemberNode(node, L"TypeLibraryGuid", typeLibraryGuid_);
     ExtractMemberNode(node, L"MainDialogClassGuid", mainDialogClassGuid_);
@@ -195,16 +165,14 @@ bool CXmlProjectSettings_Atl::BuildFromXml(XmlNode node)
     // underscore; the writer has always used the plain name.
     if (!ExtractMemberNode(node, L"MainDialogInterfaceGuid", mainDialogInterfaceGuid_))
         ExtractMemberNode(node, L"MainDialogInterfaceGuid_", mainDialogInterfaceGuid_);
-    ExtractMemberNode(node, L"DllFileNamePrefix", dllFileNamePrefix_);
-    ExtractMemberNode(node, GetProjectPostGenNodeName(), projectPostGen_);
-    return true;
 }
 
 // ---------------------------------------------------------------------------
 
 bool CXmlProjectSettings_CSharp::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
 {
-    XmlNode element = AppendElement(document, parent, GetProjectSettingsCSharpNodeName());
+    XmlNode element = document.CreateElement(GetProjectSettingsCSharpNodeName());
+    AppendToParent(document, parent, element);
     AppendMemberNode(L"GenerationPath", generationPath_, element, document);
     AppendMemberNode(L"ClassPrefix", classPrefix_, element, document);
     AppendMemberNode(L"Enabled", enabled_, element, document);
@@ -250,7 +218,8 @@ void CXmlProjectSettings::ResetToConstructionValues()
 
 bool CXmlProjectSettings::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
 {
-    XmlNode element = AppendElement(document, parent, GetProjectSettingsNodeName());
+    XmlNode element = document.CreateElement(GetProjectSettingsNodeName());
+    AppendToParent(document, parent, element);
     cpp_.AppendToDOMDocument(document, element);
     atl_.AppendToDOMDocument(document, element);
     cSharp_.AppendToDOMDocument(document, element);

@@ -65,14 +65,18 @@ private:
     int testProjectActionId_ = enTestProjectAction_DoNotGenerate;
 };
 
-class CXmlProjectSettings_Cpp : public CXmlSerializable {
+// What the two DLL targets (C++ and ATL) share: the fields, their accessors,
+// resets, writer and reader. Each target names its element and the ATL one adds
+// its own fields in the middle of the element.
+class CXmlProjectSettings_Dll : public CXmlSerializable {
 public:
-    CXmlProjectSettings_Cpp();
-    ~CXmlProjectSettings_Cpp() override = default;
+    ~CXmlProjectSettings_Dll() override = default;
 
     bool BuildFromXml(XmlNode node) override;
     bool AppendToDOMDocument(XmlDocument& document, XmlNode parent) override;
+    // PostBuildPath, GenerationPath, ClassPrefix and DllFileNamePrefix emptied.
     void Clear() override;
+    // GenerationPath and ClassPrefix emptied, ResourcesOffset 10000, flags off.
     void SetDefaults() override;
 
     bool GetEnabled() const { return enabled_; }
@@ -95,7 +99,18 @@ public:
     void SetResourcesOffset(int value) { resourcesOffset_ = value; }
     CXmlProjectPostGen* GetProjectPostGen() { return &projectPostGen_; }
 
+protected:
+    CXmlProjectSettings_Dll() = default;
+    CXmlProjectSettings_Dll(const CXmlProjectSettings_Dll&) = default;
+    CXmlProjectSettings_Dll& operator=(const CXmlProjectSettings_Dll&) = default;
+
 private:
+    virtual zqString GetTargetNodeName() const = 0;
+    // The target's own fields, written after ResourcesOffset and before
+    // DllFileNamePrefix.
+    virtual void AppendTargetFields(XmlDocument& /*document*/, XmlNode /*element*/) {}
+    virtual void ReadTargetFields(XmlNode /*node*/) {}
+
     bool enabled_ = false;
     zqString generationPath_;
     zqString classPrefix_;
@@ -108,25 +123,26 @@ private:
     CXmlProjectPostGen projectPostGen_;
 };
 
-class CXmlProjectSettings_Atl : public CXmlSerializable {
+class CXmlProjectSettings_Cpp : public CXmlProjectSettings_Dll {
+public:
+    CXmlProjectSettings_Cpp();
+    ~CXmlProjectSettings_Cpp() override = default;
+
+private:
+    zqString GetTargetNodeName() const override;
+};
+
+class CXmlProjectSettings_Atl : public CXmlProjectSettings_Dll {
 public:
     CXmlProjectSettings_Atl();
     ~CXmlProjectSettings_Atl() override = default;
 
-    bool BuildFromXml(XmlNode node) override;
-    bool AppendToDOMDocument(XmlDocument& document, XmlNode parent) override;
-    // Leaves TypeLibraryName as it is; the settings' own Clear restores it.
+    // Also empties the three GUIDs; leaves TypeLibraryName as it is (the
+    // settings' own Clear restores it).
     void Clear() override;
+    // Also empties DllFileNamePrefix.
     void SetDefaults() override;
 
-    bool GetEnabled() const { return enabled_; }
-    void SetEnabled(bool value) { enabled_ = value; }
-    zqString GetGenerationPath() const { return generationPath_; }
-    void SetGenerationPath(const zqString& value) { generationPath_ = value; }
-    zqString GetClassPrefix() const { return classPrefix_; }
-    void SetClassPrefix(const zqString& value) { classPrefix_ = value; }
-    zqString GetPostBuildPath() const { return postBuildPath_; }
-    void SetPostBuildPath(const zqString& value) { postBuildPath_ = value; }
     zqString GetTypeLibraryName() const { return typeLibraryName_; }
     void SetTypeLibraryName(const zqString& value) { typeLibraryName_ = value; }
     zqString GetTypeLibraryGuid() const { return typeLibraryGuid_; }
@@ -135,33 +151,16 @@ public:
     void SetMainDialogClassGuid(const zqString& value) { mainDialogClassGuid_ = value; }
     zqString GetMainDialogInterfaceGuid() const { return mainDialogInterfaceGuid_; }
     void SetMainDialogInterfaceGuid(const zqString& value) { mainDialogInterfaceGuid_ = value; }
-    zqString GetDllFileNamePrefix() const { return dllFileNamePrefix_; }
-    void SetDllFileNamePrefix(const zqString& value) { dllFileNamePrefix_ = value; }
-    bool GetGenerateTestProject() const { return generateTestProject_; }
-    void SetGenerateTestProject(bool value) { generateTestProject_ = value; }
-    bool GetGenerateGui() const { return generateGui_; }
-    void SetGenerateGui(bool value) { generateGui_ = value; }
-    bool GetDeleteExistingFiles() const { return deleteExistingFiles_; }
-    void SetDeleteExistingFiles(bool value) { deleteExistingFiles_ = value; }
-    int GetResourcesOffset() const { return resourcesOffset_; }
-    void SetResourcesOffset(int value) { resourcesOffset_ = value; }
-    CXmlProjectPostGen* GetProjectPostGen() { return &projectPostGen_; }
 
 private:
-    bool enabled_ = false;
-    zqString generationPath_;
-    zqString classPrefix_;
-    zqString postBuildPath_;
+    zqString GetTargetNodeName() const override;
+    void AppendTargetFields(XmlDocument& document, XmlNode element) override;
+    void ReadTargetFields(XmlNode node) override;
+
     zqString typeLibraryName_;
     zqString typeLibraryGuid_;
     zqString mainDialogClassGuid_;
     zqString mainDialogInterfaceGuid_;
-    zqString dllFileNamePrefix_;
-    bool generateTestProject_ = false;
-    bool generateGui_ = false;
-    bool deleteExistingFiles_ = false;
-    int resourcesOffset_ = 10000;
-    CXmlProjectPostGen projectPostGen_;
 };
 
 class CXmlProjectSettings_CSharp : public CXmlSerializable {

@@ -45,9 +45,6 @@ bool CXmlTreeIcons::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
     AppendMemberNode(L"IconCollapsedSelected", iconCollapsedSelected_, element, document);
     AppendMemberNode(L"IconCollapsedNotSelected", iconCollapsedNotSelected_, element, document);
     AppendMemberNode(L"ExpandedAtStartup", expandedAtStartup_, element, document);
-    if (parent)
-        parent.AppendChild(element);
-    else
-        document.AppendChild(element);
+    AppendToParent(document, parent, element);
     return true;
 }

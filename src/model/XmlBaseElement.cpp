@@ -88,10 +88,7 @@ bool CXmlBaseElement::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
     AppendMemberNode(L"DataTypeStr", GetDataTypeStr(dataType_), element, document);
     AppendMemberNode(L"Id", id_, element, document);
     AppendMemberNode(L"Path", path_, element, document);
-    if (parent)
-        parent.AppendChild(element);
-    else
-        document.AppendChild(element);
+    AppendToParent(document, parent, element);
     return true;
 }
 

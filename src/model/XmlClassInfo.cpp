@@ -5,11 +5,6 @@
 
 namespace {
 
-XmlNode AppendToParent(XmlDocument& document, XmlNode parent, XmlNode child)
-{
-    return parent ? parent.AppendChild(child) : document.AppendChild(child);
-}
-
 XmlNode FirstElementChild(XmlNode node)
 {
     for (XmlNode child : node.ChildNodes()) {

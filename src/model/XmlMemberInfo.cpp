@@ -2,14 +2,6 @@
 
 namespace {
 
-void AppendToParentOrDocument(XmlDocument& document, XmlNode parent, XmlNode element)
-{
-    if (parent)
-        parent.AppendChild(element);
-    else
-        document.AppendChild(element);
-}
-
 // The three single-mode display elements differ only in name and texts.
 bool AppendDisplayMode(XmlDocument& document, XmlNode parent, const zqString& nodeName, const zqString& modeText,
                        int displayMode)
@@ -17,7 +9,7 @@ bool AppendDisplayMode(XmlDocument& document, XmlNode parent, const zqString& no
     XmlNode element = document.CreateElement(nodeName);
     CXmlSerializable::AppendMemberNode(L"DisplayModeStr", modeText, element, document);
     CXmlSerializable::AppendMemberNode(L"DisplayMode", displayMode, element, document);
-    AppendToParentOrDocument(document, parent, element);
+    CXmlSerializable::AppendToParent(document, parent, element);
     return true;
 }
 
@@ -65,7 +57,7 @@ bool CXmlMemberGui_Long::AppendToDOMDocument(XmlDocument& document, XmlNode pare
     AppendMemberNode(L"DisplayMode", displayMode_, element, document);
     if (displayMode_ == enLongDisplayMode_Hexadecimal)
         AppendMemberNode(L"HexBitCount", hexBitCount_, element, document);
-    AppendToParentOrDocument(document, parent, element);
+    AppendToParent(document, parent, element);
     return true;
 }
 
@@ -185,6 +177,6 @@ bool CXmlMemberInfo::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
             break;
         }
     }
-    AppendToParentOrDocument(document, parent, element);
+    AppendToParent(document, parent, element);
     return true;
 }

@@ -35,10 +35,7 @@ void CXmlProject::SetDefaults()
 bool CXmlProject::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
 {
     XmlNode element = document.CreateElement(GetXmlNodeName());
-    if (parent)
-        parent.AppendChild(element);
-    else
-        document.AppendChild(element);
+    AppendToParent(document, parent, element);
     projectSettings_.AppendToDOMDocument(document, element);
     rootClass_->AppendToDOMDocument(document, element);
     projectIcons_.AppendToDOMDocument(document, element);

@@ -1,5 +1,9 @@
 #include "model/XmlSerializable.h"
 
+#include "model/FileUtils.h"
+
+#include <string>
+
 bool CXmlSerializable::SaveToXmlFile(const zqString& path)
 {
     XmlDocument document;
@@ -73,26 +77,30 @@ void CXmlSerializable::AppendMemberNode(const zqString& name, const wchar_t* val
     AppendMemberNode(name, zqString(value), parent, document);
 }
 
+// Integers are written as "%d" and "%ld" would write them; std::to_wstring
+// gives the same text without going through a format parser, which matters
+// when a large project writes a few hundred thousand of them.
 void CXmlSerializable::AppendMemberNode(const zqString& name, int value, XmlNode parent, XmlDocument& document)
 {
-    AppendMemberNode(name, FormatZq(L"%d", value), parent, document);
+    AppendMemberNode(name, zqString(CString(std::to_wstring(value))), parent, document);
 }
 
 void CXmlSerializable::AppendMemberNode(const zqString& name, long value, XmlNode parent, XmlDocument& document)
 {
-    AppendMemberNode(name, FormatZq(L"%ld", value), parent, document);
+    AppendMemberNode(name, zqString(CString(std::to_wstring(value))), parent, document);
 }
 
 void CXmlSerializable::AppendMemberNode(const zqString& name, bool value, XmlNode parent, XmlDocument& document)
 {
-    AppendMemberNode(name, FormatZq(L"%d", value ? 1 : 0), parent, document);
+    AppendMemberNode(name, zqString(value ? L"1" : L"0"), parent, document);
 }
 
+// A negative precision (a hand-edited file) counts as 0, as everywhere else
+// doubles are formatted; "%1.-5f" would write no number at all.
 void CXmlSerializable::AppendMemberNode(const zqString& name, double value, int precision, XmlNode parent,
                                         XmlDocument& document)
 {
-    zqString format = FormatZq(L"%%1.%df", precision);
-    AppendMemberNode(name, FormatZq(format, value), parent, document);
+    AppendMemberNode(name, FormatDouble(value, precision), parent, document);
 }
 
 void CXmlSerializable::AppendCDATAMemberNode(const zqString& text, XmlNode parent, XmlDocument& document)
@@ -100,6 +108,11 @@ void CXmlSerializable::AppendCDATAMemberNode(const zqString& text, XmlNode paren
     zqString escaped = text;
     escaped.Replace(L"]]>", L"]]&gt;");
     parent.AppendChild(document.CreateCDATASection(escaped));
+}
+
+XmlNode CXmlSerializable::AppendToParent(XmlDocument& document, XmlNode parent, XmlNode child)
+{
+    return parent ? parent.AppendChild(child) : document.AppendChild(child);
 }
 
 // --- readers ------------------------------------------------------------------

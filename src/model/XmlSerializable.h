@@ -35,6 +35,9 @@ public:
     static void AppendMemberNode(const zqString& name, double value, int precision, XmlNode parent,
                                  XmlDocument& document);
     static void AppendCDATAMemberNode(const zqString& text, XmlNode parent, XmlDocument& document);
+    // Appends child as the last child of parent, or of the document itself
+    // when parent is null: how every element attaches its own XML element.
+    static XmlNode AppendToParent(XmlDocument& document, XmlNode parent, XmlNode child);
 
     // Child-element readers: names match ignoring case, the first match wins.
     static XmlNode GetChildNode(XmlNode node, const zqString& name, zqString& text);

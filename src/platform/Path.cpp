@@ -1,6 +1,12 @@
 #include "platform/Path.h"
 
 #include <cstdlib>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <dirent.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -9,6 +15,57 @@ namespace pellacor {
 namespace {
 
 bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+bool IsAscii(std::string_view text)
+{
+    for (unsigned char c : text) {
+        if (c >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Letter case ignored as CString::CompareNoCase does; two plain ASCII names
+// are compared without converting them.
+bool SameNameIgnoringCase(std::string_view name, std::string_view wanted, bool wantedIsAscii,
+                          const CString& wantedWide)
+{
+    if (wantedIsAscii && IsAscii(name)) {
+        if (name.size() != wanted.size())
+            return false;
+        for (size_t i = 0; i < name.size(); ++i) {
+            if (AsciiLower(name[i]) != AsciiLower(wanted[i]))
+                return false;
+        }
+        return true;
+    }
+    return CString::FromUtf8(name).CompareNoCase(wantedWide) == 0;
+}
+
+// The name of the entry of folder that is wanted under another letter case;
+// empty when there is none or the folder cannot be read. Several spellings of
+// one name: the first in byte order, so that the choice does not depend on
+// the order of the folder.
+std::string FindIgnoringCase(const std::filesystem::path& folder, const std::string& wanted)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return std::string();
+    const bool wantedIsAscii = IsAscii(wanted);
+    const CString wantedWide = CString::FromUtf8(wanted);
+    std::string best;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        if (SameNameIgnoringCase(name, wanted, wantedIsAscii, wantedWide) && (best.empty() || name < best))
+            best = name;
+    }
+    ::closedir(dir);
+    return best;
+}
 
 } // namespace
 
@@ -54,26 +111,35 @@ std::filesystem::path ResolveCaseInsensitive(const std::filesystem::path& path)
     std::error_code ec;
     if (path.empty() || std::filesystem::exists(path, ec))
         return path;
-    std::filesystem::path resolved;
+
+    // Every leading part of an existing path exists too, so only the parts
+    // after the longest leading part that exists as spelled need a look into
+    // their folder. For a new file in an existing folder that is the folder
+    // itself, found with one stat.
+    std::vector<std::filesystem::path> leading;
+    std::filesystem::path composed;
     for (const auto& part : path) {
-        std::filesystem::path candidate = resolved.empty() ? part : resolved / part;
-        if (part == "/" || part == "." || part == ".." || std::filesystem::exists(candidate, ec)) {
+        composed = composed.empty() ? part : composed / part;
+        leading.push_back(composed);
+    }
+    size_t next = leading.size() - 1;
+    while (next > 0 && !std::filesystem::exists(leading[next - 1], ec))
+        --next;
+
+    std::filesystem::path resolved = next > 0 ? leading[next - 1] : std::filesystem::path();
+    auto part = path.begin();
+    std::advance(part, static_cast<std::ptrdiff_t>(next));
+    for (; part != path.end(); ++part) {
+        std::filesystem::path candidate = resolved.empty() ? *part : resolved / *part;
+        if (*part == "/" || *part == "." || *part == ".." || std::filesystem::exists(candidate, ec)) {
             resolved = candidate;
             continue;
         }
-        std::filesystem::path dir = resolved.empty() ? std::filesystem::path(".") : resolved;
-        CString wanted = CString::FromUtf8(part.string());
-        std::filesystem::path best;
-        for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-            std::filesystem::path name = it->path().filename();
-            // Several spellings of one name: take the first in byte order so
-            // the choice does not depend on directory order.
-            if (CString::FromUtf8(name.string()).CompareNoCase(wanted) == 0 && (best.empty() || name < best))
-                best = name;
-        }
-        if (best.empty())
+        std::string found = FindIgnoringCase(resolved.empty() ? std::filesystem::path(".") : resolved,
+                                             part->string());
+        if (found.empty())
             return path;
-        resolved = resolved.empty() ? best : resolved / best;
+        resolved = resolved.empty() ? std::filesystem::path(found) : resolved / found;
     }
     return resolved;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Codepage.h"
 #include "platform/Path.h"
+#include "platform/Utf.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -36,12 +37,17 @@ bool IsXmlChar(char32_t c)
 // UTF-8 for libxml2, with what XML 1.0 cannot carry replaced.
 std::string ToXml(const CString& text)
 {
-    std::wstring w = text.str();
-    for (wchar_t& c : w) {
+    const std::wstring& w = text.str();
+    // Nearly every text is clean: convert it without a copy.
+    auto bad = std::find_if(w.begin(), w.end(), [](wchar_t c) { return !IsXmlChar(static_cast<char32_t>(c)); });
+    if (bad == w.end())
+        return pellacor::WideToUtf8(w);
+    std::wstring cleaned = w;
+    for (wchar_t& c : cleaned) {
         if (!IsXmlChar(static_cast<char32_t>(c)))
             c = L'\uFFFD';
     }
-    return CString(std::move(w)).ToUtf8();
+    return pellacor::WideToUtf8(cleaned);
 }
 
 bool IsContainer(xmlNodePtr n) { return n && (n->type == XML_ELEMENT_NODE || n->type == XML_DOCUMENT_NODE); }
@@ -125,8 +131,9 @@ bool AnyBeyondLatin1(const xmlChar* s)
 // CDATA cannot hold character references, so a section with characters
 // ISO-8859-1 cannot hold is written as CDATA parts with those characters as
 // text between them (always starting and ending with a CDATA part); the load
-// joins such a run again.
-void SplitCdataForLatin1(xmlDocPtr doc, xmlNodePtr cdata)
+// joins such a run again. The parts go in just before the section; the first
+// and last part are returned (null when none could be made).
+std::pair<xmlNodePtr, xmlNodePtr> InsertLatin1Parts(xmlDocPtr doc, xmlNodePtr cdata)
 {
     std::wstring w = CString::FromUtf8(reinterpret_cast<const char*>(cdata->content)).str();
     std::vector<std::pair<bool, std::wstring>> runs{{true, std::wstring()}};
@@ -138,6 +145,8 @@ void SplitCdataForLatin1(xmlDocPtr doc, xmlNodePtr cdata)
     }
     if (!runs.back().first)
         runs.emplace_back(true, std::wstring());
+    xmlNodePtr first = nullptr;
+    xmlNodePtr last = nullptr;
     for (const auto& [isCdata, text] : runs) {
         std::string piece = CString(text).ToUtf8();
         xmlNodePtr p = isCdata ? xmlNewCDataBlock(doc, X(piece), static_cast<int>(piece.size()))
@@ -152,9 +161,11 @@ void SplitCdataForLatin1(xmlDocPtr doc, xmlNodePtr cdata)
         else
             cdata->parent->children = p;
         cdata->prev = p;
+        if (!first)
+            first = p;
+        last = p;
     }
-    xmlUnlinkNode(cdata);
-    xmlFreeNode(cdata);
+    return {first, last};
 }
 
 void JoinSplitCdata(xmlNodePtr parent)
@@ -201,23 +212,91 @@ void Normalise(xmlNodePtr top)
     }
 }
 
-void SplitAllCdata(xmlDocPtr doc)
+// Links node as the child of parent just before next (last when next is null).
+void LinkBefore(xmlNodePtr parent, xmlNodePtr next, xmlNodePtr node)
 {
-    std::vector<xmlNodePtr> found;
-    std::vector<xmlNodePtr> stack{reinterpret_cast<xmlNodePtr>(doc)};
-    while (!stack.empty()) {
-        xmlNodePtr parent = stack.back();
-        stack.pop_back();
-        for (xmlNodePtr n = parent->children; n; n = n->next) {
-            if (n->type == XML_ELEMENT_NODE)
-                stack.push_back(n);
-            else if (n->type == XML_CDATA_SECTION_NODE && AnyBeyondLatin1(n->content))
-                found.push_back(n);
+    if (!next) {
+        Link(parent, node);
+        return;
+    }
+    node->parent = parent;
+    node->next = next;
+    node->prev = next->prev;
+    if (next->prev)
+        next->prev->next = node;
+    else
+        parent->children = node;
+    next->prev = node;
+}
+
+// Puts the document into the shape it is serialised in, without copying it:
+// declaration processing instructions are taken out (libxml2 writes its own
+// declaration) and CDATA sections ISO-8859-1 cannot hold are swapped for their
+// split parts. The destructor puts every node back where it was, so handles
+// the caller holds stay valid and the document is unchanged afterwards.
+class SerialisedShape {
+public:
+    explicit SerialisedShape(xmlDocPtr doc)
+    {
+        xmlNodePtr top = reinterpret_cast<xmlNodePtr>(doc);
+        for (xmlNodePtr n = top->children; n;) {
+            xmlNodePtr next = n->next;
+            if (n->type == XML_PI_NODE && n->name && xmlStrcasecmp(n->name, BAD_CAST "xml") == 0)
+                TakeOut(n, nullptr, nullptr);
+            n = next;
+        }
+        std::vector<xmlNodePtr> found;
+        std::vector<xmlNodePtr> stack{top};
+        while (!stack.empty()) {
+            xmlNodePtr parent = stack.back();
+            stack.pop_back();
+            for (xmlNodePtr n = parent->children; n; n = n->next) {
+                if (n->type == XML_ELEMENT_NODE)
+                    stack.push_back(n);
+                else if (n->type == XML_CDATA_SECTION_NODE && AnyBeyondLatin1(n->content))
+                    found.push_back(n);
+            }
+        }
+        for (xmlNodePtr n : found) {
+            auto [first, last] = InsertLatin1Parts(doc, n);
+            TakeOut(n, first, last);
         }
     }
-    for (xmlNodePtr n : found)
-        SplitCdataForLatin1(doc, n);
-}
+    ~SerialisedShape()
+    {
+        for (auto it = removed_.rbegin(); it != removed_.rend(); ++it) {
+            for (xmlNodePtr p = it->firstPart; p;) {
+                xmlNodePtr next = p == it->lastPart ? nullptr : p->next;
+                xmlUnlinkNode(p);
+                xmlFreeNode(p);
+                p = next;
+            }
+            LinkBefore(it->parent, it->next, it->node);
+        }
+    }
+    SerialisedShape(const SerialisedShape&) = delete;
+    SerialisedShape& operator=(const SerialisedShape&) = delete;
+
+private:
+    struct Removed {
+        xmlNodePtr node;
+        xmlNodePtr parent;
+        xmlNodePtr next;
+        xmlNodePtr firstPart;
+        xmlNodePtr lastPart;
+    };
+
+    void TakeOut(xmlNodePtr node, xmlNodePtr firstPart, xmlNodePtr lastPart)
+    {
+        removed_.reserve(removed_.size() + 1);
+        xmlNodePtr parent = node->parent;
+        xmlNodePtr next = node->next;
+        xmlUnlinkNode(node);
+        removed_.push_back({node, parent, next, firstPart, lastPart});
+    }
+
+    std::vector<Removed> removed_;
+};
 
 // --- parse errors -----------------------------------------------------------
 
@@ -485,6 +564,8 @@ XmlNode XmlNode::AppendChild(XmlNode child)
     }
     xmlUnlinkNode(c);
     Link(parent, c);
+    if (auto* owner = c->doc ? static_cast<XmlDocument*>(c->doc->_private) : nullptr)
+        owner->ReleaseOrphan(c);
     return child;
 }
 
@@ -523,13 +604,24 @@ CString XmlNode::GetAttribute(const CString& name) const
 
 // --- XmlDocument ------------------------------------------------------------
 
-XmlDocument::XmlDocument()
+namespace {
+
+// An empty document owned by owner. Element names go through a dictionary, as
+// in a parsed document: a saved project repeats a few dozen names many
+// thousand times, and each would otherwise be a string of its own.
+xmlDocPtr NewDocument(XmlDocument* owner)
 {
     xmlDocPtr doc = xmlNewDoc(BAD_CAST "1.0");
-    if (doc)
-        doc->_private = this;
-    doc_ = doc;
+    if (!doc)
+        return nullptr;
+    doc->dict = xmlDictCreate();
+    doc->_private = owner;
+    return doc;
 }
+
+} // namespace
+
+XmlDocument::XmlDocument() : doc_(NewDocument(this)) {}
 
 XmlDocument::~XmlDocument() { Reset(); }
 
@@ -555,6 +647,14 @@ void XmlDocument::AdoptOrphan(void* node)
 {
     if (node)
         orphans_.push_back(node);
+}
+
+void XmlDocument::ReleaseOrphan(void* node)
+{
+    // Only the last entry is looked at; an entry left behind for a node that
+    // has a parent is skipped by Reset.
+    if (!orphans_.empty() && orphans_.back() == node)
+        orphans_.pop_back();
 }
 
 XmlNode XmlDocument::CreateElement(const CString& name)
@@ -615,6 +715,7 @@ XmlNode XmlDocument::AppendChild(XmlNode child)
     }
     xmlUnlinkNode(c);
     Link(reinterpret_cast<xmlNodePtr>(doc), c);
+    ReleaseOrphan(c);
     return child;
 }
 
@@ -625,44 +726,67 @@ std::vector<XmlNode> XmlDocument::ChildNodes() const
     return doc_ ? XmlNode(doc_).ChildNodes() : std::vector<XmlNode>();
 }
 
+namespace {
+
+// Serialises doc through write(context, bytes, length), ISO-8859-1, no added
+// white space; false when libxml2 or the sink reports a failure.
+bool Serialise(xmlDocPtr doc, xmlOutputWriteCallback write, void* context)
+{
+    SerialisedShape shape(doc);
+    xmlSaveCtxtPtr save = xmlSaveToIO(write, nullptr, context, "ISO-8859-1", 0);
+    if (!save)
+        return false;
+    long written = xmlSaveDoc(save, doc);
+    return xmlSaveClose(save) >= 0 && written >= 0;
+}
+
+int AppendToString(void* context, const char* bytes, int length)
+{
+    if (length > 0)
+        static_cast<std::string*>(context)->append(bytes, static_cast<size_t>(length));
+    return length;
+}
+
+// Collects libxml2's small writes and passes them on to the file in blocks.
+struct FileSink {
+    int fd = -1;
+    std::string pending;
+    size_t total = 0;
+    bool failed = false;
+
+    bool Flush()
+    {
+        if (!failed && !pending.empty() && !WriteAll(fd, pending))
+            failed = true;
+        pending.clear();
+        return !failed;
+    }
+    static int Write(void* context, const char* bytes, int length)
+    {
+        auto* sink = static_cast<FileSink*>(context);
+        if (length <= 0)
+            return length;
+        sink->pending.append(bytes, static_cast<size_t>(length));
+        sink->total += static_cast<size_t>(length);
+        if (sink->pending.size() >= 256 * 1024 && !sink->Flush())
+            return -1;
+        return length;
+    }
+};
+
+} // namespace
+
 std::string XmlDocument::SaveToString() const
 {
-    if (!doc_)
-        return {};
-    // Work on a copy: the declaration PI is dropped in favour of libxml2's own
-    // declaration, and CDATA may need splitting for ISO-8859-1.
-    xmlDocPtr copy = xmlCopyDoc(D(doc_), 1);
-    if (!copy)
-        return {};
-    for (xmlNodePtr n = copy->children; n;) {
-        xmlNodePtr next = n->next;
-        if (n->type == XML_PI_NODE && n->name && xmlStrcasecmp(n->name, BAD_CAST "xml") == 0) {
-            xmlUnlinkNode(n);
-            xmlFreeNode(n);
-        }
-        n = next;
-    }
-    SplitAllCdata(copy);
     std::string out;
-    xmlBufferPtr buffer = xmlBufferCreate();
-    if (buffer) {
-        xmlSaveCtxtPtr save = xmlSaveToBuffer(buffer, "ISO-8859-1", 0);
-        if (save) {
-            long written = xmlSaveDoc(save, copy);
-            if (xmlSaveClose(save) >= 0 && written >= 0)
-                out.assign(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
-                           static_cast<size_t>(xmlBufferLength(buffer)));
-        }
-        xmlBufferFree(buffer);
-    }
-    xmlFreeDoc(copy);
+    if (!doc_ || !Serialise(D(doc_), AppendToString, &out))
+        out.clear();
     return out;
 }
 
 bool XmlDocument::Save(const CString& path) const
 {
-    std::string data = SaveToString();
-    if (data.empty())
+    if (!doc_)
         return false;
     std::filesystem::path target = pellacor::ToNativePath(path);
     if (target.empty() || !target.has_filename())
@@ -671,14 +795,23 @@ bool XmlDocument::Save(const CString& path) const
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temp = target;
-        temp += "." + std::to_string(::getpid()) + "-" + std::to_string(tempCounter++) + ".tmp";
+        std::string suffix = ".";
+        suffix += std::to_string(::getpid());
+        suffix += '-';
+        suffix += std::to_string(tempCounter++);
+        suffix += ".tmp";
+        temp += suffix;
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return false;
     }
     if (fd < 0)
         return false;
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    // Streamed to the file: a large project never exists as one string.
+    FileSink sink;
+    sink.fd = fd;
+    sink.pending.reserve(256 * 1024 + 8192);
+    bool ok = Serialise(D(doc_), FileSink::Write, &sink) && sink.Flush() && sink.total > 0 && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok)
         ok = ::rename(temp.c_str(), target.c_str()) == 0;
@@ -704,9 +837,7 @@ bool XmlDocument::Load(const CString& path)
     }
     if (!readable) {
         Reset();
-        doc_ = xmlNewDoc(BAD_CAST "1.0");
-        if (doc_)
-            D(doc_)->_private = this;
+        doc_ = NewDocument(this);
         error_ = XmlParseError();
         error_.errorCode = XML_IO_LOAD_ERROR;
         error_.line = 0;
@@ -752,9 +883,7 @@ bool XmlDocument::LoadFromMemory(std::string_view bytes, const CString& url)
         collector.message = "Document too large";
     }
     if (!loaded) {
-        doc_ = xmlNewDoc(BAD_CAST "1.0");
-        if (doc_)
-            D(doc_)->_private = this;
+        doc_ = NewDocument(this);
         error_ = XmlParseError();
         if (!collector.have) {
             collector.code = XML_ERR_INTERNAL_ERROR;

@@ -128,10 +128,14 @@ private:
     friend class XmlNode;
     void Reset();
     void AdoptOrphan(void* node);
+    // Called when node has just been given a parent.
+    void ReleaseOrphan(void* node);
 
     void* doc_ = nullptr;
     // Nodes created or detached by us that may have no parent; those still
-    // without one are freed with the document.
+    // without one are freed with the document. Writers create a node, fill it
+    // and append it, so the node appended is nearly always the last one here
+    // and is dropped again at once: the list stays short.
     std::vector<void*> orphans_;
     XmlParseError error_;
 };

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -133,6 +134,22 @@ TEST_F(GeneratedFileWriterTest, EmptyTextTruncatesAndMissingFolderFails)
 
     EXPECT_FALSE(WriteGeneratedFile(Folder + L"missing\\CfgServer.h", L"x", true));
     EXPECT_FALSE(IsGeneratedFileUnchanged(Folder + L"missing\\CfgServer.h", L"x"));
+}
+
+TEST_F(GeneratedFileWriterTest, FolderInPlaceOfTheFileIsAFailedWriteRecordedOnce)
+{
+    fs::create_directory(pellacor::ToNativePath(File));
+    CGeneratedFileFailures failures;
+    for (bool skipIfUnchanged : {true, false}) {
+        EXPECT_FALSE(WriteGeneratedFile(File, L"x", skipIfUnchanged, failures));
+        EXPECT_FALSE(IsGeneratedFileUnchanged(File, L"x"));
+    }
+    const zqString other = Folder + L"CfgClient.h";
+    EXPECT_TRUE(WriteGeneratedFile(other, L"x", true, failures));
+    EXPECT_FALSE(WriteGeneratedFile(Folder + L"missing\\A.h", L"x", true, failures));
+    EXPECT_EQ(failures.Paths(), (std::vector<zqString>{File, Folder + L"missing\\A.h"}));
+    failures.Clear();
+    EXPECT_TRUE(failures.Paths().empty());
 }
 
 TEST_F(GeneratedFileWriterTest, PathsIgnoreLetterCaseAsOnWindows)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -142,6 +143,9 @@ TEST_F(WholeFile, FailuresLeaveNothing)
     read = {1};
     EXPECT_FALSE(ReadWholeFile(zqString(CString::FromUtf8(dir_.string())), read));
     EXPECT_TRUE(read.empty());
+    // A FIFO named in a project file must not block the load.
+    ASSERT_EQ(mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(ReadWholeFile(PathOf("pipe"), read));
 
     EXPECT_FALSE(WriteWholeFile(PathOf("no_such_folder/data.bin"), {1, 2}));
     EXPECT_FALSE(fs::exists(dir_ / "no_such_folder"));

@@ -88,3 +88,32 @@ TEST(Path, ResolvesEachComponentIgnoringCase)
     fs::current_path(old);
     fs::remove_all(dir);
 }
+
+TEST(Path, NewNamesAndOtherSpellingsInExistingFolders)
+{
+    fs::path dir = fs::temp_directory_path() / ("pellacor-path-new-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Include");
+    for (const char* name : {"demoRoot.h", "DEMOROOT.h", "Other.h"})
+        std::ofstream(dir / "Include" / name) << "x";
+
+    struct Case {
+        fs::path in;
+        fs::path out;
+    };
+    const Case cases[] = {
+        // Another spelling of an existing file: the first in byte order.
+        {dir / "Include" / "DemoRoot.h", dir / "Include" / "DEMOROOT.h"},
+        {dir / "include" / "other.H", dir / "Include" / "Other.h"},
+        // A new name keeps its spelling; so does everything when a folder on
+        // the way is missing.
+        {dir / "Include" / "New.h", dir / "Include" / "New.h"},
+        {dir / "include" / "New.h", dir / "include" / "New.h"},
+        {dir / "missing" / "other.h", dir / "missing" / "other.h"},
+        {dir / "include" / "." / "other.h", dir / "Include" / "." / "Other.h"},
+        {dir / "INCLUDE" / ".." / "include" / "other.h", dir / "Include" / ".." / "Include" / "Other.h"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pellacor::ResolveCaseInsensitive(c.in), c.out) << c.in;
+    fs::remove_all(dir);
+}

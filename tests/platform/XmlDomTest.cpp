@@ -95,6 +95,28 @@ TEST(XmlDom, CdataStaysOneSectionEvenWithCharactersBeyondLatin1)
     EXPECT_EQ(W(children[1].NodeName()), L"After");
 }
 
+TEST(XmlDom, SavingLeavesTheDocumentAndItsHandlesAsTheyWere)
+{
+    XmlDocument doc;
+    XmlNode a = BuildSmall(doc, L"");
+    XmlNode first = a.AppendChild(doc.CreateCDATASection(L"\u20ac1"));
+    XmlNode second = a.AppendChild(doc.CreateCDATASection(L"2\u4e2d"));
+    a.AppendChild(doc.CreateElement(L"After"));
+
+    const std::string once = doc.SaveToString();
+    EXPECT_EQ(doc.SaveToString(), once);
+    std::vector<XmlNode> top = doc.ChildNodes();
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0].NodeType(), XmlNodeType_ProcessingInstruction);
+    std::vector<XmlNode> children = a.ChildNodes();
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(children[0], first);
+    EXPECT_EQ(children[1], second);
+    EXPECT_EQ(W(first.Text()), L"\u20ac1");
+    EXPECT_EQ(W(second.Text()), L"2\u4e2d");
+    EXPECT_EQ(W(children[2].NodeName()), L"After");
+}
+
 TEST(XmlDom, IndentationIsDroppedOnLoadButTextIsKept)
 {
     XmlDocument doc;

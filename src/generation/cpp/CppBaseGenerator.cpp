@@ -276,5 +276,5 @@ void CCppBaseGenerator::WriteFileHead(CCodeEmitter& out, const zqString& fileNam
 
 bool CCppBaseGenerator::WriteGeneratedFile(const zqString& path, const zqString& text, bool skipIfUnchanged)
 {
-    return ::WriteGeneratedFile(path, text, skipIfUnchanged);
+    return ::WriteGeneratedFile(path, text, skipIfUnchanged, GeneratedFileFailures);
 }

@@ -110,7 +110,8 @@ public:
     void WriteFileHead(CCodeEmitter& out, const zqString& fileName) const;
 
     // The writer and the registries of the files the C++ generators wrote in
-    // the current run, keyed by file name.
+    // the current run, keyed by file name. A failed write is added to the
+    // shared GeneratedFileFailures, which the manager reports.
     static bool WriteGeneratedFile(const zqString& path, const zqString& text, bool skipIfUnchanged);
     static inline GeneratedFileMap GeneratedHeaderFiles;
     static inline GeneratedFileMap GeneratedSourceFiles;

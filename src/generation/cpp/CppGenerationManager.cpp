@@ -48,11 +48,6 @@ constexpr struct {
     {L"TestProject - Win32 Release Unicode", L"_RU"},
 };
 
-// Module-definition and post-build files of the project assembly, in the
-// order they are written.
-constexpr const wchar_t* ModuleDefinitionSuffixes[] = {L"_D", L"_DU", L"_R", L"_RU"};
-constexpr const wchar_t* PostBuildSuffixes[] = {L"_D", L"_R", L"_DU", L"_RU"};
-
 CXmlClassInfo* AsClassElement(CXmlBaseElement* element)
 {
     if (!element || element->GetDataType() != enDataType_Class)
@@ -148,6 +143,8 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
 
     GeneratedSourceFiles.clear();
     GeneratedHeaderFiles.clear();
+    GeneratedFileFailures.Clear();
+    reportedFailures_ = 0;
 
     if (!CheckSettings())
         return false;
@@ -167,10 +164,7 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
     }
     GenerateResourceIds();
     WriteAllComponents();
-    CheckRegisteredFilesWritten();
-    const zqString projectFiles = MakeProjectFolder() + L"project\\";
-    CheckFilesWritten({projectFiles + L"TreeIcons.h", projectFiles + L"TreeIcons.rc",
-                       projectFiles + L"AllComponents.cpp"});
+    ReportFailedWrites();
     ReportDone(L"Classes generation complete.");
 
     ReportBegin(L"Copying files ...");
@@ -181,18 +175,14 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
     WritePostBuildScripts();
     CopyStorageFiles();
     CopyHeaders();
-    std::vector<zqString> written{projectFiles + L"all.cpp"};
-    for (const wchar_t* suffix : ModuleDefinitionSuffixes)
-        written.push_back(projectFiles + GetClassPrefix() + suffix + L".def");
-    for (const wchar_t* suffix : PostBuildSuffixes)
-        written.push_back(projectFiles + L"postbuild" + suffix + L".bat");
-    CheckFilesWritten(written);
+    ReportFailedWrites();
     ReportDone(L"All files have been copied.");
 
     if (cppSettings_->GetGenerateTestProject()) {
         ReportBegin(L"Creating Test Project ...");
         CreateTestProject();
         WriteTestProjectDialog();
+        ReportFailedWrites();
         ReportDone(L"Test Project Created.");
         for (const zqString& note : pendingNotes_)
             ReportNotStarted(note);
@@ -320,31 +310,12 @@ void CCppGenerationManager::CreateFolders()
     }
 }
 
-void CCppGenerationManager::CheckFilesWritten(const std::vector<zqString>& paths)
+void CCppGenerationManager::ReportFailedWrites()
 {
-    for (const zqString& path : paths) {
-        if (!IsExistingFile(path)) {
-            ++failedFiles_;
-            ReportError(FormatZq(L"Unable to write file %s", path));
-        }
-    }
-}
-
-void CCppGenerationManager::CheckRegisteredFilesWritten()
-{
-    std::vector<zqString> paths;
-    for (const auto& [name, path] : GeneratedHeaderFiles)
-        paths.push_back(path);
-    for (const auto& [name, path] : GeneratedSourceFiles)
-        paths.push_back(path);
-    CheckFilesWritten(paths);
-}
-
-void CCppGenerationManager::WriteCheckedFile(const zqString& path, const zqString& text)
-{
-    if (!WriteGeneratedFile(path, text, false)) {
+    const std::vector<zqString>& failed = GeneratedFileFailures.Paths();
+    for (; reportedFailures_ < failed.size(); ++reportedFailures_) {
         ++failedFiles_;
-        ReportError(FormatZq(L"Unable to write file %s", path));
+        ReportError(FormatZq(L"Unable to write file %s", failed[reportedFailures_]));
     }
 }
 
@@ -652,7 +623,7 @@ zqString CCppGenerationManager::MakeTestProjectScriptText() const
 void CCppGenerationManager::WriteTestProjectScript()
 {
     const zqString path = TestProjectFolder() + L"\\testProjectVc.vbs";
-    WriteCheckedFile(path, MakeTestProjectScriptText());
+    WriteGeneratedFile(path, MakeTestProjectScriptText(), false);
     if (!Launch(L"open", path, zqString(), enLaunchShow_Hidden)) {
         pendingNotes_.push_back(
             L"The Windows script host cannot run on this platform: testProjectVc.vbs was written but not started.");
@@ -870,5 +841,5 @@ zqString CCppGenerationManager::MakeTestProjectDialogText() const
 
 void CCppGenerationManager::WriteTestProjectDialog()
 {
-    WriteCheckedFile(TestProjectFolder() + L"\\TestProjectDlg.cpp", MakeTestProjectDialogText());
+    WriteGeneratedFile(TestProjectFolder() + L"\\TestProjectDlg.cpp", MakeTestProjectDialogText(), false);
 }

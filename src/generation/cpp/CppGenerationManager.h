@@ -77,10 +77,9 @@ private:
     bool RunGeneration(const zqString& startupDirectory, CXmlProject* project);
     // Settings check of the class tree: names, inherited definitions, map keys.
     bool CheckElements(CXmlClassInfo* classElement);
-    // Error lines for the given files that are not on disk after their step.
-    void CheckFilesWritten(const std::vector<zqString>& paths);
-    void CheckRegisteredFilesWritten();
-    void WriteCheckedFile(const zqString& path, const zqString& text);
+    // One error line for each write of the run that failed since the last
+    // call, taken from GeneratedFileFailures.
+    void ReportFailedWrites();
 
     void ReportBegin(const zqString& text);
     void ReportDone(const zqString& text);
@@ -110,6 +109,8 @@ private:
     // Failures of the current run.
     int failedFolders_ = 0;
     int failedFiles_ = 0;
+    // How many entries of GeneratedFileFailures have been reported.
+    size_t reportedFailures_ = 0;
     // Lines about programs that could not be started, shown after the step
     // that tried.
     std::vector<zqString> pendingNotes_;

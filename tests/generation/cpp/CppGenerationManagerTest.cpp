@@ -9,10 +9,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -359,7 +362,8 @@ TEST_F(CppGenerationManagerTest, GenerationPathThatCannotBeCreatedIsReportedAndF
         expected.push_back(Error(L"Unable to create folder " + f + folder));
     expected.push_back(Done(L"Folder structure created."));
     expected.push_back(Begin(L"Generating classes ..."));
-    for (const wchar_t* file : {L"\\include\\DemoResource.h", L"\\include\\DemoRoot.h", L"\\src\\DemoRoot.cpp",
+    // In the order the writes failed.
+    for (const wchar_t* file : {L"\\include\\DemoRoot.h", L"\\src\\DemoRoot.cpp", L"\\include\\DemoResource.h",
                                 L"\\project\\TreeIcons.h", L"\\project\\TreeIcons.rc", L"\\project\\AllComponents.cpp"})
         expected.push_back(Error(L"Unable to write file " + f + file));
     expected.push_back(Done(L"Classes generation complete."));
@@ -394,12 +398,22 @@ TEST_F(CppGenerationManagerTest, GeneratedFileThatCannotBeWrittenFailsTheRun)
               Error(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could not be written."));
 }
 
-TEST_F(CppGenerationManagerTest, FolderInTheWayOfAGeneratedFileFailsTheRun)
+TEST_F(CppGenerationManagerTest, GeneratedFileReplacedByAFolderFailsTheNextRun)
 {
-    fs::create_directories(Gen() / "Demo" / "include" / "DemoRoot.h");
+    // An old file that cannot be overwritten (even by root): a folder took its place.
+    ASSERT_TRUE(Run());
+    const fs::path header = Gen() / "Demo" / "include" / "DemoRoot.h";
+    fs::remove(header);
+    fs::create_directory(header);
+
+    listener_.reports.clear();
     EXPECT_FALSE(Run());
-    ASSERT_FALSE(listener_.reports.empty());
-    EXPECT_EQ(listener_.reports.back().op, "error");
+    std::vector<Report> expected = FullRunReports(false, false);
+    const auto classesDone = std::find(expected.begin(), expected.end(), Done(L"Classes generation complete."));
+    expected.insert(classesDone, Error(L"Unable to write file " + GenText() + L"\\Demo\\include\\DemoRoot.h"));
+    expected.push_back(
+        Error(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could not be written."));
+    EXPECT_EQ(listener_.reports, expected);
 }
 
 TEST_F(CppGenerationManagerTest, RunWithoutListenerReportsNothingAndStillWorks)
@@ -706,3 +720,165 @@ TEST_F(CppGenerationManagerTest, TestProjectDialogUsesTheGeneratedClasses)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Includes of the generated tree
+
+namespace {
+
+std::string AsciiLower(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+// A path below the generated tree as its lower-case folder names ("a/b/c.h");
+// empty when it leaves the tree. Both separators count, and doubled ones are
+// one, as on Windows.
+std::string TreePath(const std::string& folder, const std::string& relative)
+{
+    std::vector<std::string> parts;
+    std::string text = folder + "/" + relative;
+    std::replace(text.begin(), text.end(), '\\', '/');
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = std::min(text.find('/', start), text.size());
+        std::string part = text.substr(start, end - start);
+        start = end + 1;
+        if (part.empty() || part == ".")
+            continue;
+        if (part == "..") {
+            if (parts.empty())
+                return {};
+            parts.pop_back();
+        } else {
+            parts.push_back(AsciiLower(part));
+        }
+    }
+    std::string joined;
+    for (const std::string& part : parts)
+        joined += (joined.empty() ? "" : "/") + part;
+    return joined;
+}
+
+// The "/I" folders of a Visual C++ 6 project's compiler settings, in order.
+std::vector<std::string> IncludeFolders(const fs::path& dsp)
+{
+    std::vector<std::string> folders;
+    std::istringstream in(ReadBytes(dsp));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("# ADD CPP", 0) != 0)
+            continue;
+        for (size_t at = line.find("/I \""); at != std::string::npos; at = line.find("/I \"", at + 1)) {
+            size_t end = line.find('"', at + 4);
+            std::string folder = line.substr(at + 4, end - at - 4);
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+                folders.push_back(folder);
+        }
+    }
+    return folders;
+}
+
+struct Include {
+    std::string file;
+    std::string name;
+    bool operator==(const Include&) const = default;
+};
+
+void PrintTo(const Include& include, std::ostream* os)
+{
+    *os << include.file << ": \"" << include.name << "\"";
+}
+
+// Every quoted include of the generated .h, .cpp and .rc files that finds no
+// file of the tree, letter case ignored, in the including file's folder, in
+// the folder of the project that compiles it (where its sources are, which
+// Visual C++ searches for every nested include too) or along that project's
+// include folders. The test project compiles its own folder and the published
+// headers in GP\include; the library everything else.
+std::vector<Include> DanglingIncludes(const fs::path& gen, const std::string& prefix, int& checked)
+{
+    std::set<std::string> files;
+    for (const std::string& file : FileTree(gen))
+        files.insert(AsciiLower(file));
+
+    const fs::path templates = SourceRoot() / "templates";
+    const std::string libraryProject = prefix + "/project";
+    const std::string testProject = prefix + "/testProject";
+    const std::vector<std::string> libraryFolders =
+        IncludeFolders(templates / "ProjectConfigDll" / "ProjectConfigDll.dsp");
+    const std::vector<std::string> testFolders = IncludeFolders(templates / "testProject" / "TestProject.dsp");
+    EXPECT_FALSE(libraryFolders.empty());
+    EXPECT_FALSE(testFolders.empty());
+
+    const std::regex includeLine(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::vector<Include> dangling;
+    for (const std::string& file : FileTree(gen)) {
+        const std::string extension = AsciiLower(fs::path(file).extension().string());
+        if (extension != ".h" && extension != ".cpp" && extension != ".rc")
+            continue;
+        const std::string folder = fs::path(file).parent_path().generic_string();
+        const bool inLibrary = file.rfind(prefix + "/", 0) == 0 && file.rfind(testProject + "/", 0) != 0;
+        const std::string& projectFolder = inLibrary ? libraryProject : testProject;
+        const std::vector<std::string>& searchFolders = inLibrary ? libraryFolders : testFolders;
+
+        std::istringstream in(ReadBytes(gen / file));
+        std::string line;
+        std::smatch match;
+        while (std::getline(in, line)) {
+            if (!std::regex_search(line, match, includeLine))
+                continue;
+            const std::string name = match[1];
+            ++checked;
+            bool found = files.count(TreePath(folder, name)) > 0 || files.count(TreePath(projectFolder, name)) > 0;
+            for (const std::string& searchFolder : searchFolders) {
+                const std::string base = TreePath(projectFolder, searchFolder);
+                found = found || files.count(TreePath(base, name)) > 0;
+            }
+            if (!found)
+                dangling.push_back({file, name});
+        }
+    }
+    return dangling;
+}
+
+} // namespace
+
+TEST(CppGenerationManagerIncludes, SampleProjectHasNoDanglingInclude)
+{
+    for (bool gui : {false, true}) {
+        SCOPED_TRACE(gui ? "GenerateGui on" : "GenerateGui off");
+        TempFolder temp;
+        ResetElementCounter();
+        CXmlProject project;
+        ASSERT_TRUE(project.LoadFromXmlFile(CString::FromUtf8((SourceRoot() / "examples" / "Sample.xml").string())));
+        CXmlProjectSettings_Cpp* cpp = project.GetProjectSettings()->GetProjectSettings_Cpp();
+        cpp->SetGenerationPath(temp.Text("gen"));
+        cpp->SetGenerateGui(gui);
+        ASSERT_TRUE(cpp->GetGenerateTestProject());
+        const std::string prefix = cpp->GetClassPrefix().ToUtf8();
+
+        RecordingListener listener;
+        CCppGenerationManager manager;
+        manager.SetListener(&listener);
+        EXPECT_TRUE(manager.Generate(CString::FromUtf8(SourceRoot().string()), &project));
+        for (const Report& report : listener.reports)
+            EXPECT_NE(report.op, "error") << CString(report.text).ToUtf8();
+
+        // The only includes allowed to dangle: the main dialog's header, which
+        // the test application's dialog includes and which the main dialog
+        // generator writes only with GenerateGui. Until that generator lands
+        // it is missing in both runs; then the GenerateGui run must find it and
+        // this entry goes for that run. Nothing includes the other dialogs'
+        // headers yet.
+        const std::vector<Include> allowed = {{prefix + "/testProject/TestProjectDlg.cpp", prefix + "CfgManagerDlg.h"}};
+        int checked = 0;
+        EXPECT_EQ(DanglingIncludes(temp.Path() / "gen", prefix, checked), allowed);
+        // The scan saw the includes of the generated classes, not just a few.
+        EXPECT_GT(checked, 150);
+    }
+}
