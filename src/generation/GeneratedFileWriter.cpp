@@ -55,20 +55,6 @@ std::optional<std::string_view> AfterStamp(std::string_view t)
     return t.substr(crlf + 2);
 }
 
-// Windows paths ignore letter case: an existing file or folder is found under
-// whatever spelling it has on disk; a new file keeps the name it was given.
-std::filesystem::path DiskPath(const zqString& path)
-{
-    std::filesystem::path native = pellacor::ToNativePath(path);
-    std::error_code ec;
-    if (std::filesystem::exists(native, ec))
-        return native;
-    std::filesystem::path resolved = pellacor::ResolveCaseInsensitive(native);
-    if (resolved != native || !native.has_parent_path())
-        return resolved;
-    return pellacor::ResolveCaseInsensitive(native.parent_path()) / native.filename();
-}
-
 // The whole content of a regular file; nothing when it cannot be opened or
 // read (a folder in its place included). No read error escapes as an
 // exception.
@@ -177,7 +163,7 @@ void CGeneratedFileFailures::Add(const zqString& path)
 bool WriteGeneratedFile(const zqString& path, const zqString& text, bool skipIfUnchanged)
 {
     std::string bytes = pellacor::ToWindows1252(text);
-    const std::filesystem::path diskPath = DiskPath(path);
+    const std::filesystem::path diskPath = pellacor::ToDiskPath(path);
     if (skipIfUnchanged) {
         std::optional<std::string> old = ReadFileBytes(diskPath);
         if (old && IsUnchanged(*old, bytes))
@@ -197,7 +183,7 @@ bool WriteGeneratedFile(const zqString& path, const zqString& text, bool skipIfU
 
 bool IsGeneratedFileUnchanged(const zqString& path, const zqString& text)
 {
-    std::optional<std::string> old = ReadFileBytes(DiskPath(path));
+    std::optional<std::string> old = ReadFileBytes(pellacor::ToDiskPath(path));
     return old && IsUnchanged(*old, pellacor::ToWindows1252(text));
 }
 

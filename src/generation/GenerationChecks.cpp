@@ -14,23 +14,6 @@ bool IsAsciiLetter(wchar_t c)
     return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
 }
 
-// An existing path under its disk spelling; for a path that does not exist
-// yet, its existing parent under its disk spelling plus the new last part.
-fs::path DiskPath(const zqString& path)
-{
-    fs::path native = pellacor::ToNativePath(path);
-    std::error_code ec;
-    if (fs::exists(native, ec))
-        return native;
-    // "a\b\" names the folder b: drop the empty last part first.
-    if (!native.has_filename() && native.has_parent_path())
-        native = native.parent_path();
-    fs::path resolved = pellacor::ResolveCaseInsensitive(native);
-    if (resolved != native || !native.has_parent_path())
-        return resolved;
-    return pellacor::ResolveCaseInsensitive(native.parent_path()) / native.filename();
-}
-
 } // namespace
 
 bool IsCIdentifier(const zqString& text)
@@ -53,7 +36,7 @@ bool IsQuotablePath(const zqString& path)
 
 bool CreateGenerationFolder(const zqString& path)
 {
-    fs::path folder = DiskPath(path);
+    fs::path folder = pellacor::ToDiskPath(path);
     std::error_code ec;
     fs::create_directory(folder, ec);
     return fs::is_directory(folder, ec);

@@ -106,13 +106,10 @@ bool ReadWholeFile(const zqString& path, std::vector<unsigned char>& bytes)
 
 bool WriteWholeFile(const zqString& path, const std::vector<unsigned char>& bytes)
 {
-    const fs::path native = pellacor::ToNativePath(path);
-    std::error_code ec;
     // Stored paths come from a case-insensitive file system: reuse an existing
     // file or folder whose spelling differs only in case.
-    fs::path target = pellacor::ResolveCaseInsensitive(native);
-    if (!fs::exists(target, ec))
-        target = pellacor::ResolveCaseInsensitive(native.parent_path()) / native.filename();
+    const fs::path target = pellacor::ToDiskPath(path);
+    std::error_code ec;
     if (fs::is_directory(target, ec))
         return false;
 

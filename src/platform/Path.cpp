@@ -144,4 +144,21 @@ std::filesystem::path ResolveCaseInsensitive(const std::filesystem::path& path)
     return resolved;
 }
 
+std::filesystem::path ToDiskPath(const CString& path)
+{
+    std::filesystem::path native = ToNativePath(path);
+    std::error_code ec;
+    if (std::filesystem::exists(native, ec))
+        return native;
+    // "a\b\" names the folder b: drop the empty last part first.
+    if (!native.has_filename() && native.has_parent_path())
+        native = native.parent_path();
+    // A path resolved to another spelling exists; only a name that is not
+    // there under any spelling falls back on its folder.
+    std::filesystem::path resolved = ResolveCaseInsensitive(native);
+    if (resolved != native || !native.has_parent_path())
+        return resolved;
+    return ResolveCaseInsensitive(native.parent_path()) / native.filename();
+}
+
 } // namespace pellacor

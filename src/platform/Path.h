@@ -17,5 +17,10 @@ std::filesystem::path ToNativePath(const CString& path);
 // Resolves each component of an existing path ignoring letter case where the
 // exact spelling does not exist; returns the path unchanged when nothing matches.
 std::filesystem::path ResolveCaseInsensitive(const std::filesystem::path& path);
+// The native path of a file about to be read or written (a Windows path text),
+// with Windows' indifference to letter case: an existing file under whatever
+// spelling it has on disk, a new one under the name it was given in its folder
+// as that folder is spelled on disk.
+std::filesystem::path ToDiskPath(const CString& path);
 
 } // namespace pellacor

@@ -278,3 +278,19 @@ bool CCppBaseGenerator::WriteGeneratedFile(const zqString& path, const zqString&
 {
     return ::WriteGeneratedFile(path, text, skipIfUnchanged, GeneratedFileFailures);
 }
+
+void CCppBaseGenerator::WriteHeaderFile(const zqString& className, const zqString& text) const
+{
+    zqString fileName = className + L".h";
+    zqString path = MakeProjectFolder() + L"include\\" + fileName;
+    WriteGeneratedFile(path, text, true);
+    GeneratedHeaderFiles[fileName] = path;
+}
+
+void CCppBaseGenerator::WriteSourceFile(const zqString& className, const zqString& text) const
+{
+    zqString fileName = className + L".cpp";
+    zqString path = MakeProjectFolder() + L"src\\" + fileName;
+    WriteGeneratedFile(path, text, true);
+    GeneratedSourceFiles[fileName] = path;
+}

@@ -10,7 +10,7 @@
 // blanks (CCodeEmitter), every generated class file starts with the common head
 // (WriteFileHead), a header is framed by its include guard, and a class named
 // N goes to MakeProjectFolder() + "include\\" + N + ".h" and
-// MakeProjectFolder() + "src\\" + N + ".cpp".
+// MakeProjectFolder() + "src\\" + N + ".cpp" (WriteHeaderFile, WriteSourceFile).
 #pragma once
 
 #include "generation/CodeEmitter.h"
@@ -115,6 +115,12 @@ public:
     static bool WriteGeneratedFile(const zqString& path, const zqString& text, bool skipIfUnchanged);
     static inline GeneratedFileMap GeneratedHeaderFiles;
     static inline GeneratedFileMap GeneratedSourceFiles;
+
+    // The header or the source of the generated class className: written to
+    // the project folder's "include\\" or "src\\" with the unchanged-file
+    // check on, then registered by file name whether or not the write worked.
+    void WriteHeaderFile(const zqString& className, const zqString& text) const;
+    void WriteSourceFile(const zqString& className, const zqString& text) const;
 
 protected:
     zqString GetClassPrefix() const;

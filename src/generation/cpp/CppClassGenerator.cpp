@@ -131,10 +131,7 @@ void CCppClassGenerator::GenerateHeader()
     WriteClassEnd();
     WriteIncludeGuardEnd();
 
-    zqString folder = MakeProjectFolder() + L"include\\";
-    zqString fileName = MakeClassName(L"") + L".h";
-    WriteGeneratedFile(folder + fileName, header_.Text(), true);
-    GeneratedHeaderFiles[fileName] = folder + fileName;
+    WriteHeaderFile(MakeClassName(L""), header_.Text());
 }
 
 void CCppClassGenerator::GenerateSource()
@@ -148,10 +145,7 @@ void CCppClassGenerator::GenerateSource()
     WriteAccessorBodies();
     WriteSerializationBodies();
 
-    zqString folder = MakeProjectFolder() + L"src\\";
-    zqString fileName = MakeClassName(L"") + L".cpp";
-    WriteGeneratedFile(folder + fileName, source_.Text(), true);
-    GeneratedSourceFiles[fileName] = folder + fileName;
+    WriteSourceFile(MakeClassName(L""), source_.Text());
 }
 
 void CCppClassGenerator::WriteHeaderComment()

@@ -54,10 +54,7 @@ void CCppContainerGenerator::GenerateHeader()
     WriteClassEnd();
     WriteIncludeGuardEnd();
 
-    zqString folder = MakeProjectFolder() + L"include\\";
-    zqString fileName = ContainerClassName() + L".h";
-    WriteGeneratedFile(folder + fileName, header_.Text(), true);
-    GeneratedHeaderFiles[fileName] = folder + fileName;
+    WriteHeaderFile(ContainerClassName(), header_.Text());
 }
 
 void CCppContainerGenerator::GenerateSource()
@@ -70,10 +67,7 @@ void CCppContainerGenerator::GenerateSource()
     WriteMethods();
     WriteSerialization();
 
-    zqString folder = MakeProjectFolder() + L"src\\";
-    zqString fileName = ContainerClassName() + L".cpp";
-    WriteGeneratedFile(folder + fileName, source_.Text(), true);
-    GeneratedSourceFiles[fileName] = folder + fileName;
+    WriteSourceFile(ContainerClassName(), source_.Text());
 }
 
 // ---------------------------------------------------------------------------

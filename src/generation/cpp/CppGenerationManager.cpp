@@ -2,7 +2,6 @@
 
 #include "generation/CodeEmitter.h"
 #include "generation/GenerationChecks.h"
-#include "generation/GeneratorListener.h"
 #include "generation/ProcessLauncher.h"
 #include "generation/cpp/CppArrayDialogGenerator.h"
 #include "generation/cpp/CppCatListDialogGenerator.h"
@@ -19,7 +18,6 @@
 #include "model/XmlProject.h"
 
 #include <exception>
-#include <utility>
 
 namespace {
 
@@ -65,46 +63,6 @@ void RunGenerator(CXmlClassInfo* classElement, const std::vector<CXmlClassInfo*>
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------
-// Reports
-
-void CCppGenerationManager::ReportBegin(const zqString& text)
-{
-    if (listener_)
-        listener_->OnStepBegin(text);
-}
-
-void CCppGenerationManager::ReportDone(const zqString& text)
-{
-    if (listener_)
-        listener_->OnStepDone(text);
-}
-
-void CCppGenerationManager::ReportError(const zqString& text)
-{
-    if (listener_)
-        listener_->OnStepError(text);
-}
-
-void CCppGenerationManager::ReportSkipped(const zqString& text)
-{
-    if (listener_)
-        listener_->OnStepSkipped(text);
-}
-
-void CCppGenerationManager::ReportNotStarted(const zqString& text)
-{
-    ReportBegin(text);
-    ReportSkipped(text);
-}
-
-bool CCppGenerationManager::Launch(const zqString& verb, const zqString& file, const zqString& parameters,
-                                   int showCommand)
-{
-    IProcessLauncher& launcher = launcher_ ? *launcher_ : GetDefaultProcessLauncher();
-    return launcher.Launch(verb, file, parameters, showCommand);
-}
 
 // ---------------------------------------------------------------------------
 // The run
@@ -199,35 +157,11 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
 
 bool CCppGenerationManager::CheckSettings()
 {
-    ReportBegin(L"Checking settings ...");
-    const zqString prefix = GetClassPrefix();
-    if (prefix.IsEmpty()) {
-        ReportError(L"Class prefix is empty.");
+    if (!BeginSettingsCheck(GetClassPrefix(), GetGenerationPath()))
         return false;
-    }
-    if (GetGenerationPath().IsEmpty()) {
-        ReportError(L"Invalid generation path");
-        return false;
-    }
-
-    // The prefix and every name become identifiers and file names; the paths
-    // are pasted into batch files and scripts between double quotes.
-    bool ok = true;
-    if (!IsCIdentifier(prefix)) {
-        ReportError(FormatZq(L"Class prefix \"%s\" is not a C identifier.", prefix));
-        ok = false;
-    }
-    const std::pair<const wchar_t*, zqString> paths[] = {
-        {L"Generation path", GetGenerationPath()},
-        {L"Post-build path", cppSettings_->GetPostBuildPath()},
-        {L"Start-up directory", GetStartupDirectory()},
-    };
-    for (const auto& [what, path] : paths) {
-        if (!IsQuotablePath(path)) {
-            ReportError(FormatZq(L"%s holds a double quote or a line break.", what));
-            ok = false;
-        }
-    }
+    bool ok = CheckPrefixAndPaths(GetClassPrefix(), {{L"Generation path", GetGenerationPath()},
+                                                     {L"Post-build path", cppSettings_->GetPostBuildPath()},
+                                                     {L"Start-up directory", GetStartupDirectory()}});
     if (!CheckElements(project_->GetRootClass()))
         ok = false;
     if (!ok)
@@ -302,12 +236,7 @@ void CCppGenerationManager::CreateFolders()
         folders.push_back(f + L"\\testProject\\");
         folders.push_back(f + L"\\testProject\\res");
     }
-    for (const zqString& folder : folders) {
-        if (!CreateGenerationFolder(folder)) {
-            ++failedFolders_;
-            ReportError(FormatZq(L"Unable to create folder %s", folder));
-        }
-    }
+    failedFolders_ += CreateFolderList(folders);
 }
 
 void CCppGenerationManager::ReportFailedWrites()

@@ -11,6 +11,7 @@
 // tree.
 #pragma once
 
+#include "generation/GenerationRunBase.h"
 #include "generation/cpp/CppProjectAssembly.h"
 #include "model/zqString.h"
 
@@ -19,20 +20,14 @@
 class CXmlBaseElement;
 class CXmlClassInfo;
 class CXmlProject;
-class IGeneratorListener;
-class IProcessLauncher;
 
-class CCppGenerationManager : public CCppProjectAssembly {
+class CCppGenerationManager : public CCppProjectAssembly, public CGenerationRunBase {
 public:
     // The dialogs the dialog walk can give a class.
     enum class DialogKind { CategoryList, Grid, Array, Map, Main };
 
     CCppGenerationManager() = default;
     ~CCppGenerationManager() override = default;
-
-    void SetListener(IGeneratorListener* listener) { listener_ = listener; }
-    // Null goes back to the platform's launcher.
-    void SetProcessLauncher(IProcessLauncher* launcher) { launcher_ = launcher; }
 
     // The whole run. False when the settings are refused or when a folder or
     // file could not be made; true otherwise, also for a disabled target.
@@ -81,14 +76,6 @@ private:
     // call, taken from GeneratedFileFailures.
     void ReportFailedWrites();
 
-    void ReportBegin(const zqString& text);
-    void ReportDone(const zqString& text);
-    void ReportError(const zqString& text);
-    void ReportSkipped(const zqString& text);
-    // One plain line for a program this platform cannot start.
-    void ReportNotStarted(const zqString& text);
-    bool Launch(const zqString& verb, const zqString& file, const zqString& parameters, int showCommand);
-
     // Sections of the written texts, in each text's order.
     void WriteBuildScriptHead(CCodeEmitter& out) const;
     void WriteBuildScriptConfigurations(CCodeEmitter& out) const;
@@ -104,8 +91,6 @@ private:
     zqString TestProjectFolder() const;
     int GeneratorActionId() const;
 
-    IGeneratorListener* listener_ = nullptr;
-    IProcessLauncher* launcher_ = nullptr;
     // Failures of the current run.
     int failedFolders_ = 0;
     int failedFiles_ = 0;

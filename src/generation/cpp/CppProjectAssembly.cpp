@@ -92,18 +92,6 @@ fs::path ExistingDiskPath(const zqString& path)
     return pellacor::ResolveCaseInsensitive(pellacor::ToNativePath(path));
 }
 
-// A file to be written: an existing one under its disk spelling, a new one
-// under the given name in its (existing) folder.
-fs::path TargetDiskPath(const zqString& path)
-{
-    fs::path native = pellacor::ToNativePath(path);
-    fs::path resolved = pellacor::ResolveCaseInsensitive(native);
-    std::error_code ec;
-    if (fs::exists(resolved, ec) || !native.has_parent_path())
-        return resolved;
-    return pellacor::ResolveCaseInsensitive(native.parent_path()) / native.filename();
-}
-
 // Windows name matching for "*" and "?", ignoring letter case.
 bool MatchesPattern(std::wstring_view name, std::wstring_view pattern)
 {
@@ -143,7 +131,7 @@ bool CCppProjectAssembly::CopyOneFile(const zqString& source, const zqString& ta
 {
     std::error_code ec;
     fs::path from = ExistingDiskPath(source);
-    bool copied = fs::copy_file(from, TargetDiskPath(target), fs::copy_options::overwrite_existing, ec);
+    bool copied = fs::copy_file(from, pellacor::ToDiskPath(target), fs::copy_options::overwrite_existing, ec);
     if (copied && !ec)
         return true;
     if (errorCode)

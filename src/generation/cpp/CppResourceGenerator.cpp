@@ -88,10 +88,7 @@ void CCppResourceGenerator::Generate()
         GenerateClassIds(classElement_, zqString(), &counter);
     GenerateIncludeGuardEnd();
 
-    zqString fileName = MakeResourceClassName() + L".h";
-    zqString path = MakeProjectFolder() + L"include\\" + fileName;
-    WriteGeneratedFile(path, header_.Text(), true);
-    GeneratedHeaderFiles[fileName] = path;
+    WriteHeaderFile(MakeResourceClassName(), header_.Text());
 
     GenerateTreeIconHeader();
     GenerateTreeIconScript();

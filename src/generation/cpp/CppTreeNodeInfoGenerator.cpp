@@ -39,10 +39,7 @@ void CCppTreeNodeInfoGenerator::GenerateHeader()
     WriteClassEnd();
     WriteIncludeGuardEnd();
 
-    zqString folder = MakeProjectFolder() + L"include\\";
-    zqString fileName = GetRecordClassName() + L".h";
-    WriteGeneratedFile(folder + fileName, header_.Text(), true);
-    GeneratedHeaderFiles[fileName] = folder + fileName;
+    WriteHeaderFile(GetRecordClassName(), header_.Text());
 }
 
 void CCppTreeNodeInfoGenerator::GenerateSource()
@@ -54,10 +51,7 @@ void CCppTreeNodeInfoGenerator::GenerateSource()
     WriteDestructorBody();
     WriteMethodBodies();
 
-    zqString folder = MakeProjectFolder() + L"src\\";
-    zqString fileName = GetRecordClassName() + L".cpp";
-    WriteGeneratedFile(folder + fileName, source_.Text(), true);
-    GeneratedSourceFiles[fileName] = folder + fileName;
+    WriteSourceFile(GetRecordClassName(), source_.Text());
 }
 
 // ---------------------------------------------------------------------------

@@ -1,31 +1,9 @@
 #include "generation/csharp/CSharpGenerationManager.h"
 
 #include "generation/CodeEmitter.h"
-#include "generation/GenerationChecks.h"
-#include "generation/GeneratorListener.h"
 #include "generation/ProcessLauncher.h"
 #include "model/ProjectSettings.h"
 #include "model/XmlProject.h"
-
-#include <utility>
-
-void CCSharpGenerationManager::ReportBegin(const zqString& text)
-{
-    if (listener_)
-        listener_->OnStepBegin(text);
-}
-
-void CCSharpGenerationManager::ReportDone(const zqString& text)
-{
-    if (listener_)
-        listener_->OnStepDone(text);
-}
-
-void CCSharpGenerationManager::ReportError(const zqString& text)
-{
-    if (listener_)
-        listener_->OnStepError(text);
-}
 
 bool CCSharpGenerationManager::Generate(const zqString& startupDirectory, CXmlProject* project)
 {
@@ -69,36 +47,12 @@ bool CCSharpGenerationManager::Generate(const zqString& startupDirectory, CXmlPr
 
 bool CCSharpGenerationManager::CheckSettings()
 {
-    ReportBegin(L"Checking settings ...");
     const zqString prefix = cSharpSettings_->GetClassPrefix();
     const zqString generationPath = cSharpSettings_->GetGenerationPath();
-    if (prefix.IsEmpty()) {
-        ReportError(L"Class prefix is empty.");
+    if (!BeginSettingsCheck(prefix, generationPath))
         return false;
-    }
-    if (generationPath.IsEmpty()) {
-        ReportError(L"Invalid generation path");
-        return false;
-    }
-
-    // The prefix names the project, its folder and file; it and the paths are
-    // pasted into the script between double quotes.
-    bool ok = true;
-    if (!IsCIdentifier(prefix)) {
-        ReportError(FormatZq(L"Class prefix \"%s\" is not a C identifier.", prefix));
-        ok = false;
-    }
-    const std::pair<const wchar_t*, zqString> paths[] = {
-        {L"Generation path", generationPath},
-        {L"Start-up directory", startupDirectory_},
-    };
-    for (const auto& [what, path] : paths) {
-        if (!IsQuotablePath(path)) {
-            ReportError(FormatZq(L"%s holds a double quote or a line break.", what));
-            ok = false;
-        }
-    }
-    if (!ok)
+    // The prefix names the project, its folder and file.
+    if (!CheckPrefixAndPaths(prefix, {{L"Generation path", generationPath}, {L"Start-up directory", startupDirectory_}}))
         return false;
 
     ReportDone(L"Settings checked.");
@@ -109,13 +63,8 @@ void CCSharpGenerationManager::CreateFolders()
 {
     const zqString generationPath = cSharpSettings_->GetGenerationPath();
     const zqString projectFolder = generationPath + L"\\" + cSharpSettings_->GetClassPrefix();
-    for (const zqString& folder :
-         {generationPath, projectFolder, projectFolder + L"\\src", projectFolder + L"\\components"}) {
-        if (!CreateGenerationFolder(folder)) {
-            ++failures_;
-            ReportError(FormatZq(L"Unable to create folder %s", folder));
-        }
-    }
+    failures_ +=
+        CreateFolderList({generationPath, projectFolder, projectFolder + L"\\src", projectFolder + L"\\components"});
 }
 
 zqString CCSharpGenerationManager::GetScriptPathName() const
@@ -171,13 +120,6 @@ void CCSharpGenerationManager::WriteProjectScript()
 
 void CCSharpGenerationManager::RunBuildScript()
 {
-    IProcessLauncher& launcher = launcher_ ? *launcher_ : GetDefaultProcessLauncher();
-    if (launcher.Launch(L"open", GetScriptPathName(), zqString(), enLaunchShow_Hidden))
-        return;
-    const zqString note =
-        L"Visual Studio .NET cannot run on this platform: init_dotnet.vbs was written but not started.";
-    if (listener_) {
-        listener_->OnStepBegin(note);
-        listener_->OnStepSkipped(note);
-    }
+    if (!Launch(L"open", GetScriptPathName(), zqString(), enLaunchShow_Hidden))
+        ReportNotStarted(L"Visual Studio .NET cannot run on this platform: init_dotnet.vbs was written but not started.");
 }

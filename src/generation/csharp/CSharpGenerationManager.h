@@ -9,21 +9,16 @@
 // each and returns false, so that no stale script is started.
 #pragma once
 
+#include "generation/GenerationRunBase.h"
 #include "generation/csharp/CSharpBaseGenerator.h"
 #include "model/zqString.h"
 
 class CXmlProject;
-class IGeneratorListener;
-class IProcessLauncher;
 
-class CCSharpGenerationManager : public CCSharpBaseGenerator {
+class CCSharpGenerationManager : public CCSharpBaseGenerator, public CGenerationRunBase {
 public:
     CCSharpGenerationManager() = default;
     ~CCSharpGenerationManager() override = default;
-
-    void SetListener(IGeneratorListener* listener) { listener_ = listener; }
-    // Null goes back to the platform's launcher.
-    void SetProcessLauncher(IProcessLauncher* launcher) { launcher_ = launcher; }
 
     // The whole run. False when the settings are refused or when a folder or
     // the script could not be made; true otherwise, also for a disabled target.
@@ -41,13 +36,8 @@ public:
 
 private:
     bool CheckSettings();
-    void ReportBegin(const zqString& text);
-    void ReportDone(const zqString& text);
-    void ReportError(const zqString& text);
 
     CXmlProject* project_ = nullptr;
     zqString startupDirectory_;
-    IGeneratorListener* listener_ = nullptr;
-    IProcessLauncher* launcher_ = nullptr;
     int failures_ = 0;
 };

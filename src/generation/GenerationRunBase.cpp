@@ -1,0 +1,84 @@
+#include "generation/GenerationRunBase.h"
+
+#include "generation/GenerationChecks.h"
+#include "generation/GeneratorListener.h"
+#include "generation/ProcessLauncher.h"
+
+void CGenerationRunBase::ReportBegin(const zqString& text)
+{
+    if (listener_)
+        listener_->OnStepBegin(text);
+}
+
+void CGenerationRunBase::ReportDone(const zqString& text)
+{
+    if (listener_)
+        listener_->OnStepDone(text);
+}
+
+void CGenerationRunBase::ReportError(const zqString& text)
+{
+    if (listener_)
+        listener_->OnStepError(text);
+}
+
+void CGenerationRunBase::ReportSkipped(const zqString& text)
+{
+    if (listener_)
+        listener_->OnStepSkipped(text);
+}
+
+void CGenerationRunBase::ReportNotStarted(const zqString& text)
+{
+    ReportBegin(text);
+    ReportSkipped(text);
+}
+
+bool CGenerationRunBase::Launch(const zqString& verb, const zqString& file, const zqString& parameters,
+                                int showCommand)
+{
+    IProcessLauncher& launcher = launcher_ ? *launcher_ : GetDefaultProcessLauncher();
+    return launcher.Launch(verb, file, parameters, showCommand);
+}
+
+bool CGenerationRunBase::BeginSettingsCheck(const zqString& prefix, const zqString& generationPath)
+{
+    ReportBegin(L"Checking settings ...");
+    if (prefix.IsEmpty()) {
+        ReportError(L"Class prefix is empty.");
+        return false;
+    }
+    if (generationPath.IsEmpty()) {
+        ReportError(L"Invalid generation path");
+        return false;
+    }
+    return true;
+}
+
+bool CGenerationRunBase::CheckPrefixAndPaths(const zqString& prefix, std::initializer_list<NamedPath> quotedPaths)
+{
+    bool ok = true;
+    if (!IsCIdentifier(prefix)) {
+        ReportError(FormatZq(L"Class prefix \"%s\" is not a C identifier.", prefix));
+        ok = false;
+    }
+    for (const auto& [what, path] : quotedPaths) {
+        if (!IsQuotablePath(path)) {
+            ReportError(FormatZq(L"%s holds a double quote or a line break.", what));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+int CGenerationRunBase::CreateFolderList(const std::vector<zqString>& folders)
+{
+    int failed = 0;
+    for (const zqString& folder : folders) {
+        if (!CreateGenerationFolder(folder)) {
+            ++failed;
+            ReportError(FormatZq(L"Unable to create folder %s", folder));
+        }
+    }
+    return failed;
+}

@@ -1,0 +1,58 @@
+// What the target drivers share around a run: the listener that shows the
+// report (without one nothing is reported), the launcher of the post steps,
+// and the steps that every target takes the same way: the start of the
+// settings check and the creation of its folders.
+#pragma once
+
+#include "model/zqString.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class IGeneratorListener;
+class IProcessLauncher;
+
+class CGenerationRunBase {
+public:
+    void SetListener(IGeneratorListener* listener) { listener_ = listener; }
+    // Null goes back to the platform's launcher.
+    void SetProcessLauncher(IProcessLauncher* launcher) { launcher_ = launcher; }
+
+protected:
+    // A named path of the settings, for the error line that refuses it.
+    using NamedPath = std::pair<const wchar_t*, zqString>;
+
+    CGenerationRunBase() = default;
+    CGenerationRunBase(const CGenerationRunBase&) = delete;
+    CGenerationRunBase& operator=(const CGenerationRunBase&) = delete;
+    ~CGenerationRunBase() = default;
+
+    void ReportBegin(const zqString& text);
+    void ReportDone(const zqString& text);
+    void ReportError(const zqString& text);
+    void ReportSkipped(const zqString& text);
+    // One plain line for a program this platform cannot start.
+    void ReportNotStarted(const zqString& text);
+
+    // Through the launcher set, else the platform's.
+    bool Launch(const zqString& verb, const zqString& file, const zqString& parameters, int showCommand);
+
+    // Opens the settings step: "Checking settings ...", then an empty prefix
+    // or generation path ends the run with its error line (false).
+    bool BeginSettingsCheck(const zqString& prefix, const zqString& generationPath);
+    // The prefix and every name become identifiers and file names; the paths
+    // are pasted into batch files and scripts between double quotes. One
+    // error line for each that is refused; false when any was.
+    bool CheckPrefixAndPaths(const zqString& prefix, std::initializer_list<NamedPath> quotedPaths);
+
+    // Creates the folders one level each, in order; an existing folder is no
+    // failure. One error line for each that is missing afterwards; returns
+    // how many are.
+    int CreateFolderList(const std::vector<zqString>& folders);
+
+    IGeneratorListener* listener_ = nullptr;
+
+private:
+    IProcessLauncher* launcher_ = nullptr;
+};
