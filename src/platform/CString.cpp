@@ -530,8 +530,10 @@ std::wstring FormatArgs(const wchar_t* format, const std::vector<Arg>& args)
         std::string spec = "%" + flags;
         if (width >= 0)
             spec += std::to_string(width);
-        if (precision >= 0)
-            spec += "." + std::to_string(precision);
+        if (precision >= 0) {
+            spec += '.';
+            spec += std::to_string(precision);
+        }
         bool left = flags.find('-') != std::string::npos;
 
         switch (conv) {
