@@ -2,20 +2,17 @@
 // record what they are told, a scratch folder and a view of a folder tree.
 #pragma once
 
+#include "TestSupport.h"
 #include "generation/GeneratorListener.h"
 #include "generation/ProcessLauncher.h"
 #include "model/zqString.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace gentest {
@@ -76,39 +73,21 @@ public:
     std::vector<gentest::Launch> launches;
 };
 
-class TempFolder {
+class TempFolder : public testsupport::TempFolder {
 public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "genrun-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        if (!path_.empty())
-            fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+    TempFolder() : testsupport::TempFolder("genrun") {}
 
-    const fs::path& Path() const { return path_; }
     // The path as the project's settings hold it.
     zqString Text(const std::string& sub = {}) const
     {
-        return CString::FromUtf8((sub.empty() ? path_ : path_ / sub).string());
+        return CString::FromUtf8((sub.empty() ? Path() : Path() / sub).string());
     }
-
-private:
-    fs::path path_;
 };
 
-// The repository root, whose templates folder the runs read.
-inline fs::path SourceRoot()
-{
-    const char* root = std::getenv("PELLACOR_SOURCE_DIR");
-    return root ? fs::path(root) : fs::path(__FILE__).parent_path().parent_path().parent_path();
-}
+// SourceRoot(): the repository root, whose templates folder the runs read.
+using testsupport::Crlf;
+using testsupport::ReadBytes;
+using testsupport::SourceRoot;
 
 // Every regular file below root, as relative paths with "/".
 inline std::set<std::string> FileTree(const fs::path& root)
@@ -133,12 +112,6 @@ inline std::vector<std::string> FilesIn(const fs::path& folder)
             names.push_back(it->path().filename().string());
     }
     return names;
-}
-
-inline std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 inline std::wstring ReadText(const fs::path& path)

@@ -1,6 +1,7 @@
 // Round trips of single model elements through a real file on disk.
 #pragma once
 
+#include "TestSupport.h"
 #include "model/XmlSerializable.h"
 #include "platform/XmlDom.h"
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 struct ReloadedElement {
     std::unique_ptr<XmlDocument> document = std::make_unique<XmlDocument>();
@@ -30,13 +32,7 @@ inline ReloadedElement SaveAndReload(CXmlSerializable& element)
         ::testing::TempDir() + "modela_" + std::to_string(getpid()) + "_" + std::to_string(++serial) + ".xml";
     ReloadedElement result;
     EXPECT_TRUE(written.Save(CString::FromUtf8(path)));
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-            result.fileText.append(buffer, n);
-        std::fclose(f);
-    }
+    result.fileText = testsupport::ReadBytes(path);
     EXPECT_TRUE(result.document->Load(CString::FromUtf8(path)));
     std::remove(path.c_str());
     return result;
@@ -48,4 +44,13 @@ inline std::unique_ptr<XmlDocument> ParseXml(const std::string& xml)
     auto document = std::make_unique<XmlDocument>();
     EXPECT_TRUE(document->LoadFromMemory(xml, L"test.xml")) << xml;
     return document;
+}
+
+// The names of node's children in document order.
+inline std::vector<CString> ChildNames(XmlNode node)
+{
+    std::vector<CString> names;
+    for (XmlNode child : node.ChildNodes())
+        names.push_back(child.NodeName());
+    return names;
 }

@@ -1,12 +1,12 @@
 #include "model/FileUtils.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -87,18 +87,7 @@ TEST(FormatDouble, FixedDecimals)
         EXPECT_EQ(FormatDouble(c.value, c.precision), c.text) << c.value << " " << c.precision;
 }
 
-class WholeFile : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir_ = fs::path(::testing::TempDir()) / ("modelb_files_" + std::to_string(getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    zqString PathOf(const std::string& name) const { return zqString(CString::FromUtf8((dir_ / name).string())); }
-
-    fs::path dir_;
-};
+using WholeFile = testsupport::TempFolderTest;
 
 TEST_F(WholeFile, WritesAndReadsBytes)
 {
@@ -112,19 +101,19 @@ TEST_F(WholeFile, WritesAndReadsBytes)
     ASSERT_TRUE(WriteWholeFile(PathOf("data.bin"), {}));
     EXPECT_TRUE(ReadWholeFile(PathOf("data.bin"), read));
     EXPECT_TRUE(read.empty());
-    EXPECT_EQ(fs::file_size(dir_ / "data.bin"), 0u);
+    EXPECT_EQ(fs::file_size(Dir() / "data.bin"), 0u);
 }
 
 TEST_F(WholeFile, WindowsStylePathsIgnoreLetterCase)
 {
     const char* old = std::getenv("PELLACOR_DRIVE_ROOT");
     const std::string saved = old ? old : "";
-    setenv("PELLACOR_DRIVE_ROOT", dir_.c_str(), 1);
-    fs::create_directories(dir_ / "drive_d" / "sub");
+    setenv("PELLACOR_DRIVE_ROOT", Dir().c_str(), 1);
+    fs::create_directories(Dir() / "drive_d" / "sub");
 
     const std::vector<unsigned char> bytes{'i', 'c', 'o'};
     EXPECT_TRUE(WriteWholeFile(L"D:\\Sub\\Icon.ico", bytes));
-    EXPECT_TRUE(fs::exists(dir_ / "drive_d" / "sub" / "Icon.ico"));
+    EXPECT_TRUE(fs::exists(Dir() / "drive_d" / "sub" / "Icon.ico"));
     std::vector<unsigned char> read;
     EXPECT_TRUE(ReadWholeFile(L"d:\\SUB\\icon.ICO", read));
     EXPECT_EQ(read, bytes);
@@ -141,14 +130,14 @@ TEST_F(WholeFile, FailuresLeaveNothing)
     EXPECT_FALSE(ReadWholeFile(PathOf("missing.bin"), read));
     EXPECT_TRUE(read.empty());
     read = {1};
-    EXPECT_FALSE(ReadWholeFile(zqString(CString::FromUtf8(dir_.string())), read));
+    EXPECT_FALSE(ReadWholeFile(zqString(CString::FromUtf8(Dir().string())), read));
     EXPECT_TRUE(read.empty());
     // A FIFO named in a project file must not block the load.
-    ASSERT_EQ(mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((Dir() / "pipe").c_str(), 0600), 0);
     EXPECT_FALSE(ReadWholeFile(PathOf("pipe"), read));
 
     EXPECT_FALSE(WriteWholeFile(PathOf("no_such_folder/data.bin"), {1, 2}));
-    EXPECT_FALSE(fs::exists(dir_ / "no_such_folder"));
+    EXPECT_FALSE(fs::exists(Dir() / "no_such_folder"));
 }
 
 TEST(FolderBrowser, ResultsFollowTheDialog)

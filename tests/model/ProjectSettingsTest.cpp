@@ -6,14 +6,6 @@
 
 namespace {
 
-std::vector<CString> ChildNames(XmlNode node)
-{
-    std::vector<CString> names;
-    for (XmlNode child : node.ChildNodes())
-        names.push_back(child.NodeName());
-    return names;
-}
-
 XmlNode Child(XmlNode node, const wchar_t* name)
 {
     for (XmlNode child : node.ChildNodes())

@@ -4,18 +4,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-std::vector<CString> ChildNames(XmlNode node)
-{
-    std::vector<CString> names;
-    for (XmlNode child : node.ChildNodes())
-        names.push_back(child.NodeName());
-    return names;
-}
-
-} // namespace
-
 TEST(CXmlTreeIcons, RoundTripThroughFile)
 {
     struct Case {

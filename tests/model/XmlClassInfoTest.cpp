@@ -19,14 +19,6 @@ std::vector<std::wstring> Keys(const CXmlClassInfo& classInfo)
     return keys;
 }
 
-std::vector<std::wstring> ChildNames(XmlNode node)
-{
-    std::vector<std::wstring> names;
-    for (XmlNode child : node.ChildNodes())
-        names.push_back(child.NodeName().str());
-    return names;
-}
-
 // Writes classInfo as a document of its own and reads it into a new class.
 std::unique_ptr<CXmlClassInfo> Reloaded(CXmlClassInfo& classInfo)
 {
@@ -227,10 +219,10 @@ TEST(XmlClassInfo, WritesTheDescriptionOfItsRenderingModeOnly)
         CXmlClassInfo classInfo;
         classInfo.SetRenderingMode(c.mode);
         ReloadedElement file = SaveAndReload(classInfo);
-        std::vector<std::wstring> names = ChildNames(file.Root());
+        std::vector<CString> names = ChildNames(file.Root());
         EXPECT_EQ(names.back(), c.last) << c.mode;
         if (c.mode == enRenderingMode_None) {
-            EXPECT_EQ(names, (std::vector<std::wstring>{
+            EXPECT_EQ(names, (std::vector<CString>{
                                  L"BaseInfo", L"Caption", L"ContainerCaption", L"RenderingMode",
                                  L"RenderingModeStr", L"LockedByInheritance", L"DefinitionInheritance",
                                  L"InheritClassId", L"AtlClassGuid", L"AtlInterfaceGuid", L"TreeIcons", L"MapIcons",

@@ -2,15 +2,14 @@
 #include "model/XmlProject.h"
 
 #include "ElementXmlTestSupport.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -21,14 +20,6 @@ std::string TempPath(const char* name)
     return ::testing::TempDir() + "modelf_" + std::to_string(getpid()) + "_" + name;
 }
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 zqString Zq(const std::string& path)
 {
     return CString::FromUtf8(path);
@@ -36,11 +27,7 @@ zqString Zq(const std::string& path)
 
 std::string SamplePath()
 {
-    // ctest names the source tree; a direct run finds it from this file.
-    const char* source = std::getenv("PELLACOR_SOURCE_DIR");
-    const std::filesystem::path tree =
-        source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    return (tree / "examples" / "Sample.xml").string();
+    return (testsupport::SourceRoot() / "examples" / "Sample.xml").string();
 }
 
 // Loads xml (given as text) into project through a file, as the tool does.
@@ -111,10 +98,10 @@ TEST(XmlProject, SampleLoadsAndRoundTripsByteForByte)
     CXmlProject reloaded;
     ASSERT_TRUE(reloaded.LoadFromXmlFile(Zq(first)));
     ASSERT_TRUE(reloaded.SaveToXmlFile(Zq(second)));
-    const std::string firstText = ReadFile(first);
-    EXPECT_EQ(firstText, ReadFile(second));
+    const std::string firstText = testsupport::ReadBytes(first);
+    EXPECT_EQ(firstText, testsupport::ReadBytes(second));
     // The hand-written file holds exactly what the tool writes, but indented.
-    std::string sample = std::regex_replace(ReadFile(SamplePath()), std::regex("<!--[^]*?-->"), "");
+    std::string sample = std::regex_replace(testsupport::ReadBytes(SamplePath()), std::regex("<!--[^]*?-->"), "");
     sample = std::regex_replace(sample, std::regex(">\\s+<"), "><");
     sample = std::regex_replace(sample, std::regex("\\?><Project>"), "?>\n<Project>");
     EXPECT_EQ(firstText, sample);

@@ -1,13 +1,14 @@
 #include "model/XmlSerializable.h"
 
+#include "TestSupport.h"
+#include "model/ElementXmlTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -78,40 +79,7 @@ public:
     zqString GetXmlNodeName() override { return L"Sample"; }
 };
 
-class XmlSerializableFiles : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() /
-               ("pellacor-xmlser-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    zqString PathOf(const std::string& name) const { return CString::FromUtf8((dir_ / name).string()); }
-    void Write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    }
-    std::string Read(const std::string& name) const
-    {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    fs::path dir_;
-};
-
-std::unique_ptr<XmlDocument> Parse(const std::string& xml)
-{
-    auto doc = std::make_unique<XmlDocument>();
-    EXPECT_TRUE(doc->LoadFromMemory(xml, L"test.xml")) << xml;
-    return doc;
-}
+using XmlSerializableFiles = testsupport::TempFolderTest;
 
 // The text the writers give one child of element `Sample`.
 std::string Written(const std::function<void(XmlNode, XmlDocument&)>& write)
@@ -149,7 +117,7 @@ TEST(XmlSerializableReaders, FieldsFollowTheProjectFileConventions)
         {"<Name><b>in</b>ner</Name>", L"inner", 7, 0.5, true},
     };
     for (const Case& c : cases) {
-        auto doc = Parse(std::string("<Sample>") + c.children + "</Sample>");
+        auto doc = ParseXml(std::string("<Sample>") + c.children + "</Sample>");
         Sample s;
         s.BuildFromXml(doc->DocumentElement());
         SCOPED_TRACE(c.children);
@@ -162,7 +130,7 @@ TEST(XmlSerializableReaders, FieldsFollowTheProjectFileConventions)
 
 TEST(XmlSerializableReaders, ReportWhetherTheChildExists)
 {
-    auto doc = Parse("<S><Long>-5</Long><Text>a<!--c-->b</Text><Sample><Count>3</Count></Sample></S>");
+    auto doc = ParseXml("<S><Long>-5</Long><Text>a<!--c-->b</Text><Sample><Count>3</Count></Sample></S>");
     XmlNode s = doc->DocumentElement();
     zqString text = L"unchanged";
     EXPECT_TRUE(CXmlSerializable::GetChildNode(s, L"long", text));
@@ -238,7 +206,7 @@ TEST(XmlSerializableCdata, EndMarkersAreEscapedAndRestored)
         EXPECT_EQ(W(out), c.readBack);
     }
 
-    auto none = Parse("<S>text<A/></S>");
+    auto none = ParseXml("<S>text<A/></S>");
     zqString kept = L"kept";
     EXPECT_FALSE(CXmlSerializable::ExtractCDATAMemberNode(none->DocumentElement(), kept));
     EXPECT_EQ(W(kept), L"kept");
@@ -325,7 +293,7 @@ TEST_F(XmlSerializableFiles, ParseErrorReportNamesLineAndColumn)
 TEST_F(XmlSerializableFiles, ExternalReferencesAreNotFollowed)
 {
     Write("secret.txt", "<Name>SECRET</Name>");
-    const std::string secret = (dir_ / "secret.txt").string();
+    const std::string secret = (Dir() / "secret.txt").string();
     Write("x.xml", "<?xml version='1.0'?><!DOCTYPE Sample SYSTEM '" + secret + "' [<!ENTITY e SYSTEM '" + secret +
                        "'>]><Sample><Name>n&e;</Name>&e;</Sample>");
     Sample s;
@@ -354,7 +322,7 @@ TEST_F(XmlSerializableFiles, FailedSaveReturnsFalseAndKeepsTheOldFile)
 
     EXPECT_FALSE(result);
     EXPECT_EQ(Read("s.xml"), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dir()), fs::directory_iterator()), 2);
 }
 
 namespace {
@@ -414,7 +382,7 @@ TEST(XmlSerializableLocale, NumbersUseAPointUnderACommaLocale)
 
     EXPECT_EQ(Written([](XmlNode p, XmlDocument& d) { CXmlSerializable::AppendMemberNode(L"D", 2.5, 2, p, d); }),
               "<D>2.50</D>");
-    auto doc = Parse("<Sample><Ratio>2.75</Ratio></Sample>");
+    auto doc = ParseXml("<Sample><Ratio>2.75</Ratio></Sample>");
     Sample s;
     s.BuildFromXml(doc->DocumentElement());
     EXPECT_DOUBLE_EQ(s.ratio, 2.75);

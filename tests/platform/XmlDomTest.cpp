@@ -1,12 +1,11 @@
 #include "platform/XmlDom.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -16,33 +15,7 @@ std::wstring W(const CString& s) { return s.str(); }
 
 const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n";
 
-class XmlDomFiles : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() /
-               ("pellacor-xmldom-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    CString PathOf(const std::string& name) const { return CString::FromUtf8((dir_ / name).string()); }
-    void Write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    }
-    std::string Read(const std::string& name) const
-    {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    fs::path dir_;
-};
+using XmlDomFiles = testsupport::TempFolderTest;
 
 // <Root><A>text</A></Root> with the declaration PI the model writes first.
 XmlNode BuildSmall(XmlDocument& doc, const CString& text)
@@ -165,8 +138,8 @@ TEST_F(XmlDomFiles, ExternalEntitiesAndDtdsAreNeverRead)
 {
     Write("secret.txt", "SECRET");
     Write("broken.dtd", "<!ELEMENT this is not a dtd");
-    const std::string secret = (dir_ / "secret.txt").string();
-    const std::string dtd = (dir_ / "broken.dtd").string();
+    const std::string secret = (Dir() / "secret.txt").string();
+    const std::string dtd = (Dir() / "broken.dtd").string();
 
     Write("entity.xml", "<?xml version='1.0'?>\n<!DOCTYPE Root [<!ENTITY ext SYSTEM 'file://" + secret +
                             "'>]>\n<Root a='1'><A>x&ext;y</A></Root>");
@@ -208,7 +181,7 @@ TEST_F(XmlDomFiles, SaveReplacesTheFileAndLoadReadsItBack)
     BuildSmall(doc, L"new");
     ASSERT_TRUE(doc.Save(PathOf("a.xml")));
     EXPECT_EQ(Read("a.xml"), std::string(kDeclaration) + "<Root><A>new</A></Root>\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dir()), fs::directory_iterator()), 1);
 
     XmlDocument back;
     ASSERT_TRUE(back.Load(PathOf("a.xml")));
@@ -222,11 +195,11 @@ TEST_F(XmlDomFiles, SaveFailsWhenThePathCannotBeWritten)
     BuildSmall(doc, L"v");
     EXPECT_FALSE(doc.Save(PathOf("plain/inside.xml")));
     EXPECT_FALSE(doc.Save(PathOf("missing/inside.xml")));
-    fs::create_directory(dir_ / "adir");
+    fs::create_directory(Dir() / "adir");
     Write("adir/f", "keep");
     EXPECT_FALSE(doc.Save(PathOf("adir")));
     EXPECT_EQ(Read("adir/f"), "keep");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dir()), fs::directory_iterator()), 2);
 }
 
 TEST_F(XmlDomFiles, MissingFileIsAParseError)

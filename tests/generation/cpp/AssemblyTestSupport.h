@@ -4,6 +4,7 @@
 // the paths exactly as a Windows user would see them.
 #pragma once
 
+#include "TestSupport.h"
 #include "generation/GeneratorListener.h"
 #include "generation/cpp/CppBaseGenerator.h"
 #include "model/XmlProject.h"
@@ -29,17 +30,8 @@ namespace fs = std::filesystem;
 inline const wchar_t* const StartupDir = L"C:\\Tool";
 inline const wchar_t* const GenerationPath = L"C:\\Out";
 
-// Expected texts are written with "\n"; generated lines end in CR LF.
-inline std::wstring Crlf(std::wstring_view text)
-{
-    std::wstring out;
-    for (wchar_t c : text) {
-        if (c == L'\n')
-            out += L'\r';
-        out += c;
-    }
-    return out;
-}
+using testsupport::Crlf;
+using testsupport::ReadExpected;
 
 inline fs::path Disk(const zqString& windowsPath) { return pellacor::ToNativePath(windowsPath); }
 
@@ -83,11 +75,9 @@ class ScratchDriveTest : public ::testing::Test {
 protected:
     ScratchDriveTest()
     {
-        std::string pattern = (fs::temp_directory_path() / "assembly-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
         if (const char* saved = std::getenv("PELLACOR_DRIVE_ROOT"))
             savedRoot_ = saved;
-        ::setenv("PELLACOR_DRIVE_ROOT", root_.c_str(), 1);
+        ::setenv("PELLACOR_DRIVE_ROOT", drive_.Path().c_str(), 1);
 
         cpp_ = project_.GetProjectSettings()->GetProjectSettings_Cpp();
         cpp_->SetClassPrefix(L"Demo");
@@ -106,9 +96,6 @@ protected:
             ::unsetenv("PELLACOR_DRIVE_ROOT");
         else
             ::setenv("PELLACOR_DRIVE_ROOT", savedRoot_.c_str(), 1);
-        std::error_code ec;
-        if (!root_.empty())
-            fs::remove_all(root_, ec);
     }
 
     CXmlClassInfo* AddClass(CXmlClassInfo* parent, const wchar_t* name, int cardinality = enCardinality_SingleInstance)
@@ -133,7 +120,7 @@ protected:
         project_.GetProjectIcons()->BuildFromXml(doc.DocumentElement());
     }
 
-    fs::path root_;
+    testsupport::TempFolder drive_{"assembly"};
     std::string savedRoot_;
     CXmlProject project_;
     CXmlProjectSettings_Cpp* cpp_ = nullptr;

@@ -1,5 +1,6 @@
 #include "generation/cpp/CppClassGenerator.h"
 
+#include "generation/cpp/AssemblyTestSupport.h"
 #include "model/MemberValidation.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlMemberInfo.h"
@@ -7,17 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <regex>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+using testsupport::ReadExpected;
+using assembly_test::WithoutStamp;
 
 template <typename T>
 T* Attach(CXmlClassInfo* parent, int dataType, const wchar_t* name)
@@ -44,13 +43,6 @@ void MakeStaticEnum(CXmlMemberInfo* member, std::initializer_list<std::tuple<con
         validation->GetStaticEnum()->SetItem(name, enumValue, value, L"");
 }
 
-// The stamp line carries the time of the run; everything else is fixed.
-std::wstring WithoutStamp(const std::wstring& text)
-{
-    static const std::wregex stamp(LR"(// generated on \d{4}\.\d\d\.\d\d at \d\d:\d\d:\d\d\.\d{3}\r\n)");
-    return std::regex_replace(text, stamp, L"// generated on <stamp>\r\n", std::regex_constants::format_first_only);
-}
-
 // Expected texts are kept with plain line feeds; every generated line must
 // end in CR LF.
 std::wstring ToLineFeeds(const std::wstring& text)
@@ -75,18 +67,6 @@ bool AllLinesEndInCrLf(const std::wstring& text)
     return text.empty() || text.ends_with(L"\r\n");
 }
 
-std::wstring ReadExpected(const char* name)
-{
-    // ctest names the source tree; a direct run finds it from this file.
-    const char* root = std::getenv("PELLACOR_SOURCE_DIR");
-    fs::path folder = root ? fs::path(root) / "tests/generation/cpp" : fs::path(__FILE__).parent_path();
-    fs::path path = folder / "expected" / name;
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << path;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return CString::FromUtf8(bytes).str();
-}
-
 // The lines between two markers of a text, without the markers.
 std::wstring Between(const std::wstring& text, const std::wstring& from, const std::wstring& to)
 {
@@ -99,25 +79,6 @@ std::wstring Between(const std::wstring& text, const std::wstring& from, const s
         return L"<no " + to + L">";
     return text.substr(begin, end - begin);
 }
-
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "classgen-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        if (!path_.empty())
-            fs::remove_all(path_, ec);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 class CppClassGeneratorTest : public ::testing::Test {
 public:
@@ -152,7 +113,7 @@ public:
         gen.Generate();
     }
 
-    TempFolder temp_;
+    testsupport::TempFolder temp_{"classgen"};
     CXmlProject project_;
     CXmlProjectSettings_Cpp* cpp_ = nullptr;
     CXmlClassInfo* root_ = nullptr;
@@ -230,9 +191,7 @@ TEST_F(CppClassGeneratorTest, WritesAndRegistersBothFiles)
         {temp_.Path() / "Cfg" / "src" / "CfgServer.cpp", &gen.GetSourceText()},
     };
     for (const auto& [path, text] : files) {
-        std::ifstream in(path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(bytes, text->ToUtf8()) << path;
+        EXPECT_EQ(testsupport::ReadBytes(path), text->ToUtf8()) << path;
     }
 }
 

@@ -7,10 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,17 +16,6 @@
 namespace {
 
 using namespace assembly_test;
-
-std::wstring ReadExpected(const char* name)
-{
-    // ctest names the source tree; a direct run finds it from this file.
-    const char* root = std::getenv("PELLACOR_SOURCE_DIR");
-    fs::path folder = root ? fs::path(root) / "tests/generation/cpp" : fs::path(__FILE__).parent_path();
-    std::ifstream in(folder / "expected" / name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return CString::FromUtf8(bytes).str();
-}
 
 // Every occurrence of each placeholder replaced by its value.
 std::wstring Fill(std::wstring text, const std::vector<std::pair<std::wstring, std::wstring>>& values)

@@ -513,17 +513,6 @@ TEST_F(CppGenerationManagerTest, DialogWalkEntersInheritingClassesAndEndsWithThe
 // ---------------------------------------------------------------------------
 // Build script and test project
 
-std::wstring Crlf(std::wstring text)
-{
-    std::wstring out;
-    for (wchar_t c : text) {
-        if (c == L'\n')
-            out += L'\r';
-        out += c;
-    }
-    return out;
-}
-
 TEST_F(CppGenerationManagerTest, BuildScriptForCompileAllConfigurations)
 {
     sample_.cpp->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateAndCompile);

@@ -10,16 +10,6 @@ namespace {
 
 using namespace assembly_test;
 
-std::wstring ReadExpected(const char* name)
-{
-    // Beside this source, wherever the tests run from.
-    fs::path path = fs::path(__FILE__).parent_path() / "expected" / name;
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << path;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Crlf(CString::FromUtf8(bytes).str());
-}
-
 // The dialog-id lines of a resource header with their padding squeezed:
 // "IDD_DEMO_0002 1004 // Root::Server".
 std::vector<std::wstring> DialogIdLines(const std::wstring& header)
@@ -84,7 +74,7 @@ TEST_F(CppResourceGeneratorTest, SmallProjectFiles)
     Run();
 
     const zqString headerPath = L"C:\\Out\\Demo\\include\\DemoResource.h";
-    EXPECT_EQ(WithoutStamp(ReadText(headerPath)), ReadExpected("DemoResource.h.txt"));
+    EXPECT_EQ(WithoutStamp(ReadText(headerPath)), Crlf(ReadExpected("DemoResource.h.txt")));
     EXPECT_EQ(ReadText(headerPath), gen_.GetHeaderText().str());
     EXPECT_EQ(CCppBaseGenerator::GeneratedHeaderFiles[L"DemoResource.h"], headerPath);
     EXPECT_TRUE(CCppBaseGenerator::GeneratedSourceFiles.empty());

@@ -1,0 +1,100 @@
+// What the tests of every layer share: the source tree and the expected texts
+// kept in it, and scratch folders that vanish with the test.
+#pragma once
+
+#include "platform/CString.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <unistd.h>
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+// The repository root: ctest names it; a direct run finds it from this file.
+inline fs::path SourceRoot()
+{
+    const char* root = std::getenv("PELLACOR_SOURCE_DIR");
+    return root ? fs::path(root) : fs::path(__FILE__).parent_path().parent_path();
+}
+
+// The whole file, byte for byte; empty when it cannot be read.
+inline std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// An expected text of the generator tests (UTF-8, lines ending in "\n").
+inline std::wstring ReadExpected(const std::string& name)
+{
+    const fs::path path = SourceRoot() / "tests" / "generation" / "cpp" / "expected" / name;
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return CString::FromUtf8(bytes).str();
+}
+
+// Expected texts are written with "\n"; generated lines end in CR LF.
+inline std::wstring Crlf(std::wstring_view text)
+{
+    std::wstring out;
+    for (wchar_t c : text) {
+        if (c == L'\n')
+            out += L'\r';
+        out += c;
+    }
+    return out;
+}
+
+// A fresh folder under the system's temporary folder, removed with all it
+// holds; empty Path() when it could not be made.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& prefix = "pellacor")
+    {
+        std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        path_ = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        if (!path_.empty())
+            fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Gives each test a folder of its own and reads and writes files in it by name.
+class TempFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(Dir().empty()) << "no scratch folder"; }
+
+    const fs::path& Dir() const { return temp_.Path(); }
+    // The path as the tool's file functions take it.
+    CString PathOf(const std::string& name) const { return CString::FromUtf8((Dir() / name).string()); }
+    void Write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(Dir() / name, std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const { return ReadBytes(Dir() / name); }
+
+private:
+    TempFolder temp_;
+};
+
+} // namespace testsupport
