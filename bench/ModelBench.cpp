@@ -1,7 +1,5 @@
-// Building, saving and loading a large project: 1,000 classes (50 under the
-// root, 19 nested in each of them) with 10 members each, 10,000 in all.
-#include "model/ElementId.h"
-#include "model/XmlProject.h"
+// Building, saving and loading the large project of LargeProject.h.
+#include "LargeProject.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,48 +10,7 @@
 
 namespace {
 
-constexpr int kTopClasses = 50;
-constexpr int kNestedPerTop = 19;
-constexpr int kMembersPerClass = 10;
-
-void AddMembers(CXmlClassInfo& owner)
-{
-    static const int types[] = {enDataType_Long, enDataType_Double, enDataType_String, enDataType_Boolean,
-                                enDataType_Date};
-    for (int i = 0; i < kMembersPerClass; ++i) {
-        auto* member = static_cast<CXmlMemberInfo*>(owner.AppendNewElement(types[i % 5]));
-        member->SetCaption(FormatZq(L"Caption of %s", member->GetName()));
-        member->SetDescription(L"First line\r\nSecond line");
-        if (i % 5 == 0) {
-            member->GetMemberGui_Long()->SetDisplayMode(enLongDisplayMode_Decimal);
-            member->GetMemberValidation()->SetValidationMode(enValidationMode_Interval);
-            member->GetMemberValidation()->GetInterval()->SetMaxValue(1000);
-        } else if (i % 5 == 2) {
-            member->GetMemberGui_String()->SetDisplayMode(enStringDisplayMode_GenericString);
-            member->GetMemberValidation()->SetValidationMode(enValidationMode_StaticEnum);
-            member->GetMemberValidation()->GetStaticEnum()->SetItem(L"Low", 0, L"low", L"");
-            member->GetMemberValidation()->GetStaticEnum()->SetItem(L"High", 1, L"high", L"");
-        }
-    }
-}
-
-std::unique_ptr<CXmlProject> BuildProject()
-{
-    ResetElementCounter();
-    auto project = std::make_unique<CXmlProject>();
-    CXmlClassInfo* root = project->GetRootClass();
-    for (int t = 0; t < kTopClasses; ++t) {
-        auto* top = static_cast<CXmlClassInfo*>(root->AppendNewElement(enDataType_Class));
-        top->GetCardinality()->SetCardinality(t % 3);
-        top->SetRenderingMode(enRenderingMode_FlatList);
-        AddMembers(*top);
-        for (int n = 0; n < kNestedPerTop; ++n) {
-            auto* nested = static_cast<CXmlClassInfo*>(top->AppendNewElement(enDataType_Class));
-            AddMembers(*nested);
-        }
-    }
-    return project;
-}
+using bench::BuildLargeProject;
 
 std::string BenchPath()
 {
@@ -76,7 +33,7 @@ void SetCounters(benchmark::State& state, const std::string& path)
 void BM_BuildProject(benchmark::State& state)
 {
     for (auto _ : state) {
-        std::unique_ptr<CXmlProject> project = BuildProject();
+        std::unique_ptr<CXmlProject> project = BuildLargeProject();
         benchmark::DoNotOptimize(project.get());
     }
 }
@@ -84,7 +41,7 @@ BENCHMARK(BM_BuildProject)->Unit(benchmark::kMillisecond);
 
 void BM_SaveProject(benchmark::State& state)
 {
-    std::unique_ptr<CXmlProject> project = BuildProject();
+    std::unique_ptr<CXmlProject> project = BuildLargeProject();
     const std::string path = BenchPath();
     for (auto _ : state)
         benchmark::DoNotOptimize(project->SaveToXmlFile(CString::FromUtf8(path)));
@@ -96,7 +53,7 @@ BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 void BM_LoadProject(benchmark::State& state)
 {
     const std::string path = BenchPath();
-    BuildProject()->SaveToXmlFile(CString::FromUtf8(path));
+    BuildLargeProject()->SaveToXmlFile(CString::FromUtf8(path));
     CXmlProject project;
     for (auto _ : state) {
         if (!project.LoadFromXmlFile(CString::FromUtf8(path)))
