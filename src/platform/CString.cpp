@@ -441,6 +441,22 @@ unsigned long long AsUnsigned(const Arg& a)
     }
 }
 
+// The value as an integer of the given width would hold it.
+long long ToWidth(long long v, int bits)
+{
+    switch (bits) {
+    case 8: return static_cast<signed char>(v);
+    case 16: return static_cast<short>(v);
+    case 32: return static_cast<int>(v);
+    default: return v;
+    }
+}
+
+unsigned long long ToWidth(unsigned long long v, int bits)
+{
+    return bits >= 64 ? v : v & ((1ULL << bits) - 1);
+}
+
 double AsDouble(const Arg& a)
 {
     switch (a.kind) {
@@ -512,11 +528,26 @@ std::wstring FormatArgs(const wchar_t* format, const std::vector<Arg>& args)
                     precision = std::min(precision * 10 + (*p++ - L'0'), 4096);
             }
         }
-        // Size modifiers: values are captured at full width already.
+        // Size prefixes give the width an integer has on Windows: int and
+        // long are 32 bits, "ll"/"I64" 64, "h" 16 (so -1 with %X is FFFFFFFF).
+        int bits = 32;
         for (;;) {
-            if (p[0] == L'I' && ((p[1] == L'6' && p[2] == L'4') || (p[1] == L'3' && p[2] == L'2'))) {
+            if (p[0] == L'I' && p[1] == L'6' && p[2] == L'4') {
+                bits = 64;
                 p += 3;
-            } else if (*p && std::wstring_view(L"lhLIqjzt").find(*p) != std::wstring_view::npos) {
+            } else if (p[0] == L'I' && p[1] == L'3' && p[2] == L'2') {
+                bits = 32;
+                p += 3;
+            } else if (*p == L'l' && p[1] == L'l') {
+                bits = 64;
+                p += 2;
+            } else if (*p == L'h') {
+                bits = p[1] == L'h' ? 8 : 16;
+                p += p[1] == L'h' ? 2 : 1;
+            } else if (*p == L'q' || *p == L'j' || *p == L'z' || *p == L't' || *p == L'I') {
+                bits = 64;
+                ++p;
+            } else if (*p == L'l' || *p == L'L' || *p == L'w') {
                 ++p;
             } else {
                 break;
@@ -540,7 +571,7 @@ std::wstring FormatArgs(const wchar_t* format, const std::vector<Arg>& args)
         case L'd':
         case L'i': {
             const Arg* a = take();
-            out += FormatNumber(spec + "lld", AsSigned(a ? *a : none));
+            out += FormatNumber(spec + "lld", ToWidth(AsSigned(a ? *a : none), bits));
             break;
         }
         case L'u':
@@ -548,7 +579,7 @@ std::wstring FormatArgs(const wchar_t* format, const std::vector<Arg>& args)
         case L'X':
         case L'o': {
             const Arg* a = take();
-            out += FormatNumber(spec + "ll" + static_cast<char>(conv), AsUnsigned(a ? *a : none));
+            out += FormatNumber(spec + "ll" + static_cast<char>(conv), ToWidth(AsUnsigned(a ? *a : none), bits));
             break;
         }
         case L'f':

@@ -19,6 +19,9 @@ TEST(CStringFormat, FollowsWindowsWideRules)
         {FormatString(L"%04d.%02d.%02d", 2026, 1, 9), L"2026.01.09"},
         {FormatString(L"%-5s|", L"ab"), L"ab   |"},
         {FormatString(L"%d %s", 1), L"1 "},  // a missing argument never reads past the list
+        {FormatString(L"%02d (0x%08X)", -1, -1), L"-1 (0xFFFFFFFF)"},  // int is 32 bits wide
+        {FormatString(L"%I64X %llx", -1LL, 0x123456789LL), L"FFFFFFFFFFFFFFFF 123456789"},
+        {FormatString(L"%hX %ld", 0x12345, 4000000000LL), L"2345 -294967296"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.got, c.want) << c.got.ToUtf8();
