@@ -171,6 +171,22 @@ bool CCppGenerationManager::CheckSettings()
     return true;
 }
 
+// Whether target is a class the class walks skip: one that inherits a
+// definition, or one nested in such a class.
+bool CCppGenerationManager::IsInheritingOrInsideOne(const CXmlClassInfo* owner, const CXmlClassInfo* target,
+                                                    bool insideInheriting)
+{
+    insideInheriting = insideInheriting || owner->GetDefinitionInheritance();
+    if (owner == target)
+        return insideInheriting;
+    for (const auto& [key, element] : *owner->GetMemberList()) {
+        if (const CXmlClassInfo* nested = AsClassElement(element);
+            nested && IsInheritingOrInsideOne(nested, target, insideInheriting))
+            return true;
+    }
+    return false;
+}
+
 bool CCppGenerationManager::CheckElements(CXmlClassInfo* classElement)
 {
     if (!classElement)
@@ -186,9 +202,16 @@ bool CCppGenerationManager::CheckElements(CXmlClassInfo* classElement)
 
     checkName(classElement);
     if (classElement->GetDefinitionInheritance()) {
-        if (!::GetDefinitionClass(project_->GetRootClass(), classElement)) {
+        CXmlClassInfo* definition = ::GetDefinitionClass(project_->GetRootClass(), classElement);
+        if (!definition) {
             ReportError(FormatZq(L"Class %s inherits its definition from \"%s\", which names no class.",
                                  classElement->GetName(), classElement->GetInheritClassId()));
+            ok = false;
+        } else if (IsInheritingOrInsideOne(project_->GetRootClass(), definition, false)) {
+            // The class walks skip such a class, so the code naming it would not build.
+            ReportError(FormatZq(L"Class %s inherits its definition from %s, which is not generated: it or a class "
+                                 L"around it inherits a definition itself.",
+                                 classElement->GetName(), definition->GetName()));
             ok = false;
         }
     } else if (classElement->GetCardinality()->GetCardinality() == enCardinality_Map) {

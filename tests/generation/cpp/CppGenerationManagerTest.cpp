@@ -192,6 +192,21 @@ TEST_F(CppGenerationManagerTest, RefusedSettingsReportTheirLineAndWriteNothing)
              s.backup->SetInheritClassId(L"nowhere");
              return std::vector{Error(L"Class Backup inherits its definition from \"nowhere\", which names no class.")};
          }},
+        {"inherited definition that is not generated itself",
+         [](Sample& s, zqString&) {
+             s.server->SetDefinitionInheritance(true);
+             s.server->SetInheritClassId(s.client->GetId());
+             return std::vector{Error(L"Class Backup inherits its definition from Server, which is not generated: it "
+                                      L"or a class around it inherits a definition itself.")};
+         }},
+        {"inherited definition nested in an inheriting class",
+         [](Sample& s, zqString&) {
+             s.server->SetDefinitionInheritance(true);
+             s.server->SetInheritClassId(s.client->GetId());
+             s.backup->SetInheritClassId(s.option->GetId());
+             return std::vector{Error(L"Class Backup inherits its definition from Option, which is not generated: it "
+                                      L"or a class around it inherits a definition itself.")};
+         }},
         {"map key naming no member",
          [](Sample& s, zqString&) {
              s.client->GetCardinality()->SetMapSortKey(L"Nope");
