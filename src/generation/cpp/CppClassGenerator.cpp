@@ -107,12 +107,6 @@ void CCppClassGenerator::SetElementVars(CCodeEmitter& out, const Element& e) con
 // ---------------------------------------------------------------------------
 // Files, frame and class shape
 
-void CCppClassGenerator::Generate()
-{
-    GenerateHeader();
-    GenerateSource();
-}
-
 void CCppClassGenerator::GenerateHeader()
 {
     SetClassVars(header_);

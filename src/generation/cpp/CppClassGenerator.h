@@ -12,7 +12,7 @@
 #pragma once
 
 #include "generation/CodeEmitter.h"
-#include "generation/cpp/CppBaseGenerator.h"
+#include "generation/cpp/CppHeaderSourceGenerator.h"
 #include "model/zqString.h"
 
 #include <vector>
@@ -21,20 +21,13 @@ class CXmlBaseElement;
 class CXmlClassInfo;
 class CXmlMemberInfo;
 
-class CCppClassGenerator : public CCppBaseGenerator {
+class CCppClassGenerator : public CCppHeaderSourceGenerator {
 public:
     CCppClassGenerator() = default;
     ~CCppClassGenerator() override = default;
 
-    // Writes both files (header first) and registers them, whether or not they
-    // could be written.
-    virtual void Generate();
-
-    const zqString& GetHeaderText() const { return header_.Text(); }
-    const zqString& GetSourceText() const { return source_.Text(); }
-
 protected:
-    virtual void GenerateHeader();
+    void GenerateHeader() override;
     virtual void WriteHeaderComment();
     virtual void WriteIncludeGuard();
     virtual void WriteHeaderIncludes();
@@ -49,7 +42,7 @@ protected:
     virtual void WriteMemberDeclarations();
     virtual void WriteIncludeGuardEnd();
     virtual void WriteClassEnd();
-    virtual void GenerateSource();
+    void GenerateSource() override;
     virtual void WriteSourceComment();
     virtual void WriteSourceIncludes();
     virtual void WriteConstructorBodies();
@@ -90,6 +83,4 @@ private:
     void WriteReadingLines(const Element& e);
     void WriteWritingLines(const Element& e);
 
-    CCodeEmitter header_;
-    CCodeEmitter source_;
 };

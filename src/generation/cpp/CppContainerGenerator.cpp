@@ -32,12 +32,6 @@ void CCppContainerGenerator::SetContainerVars(CCodeEmitter& out) const
 // ---------------------------------------------------------------------------
 // Files
 
-void CCppContainerGenerator::Generate()
-{
-    GenerateHeader();
-    GenerateSource();
-}
-
 void CCppContainerGenerator::GenerateHeader()
 {
     SetContainerVars(header_);

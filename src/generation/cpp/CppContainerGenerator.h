@@ -16,12 +16,12 @@
 #pragma once
 
 #include "generation/CodeEmitter.h"
-#include "generation/cpp/CppBaseGenerator.h"
+#include "generation/cpp/CppHeaderSourceGenerator.h"
 #include "model/zqString.h"
 
 #include <array>
 
-class CCppContainerGenerator : public CCppBaseGenerator {
+class CCppContainerGenerator : public CCppHeaderSourceGenerator {
 public:
     // The lines of BuildFromXml and AppendToDOMDocument in which the
     // containers differ. Each text is a line template; null writes nothing.
@@ -41,17 +41,10 @@ public:
 
     ~CCppContainerGenerator() override = default;
 
-    // Writes both files (header first) and registers them, whether or not they
-    // could be written.
-    virtual void Generate();
-
-    const zqString& GetHeaderText() const { return header_.Text(); }
-    const zqString& GetSourceText() const { return source_.Text(); }
-
 protected:
     CCppContainerGenerator() = default;
 
-    virtual void GenerateHeader();
+    void GenerateHeader() override;
     virtual void WriteHeaderComment();
     virtual void WriteIncludeGuard();
     virtual void WriteHeaderIncludes() = 0;
@@ -64,7 +57,7 @@ protected:
     virtual void WriteMemberDeclarations() = 0;
     virtual void WriteIncludeGuardEnd();
     virtual void WriteClassEnd();
-    virtual void GenerateSource();
+    void GenerateSource() override;
     virtual void WriteSourceComment();
     virtual void WriteSourceIncludes();
     virtual void WriteConstructors();
@@ -79,8 +72,6 @@ protected:
     zqString ContainerSuffix() const;
     zqString ContainerClassName() const;
 
-    CCodeEmitter header_;
-    CCodeEmitter source_;
 
 private:
     void SetContainerVars(CCodeEmitter& out) const;

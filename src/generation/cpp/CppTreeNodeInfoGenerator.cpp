@@ -19,12 +19,6 @@ void CCppTreeNodeInfoGenerator::SetRecordVars(CCodeEmitter& out) const
 // ---------------------------------------------------------------------------
 // Files
 
-void CCppTreeNodeInfoGenerator::Generate()
-{
-    GenerateHeader();
-    GenerateSource();
-}
-
 void CCppTreeNodeInfoGenerator::GenerateHeader()
 {
     SetRecordVars(header_);

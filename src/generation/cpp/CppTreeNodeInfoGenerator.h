@@ -7,23 +7,16 @@
 #pragma once
 
 #include "generation/CodeEmitter.h"
-#include "generation/cpp/CppBaseGenerator.h"
+#include "generation/cpp/CppHeaderSourceGenerator.h"
 #include "model/zqString.h"
 
-class CCppTreeNodeInfoGenerator : public CCppBaseGenerator {
+class CCppTreeNodeInfoGenerator : public CCppHeaderSourceGenerator {
 public:
     CCppTreeNodeInfoGenerator() = default;
     ~CCppTreeNodeInfoGenerator() override = default;
 
-    // Writes both files (header first) and registers them, whether or not they
-    // could be written.
-    virtual void Generate();
-
-    const zqString& GetHeaderText() const { return header_.Text(); }
-    const zqString& GetSourceText() const { return source_.Text(); }
-
 protected:
-    virtual void GenerateHeader();
+    void GenerateHeader() override;
     virtual void WriteHeaderComment();
     virtual void WriteIncludeGuard();
     virtual void WriteHeaderIncludes();
@@ -34,7 +27,7 @@ protected:
     virtual void WriteClassBody();
     virtual void WriteIncludeGuardEnd();
     virtual void WriteClassEnd();
-    virtual void GenerateSource();
+    void GenerateSource() override;
     virtual void WriteSourceComment();
     virtual void WriteSourceIncludes();
     virtual void WriteConstructorBodies();
@@ -48,7 +41,4 @@ public:
 
 private:
     void SetRecordVars(CCodeEmitter& out) const;
-
-    CCodeEmitter header_;
-    CCodeEmitter source_;
 };
