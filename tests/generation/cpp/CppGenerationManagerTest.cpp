@@ -261,14 +261,13 @@ TEST_F(CppGenerationManagerTest, DisabledTargetReportsOneLineAndKeepsTheRegistri
 // ---------------------------------------------------------------------------
 // Full runs
 
-// With the test project come the dialogs (GenerateGui) in the sample.
-std::set<std::string> ExpectedTree(bool testProject)
+std::set<std::string> ExpectedTree(bool testProject, bool gui)
 {
     const fs::path templates = SourceRoot() / "templates";
     std::set<std::string> files;
     std::vector<const char*> generated = {"DemoRoot",        "DemoServer",    "DemoOption",      "DemoClient",
                                           "DemoServerArray", "DemoClientMap", "DemoTreeNodeInfo"};
-    if (testProject)
+    if (gui)
         generated.insert(generated.end(), {"DemoServerArrayDlg", "DemoClientMapDlg"});
     for (const char* name : generated) {
         files.insert(std::string("Demo/include/") + name + ".h");
@@ -315,7 +314,7 @@ TEST_F(CppGenerationManagerTest, FullRunReportsEveryStepAndWritesTheTree)
     sample_.cpp->SetGenerateTestProject(true);
     EXPECT_TRUE(Run());
     EXPECT_EQ(listener_.reports, FullRunReports(true, false));
-    EXPECT_EQ(FileTree(Gen()), ExpectedTree(true));
+    EXPECT_EQ(FileTree(Gen()), ExpectedTree(true, true));
     for (const char* folder : {"lib", "Demo/lib", "Demo/testProject/res"})
         EXPECT_TRUE(fs::is_directory(Gen() / folder)) << folder;
 }
@@ -324,7 +323,7 @@ TEST_F(CppGenerationManagerTest, RunWithoutGuiOrTestProjectWritesNoDialogRecordO
 {
     EXPECT_TRUE(Run());
     EXPECT_EQ(listener_.reports, FullRunReports(false, false));
-    std::set<std::string> expected = ExpectedTree(false);
+    std::set<std::string> expected = ExpectedTree(false, false);
     for (const char* name : {"Demo/include/DemoTreeNodeInfo.h", "include/DemoTreeNodeInfo.h",
                              "Demo/src/DemoTreeNodeInfo.cpp"})
         expected.erase(name);

@@ -19,20 +19,6 @@ namespace {
 
 using namespace assembly_test;
 
-std::wstring Fill(std::wstring text, const std::vector<std::pair<std::wstring, std::wstring>>& values)
-{
-    for (const auto& [from, to] : values) {
-        for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
-std::wstring Expected(const char* name, const std::vector<std::pair<std::wstring, std::wstring>>& values = {})
-{
-    return Crlf(Fill(ReadExpected(name), values));
-}
-
 // Project with prefix Demo and the icons servers.ico, server.ico, clients.ico
 // and client.ico:
 //   Root > Server  array, toolbar, both icons found
@@ -61,14 +47,14 @@ protected:
         AddMember(client_, enDataType_String, L"Name", L"Client name");
         client_->GetCardinality()->SetMapSortKey(L"Name");
 
-        CXmlClassInfo* group = Container(root_class_, L"Group", enCardinality_Array, true);
-        port_ = Container(group, L"Port", enCardinality_Array, false);
+        group_ = Container(root_class_, L"Group", enCardinality_Array, true);
+        port_ = Container(group_, L"Port", enCardinality_Array, false);
         port_->SetCaption(L"Port \"A\\B\" 100%");
         port_->SetContainerCaption(L"C:\\Ports \"all\" 5%");
         // Icon names match only exactly.
         port_->GetArrayIcons()->SetIconExpandedSelected(L"Servers.ico");
 
-        user_ = Container(group, L"User", enCardinality_Map, false);
+        user_ = Container(group_, L"User", enCardinality_Map, false);
         user_->SetContainerCaption(L"Users");
         user_->GetMapIcons()->SetIconExpandedSelected(L"missing.ico");
         AddMember(user_, enDataType_Long, L"Id", L"Id \"\\%");
@@ -98,10 +84,9 @@ protected:
     std::vector<CXmlClassInfo*> ChainOf(CXmlClassInfo* element) const
     {
         if (element == port_ || element == user_)
-            return {root_class_, group()};
+            return {root_class_, group_};
         return {root_class_};
     }
-    CXmlClassInfo* group() const { return static_cast<CXmlClassInfo*>(root_class_->FindElementByName(L"Group", 0, false)); }
 
     template <typename Generator>
     std::unique_ptr<Generator> Run(CXmlClassInfo* element)
@@ -115,6 +100,7 @@ protected:
 
     CXmlClassInfo* server_ = nullptr;
     CXmlClassInfo* client_ = nullptr;
+    CXmlClassInfo* group_ = nullptr;
     CXmlClassInfo* port_ = nullptr;
     CXmlClassInfo* user_ = nullptr;
 };
