@@ -119,45 +119,34 @@ std::vector<std::pair<std::wstring, std::wstring>> Renamed(const wchar_t* from, 
     return {{from, to}, {lowerFrom, lowerTo}, {upperFrom, upperTo}};
 }
 
-TEST_F(CppListContainerDialogGeneratorTest, ArrayDialogFiles)
+TEST_F(CppListContainerDialogGeneratorTest, DialogFiles)
 {
     const struct {
         CXmlClassInfo* element;
+        bool map;
         const wchar_t* name;
         const char* source;
     } cases[] = {
         // toolbar, icons found, plain captions, directly under the root
-        {server_, L"Server", "DemoServerArrayDlg.cpp.txt"},
+        {server_, false, L"Server", "DemoServerArrayDlg.cpp.txt"},
         // no toolbar, icons not found, captions with ", \ and %, nested path
-        {port_, L"Port", "DemoPortArrayDlg.cpp.txt"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.source);
-        auto generator = Run<CCppArrayDialogGenerator>(c.element);
-        EXPECT_EQ(WithoutStamp(generator->GetHeaderText().str()),
-                  Expected("DemoServerArrayDlg.h.txt", Renamed(L"Server", c.name)));
-        EXPECT_EQ(WithoutStamp(generator->GetSourceText().str()), Expected(c.source));
-    }
-}
-
-TEST_F(CppListContainerDialogGeneratorTest, MapDialogFiles)
-{
-    const struct {
-        CXmlClassInfo* element;
-        const wchar_t* name;
-        const char* source;
-    } cases[] = {
+        {port_, false, L"Port", "DemoPortArrayDlg.cpp.txt"},
         // String key, toolbar, icons found, directly under the root
-        {client_, L"Client", "DemoClientMapDlg.cpp.txt"},
+        {client_, true, L"Client", "DemoClientMapDlg.cpp.txt"},
         // Long key with ", \ and % in its caption, no toolbar, icons not
         // found, nested path
-        {user_, L"User", "DemoUserMapDlg.cpp.txt"},
+        {user_, true, L"User", "DemoUserMapDlg.cpp.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
-        auto generator = Run<CCppMapDialogGenerator>(c.element);
+        std::unique_ptr<CCppHeaderSourceGenerator> generator;
+        if (c.map)
+            generator = Run<CCppMapDialogGenerator>(c.element);
+        else
+            generator = Run<CCppArrayDialogGenerator>(c.element);
+        const char* header = c.map ? "DemoClientMapDlg.h.txt" : "DemoServerArrayDlg.h.txt";
         EXPECT_EQ(WithoutStamp(generator->GetHeaderText().str()),
-                  Expected("DemoClientMapDlg.h.txt", Renamed(L"Client", c.name)));
+                  Expected(header, Renamed(c.map ? L"Client" : L"Server", c.name)));
         EXPECT_EQ(WithoutStamp(generator->GetSourceText().str()), Expected(c.source));
     }
 }
