@@ -33,17 +33,6 @@ void WriteInitDialogReturn(CCodeEmitter& out)
     out.Line(L"    \t\t\t   // EXCEPTION: OCX Property Pages should return FALSE");
 }
 
-zqString EscapeFormatPercent(const zqString& literalText)
-{
-    zqString doubled;
-    for (int i = 0; i < literalText.GetLength(); ++i) {
-        if (literalText[i] == L'%')
-            doubled += L'%';
-        doubled += literalText[i];
-    }
-    return doubled;
-}
-
 zqString MakeInsertItemOperationName(const zqString& path, const zqString& className, const zqString& suffix)
 {
     return L"Insert" + suffix + L"Item" + path + L"_" + className + suffix;

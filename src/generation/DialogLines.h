@@ -1,7 +1,7 @@
 // Lines and names that the generated dialogs of every family share: the
-// ClassWizard-style banners and blocks, the end of OnInitDialog, the text
-// rules for model texts that go into literals, and the names of the main
-// dialog's node operations that the container and category-list dialogs call.
+// ClassWizard-style banners and blocks, the end of OnInitDialog, and the names
+// of the main dialog's node operations that the container and category-list
+// dialogs call.
 #pragma once
 
 #include "generation/CodeEmitter.h"
@@ -21,10 +21,6 @@ void WriteDataInitBody(CCodeEmitter& out, const zqString& dialog);
 // The last two lines of a generated OnInitDialog body, at the left margin
 // (they carry their own indentation).
 void WriteInitDialogReturn(CCodeEmitter& out);
-
-// A model text made fit for a Format pattern that is already fit for a
-// string literal: every "%" is doubled so that it prints as itself.
-zqString EscapeFormatPercent(const zqString& literalText);
 
 // The main dialog's operations on the item nodes of a container node. Their
 // names are fixed; the insert and re-key operations carry the class's path.

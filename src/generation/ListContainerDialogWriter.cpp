@@ -1,6 +1,7 @@
 #include "generation/ListContainerDialogWriter.h"
 
 #include "generation/DialogLines.h"
+#include "generation/LiteralText.h"
 
 void CListContainerDialogWriter::SetVars(CCodeEmitter& out) const
 {
@@ -14,15 +15,15 @@ void CListContainerDialogWriter::SetVars(CCodeEmitter& out) const
         {L"Resource", n.resourceHeader},
         {L"Guard", n.guard},
         {L"Member", n.isMap ? L"map_" : L"array_"},
-        {L"Title", n.title},
+        {L"Title", EscapeCStringLiteral(n.title)},
         {L"TitleIcon", n.titleIcon},
         {L"ItemIcon", n.itemIcon},
-        {L"Caption", n.itemCaption},
-        {L"CaptionFormat", EscapeFormatPercent(n.itemCaption)},
+        {L"Caption", EscapeCStringLiteral(n.itemCaption)},
+        {L"CaptionFormat", EscapeFormatLiteral(n.itemCaption)},
         {L"Insert", n.insertOperation},
         {L"KeyType", n.keyType},
         {L"KeyName", n.keyName},
-        {L"KeyCaption", n.keyCaption},
+        {L"KeyCaption", EscapeCStringLiteral(n.keyCaption)},
         {L"KeyInit", n.keyInputInitValue},
         {L"KeyOfRow", n.keyOfSelectedRow},
     });

@@ -7,7 +7,8 @@
 // writer holds that text, section by section in the order of the files, and
 // takes everything that depends on the model and on the generator family as
 // a record of ready names and snippets (ListContainerDialogNames). Texts from
-// the model arrive already fit for the inside of a string literal.
+// the model arrive as the model holds them; the writer escapes each for the
+// literal it goes into (in a Format pattern, "%" is doubled as well).
 #pragma once
 
 #include "generation/CodeEmitter.h"
@@ -26,10 +27,10 @@ struct ListContainerDialogNames {
     zqString mainDialog;      // the hosting main dialog class
     zqString resourceHeader;  // the file name of the resource-id header
     zqString guard;           // the header's include guard
-    zqString title;           // the title strip's text, literal-ready
+    zqString title;           // the title strip's text (ContainerCaption)
     zqString titleIcon;       // resource id of the container's icon; empty for none
     zqString itemIcon;        // resource id of an item's icon; empty for none
-    zqString itemCaption;     // array rows: the item's caption, literal-ready
+    zqString itemCaption;     // array rows: the item's caption
     bool displayToolbar = false;
     zqString insertOperation; // the main dialog's insert operation for this class
 
@@ -39,7 +40,7 @@ struct ListContainerDialogNames {
     bool keyIsText = true;    // the key is its own text
     zqString keyType;
     zqString keyName;         // the key member, whose setter is Set<keyName>
-    zqString keyCaption;      // literal-ready
+    zqString keyCaption;      // the prompt names it
     // Statement setting keyText to the text of key (numeric keys).
     zqString keyRowText;
     // Expression for the key that selectedItems[i] names.

@@ -33,10 +33,10 @@ ListContainerDialogNames CCppListContainerDialogGenerator::MakeNames() const
     names.mainDialog = MakeMainDialogClassName();
     names.resourceHeader = MakeResourceClassName() + L".h";
     names.guard = MakeIncludeGuard(names.dialog);
-    names.title = EscapeCString(classElement_->GetContainerCaption());
+    names.title = classElement_->GetContainerCaption();
     names.titleIcon = iconId(isMap_ ? classElement_->GetMapIcons() : classElement_->GetArrayIcons());
     names.itemIcon = iconId(classElement_->GetTreeIcons());
-    names.itemCaption = EscapeCString(classElement_->GetCaption());
+    names.itemCaption = classElement_->GetCaption();
     names.displayToolbar = classElement_->GetCardinality()->GetDisplayToolbar();
     names.insertOperation = MakeInsertItemOperationName(GetElementPathName(nullptr, parents_, true), name, suffix);
     if (isMap_)
@@ -53,7 +53,7 @@ void CCppListContainerDialogGenerator::SetMapKeyNames(ListContainerDialogNames& 
     names.keyIsText = key.IsText();
     names.keyType = key.TypeName();
     names.keyName = key.Name();
-    names.keyCaption = EscapeCString(key.Caption());
+    names.keyCaption = key.Caption();
     names.keyOfSelectedRow = key.KeyExpression(L"selectedItems[i]");
     if (key.IsText()) {
         names.keyInputInitValue = L"_T(\"\")";

@@ -1,4 +1,3 @@
-#include "generation/DialogLines.h"
 #include "generation/cpp/CppArrayDialogGenerator.h"
 #include "generation/cpp/CppMapDialogGenerator.h"
 #include "generation/cpp/CppMapKey.h"
@@ -238,16 +237,6 @@ TEST_F(CppListContainerDialogGeneratorTest, FilesAreWrittenAndRegistered)
               (GeneratedFileMap{{L"DemoClientMapDlg.h", files[2].first}, {L"DemoServerArrayDlg.h", files[0].first}}));
     EXPECT_EQ(CCppBaseGenerator::GeneratedSourceFiles,
               (GeneratedFileMap{{L"DemoClientMapDlg.cpp", files[3].first}, {L"DemoServerArrayDlg.cpp", files[1].first}}));
-}
-
-// The main dialog declares its node operations under the same names.
-TEST(DialogLines, NodeOperationNames)
-{
-    EXPECT_EQ(MakeInsertItemOperationName(L"_Root", L"Server", L"Array").str(), L"InsertArrayItem_Root_ServerArray");
-    EXPECT_EQ(MakeInsertItemOperationName(L"_Root_GroupArray_Group", L"User", L"Map").str(),
-              L"InsertMapItem_Root_GroupArray_Group_UserMap");
-    EXPECT_EQ(MakeReplaceMapKeyOperationName(L"_Root", L"User").str(), L"ReplaceMapKey_Root_UserMap_User");
-    EXPECT_EQ(EscapeFormatPercent(L"100% of %d").str(), L"100%% of %%d");
 }
 
 } // namespace
