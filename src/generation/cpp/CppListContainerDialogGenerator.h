@@ -12,12 +12,12 @@ class CCppListContainerDialogGenerator : public CCppHeaderSourceGenerator {
 public:
     ~CCppListContainerDialogGenerator() override = default;
 
+protected:
+    explicit CCppListContainerDialogGenerator(bool isMap) : isMap_(isMap) {}
+
     // The names and model texts the dialog of the current class is written
     // from (SetProject and SetClass first).
     ListContainerDialogNames MakeNames() const;
-
-protected:
-    explicit CCppListContainerDialogGenerator(bool isMap) : isMap_(isMap) {}
 
     void GenerateHeader() override;
     void GenerateSource() override;
