@@ -1,5 +1,6 @@
 #include "generation/cpp/CppBaseGenerator.h"
 
+#include "generation/LiteralText.h"
 #include "model/ClassCardinality.h"
 #include "model/FormInfo.h"
 #include "model/MemberValidation.h"
@@ -148,28 +149,7 @@ zqString CCppBaseGenerator::MakeProjectFolder() const
 
 zqString CCppBaseGenerator::EscapeCString(const zqString& text) const
 {
-    zqString escaped;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        wchar_t c = text[i];
-        switch (c) {
-        case L'\n':
-        case L'\r':
-            escaped += L"\\n";
-            break;
-        case L'"':
-            escaped += L"\\\"";
-            break;
-        case L'\'':
-            escaped += L"\\'";
-            break;
-        case L'\\':
-            escaped += L"\\\\";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
+    return EscapeCStringLiteral(text);
 }
 
 void CCppBaseGenerator::SetProject(CXmlProject* project)

@@ -348,10 +348,11 @@ std::vector<CCppGenerationManager::DialogKind> CCppGenerationManager::SelectDial
 
 void CCppGenerationManager::GenerateDialogs(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain)
 {
-    // Unlike the other walks this one enters classes that inherit a definition:
-    // they are edited by dialogs of their own.
+    // A class that inherits a definition, and everything nested in it, has no
+    // configuration class of its own for a dialog to edit: the main dialog
+    // shows it with the dialogs of the class it inherits from.
     classElement = AsClassElement(classElement);
-    if (!classElement)
+    if (!classElement || classElement->GetDefinitionInheritance())
         return;
     for (DialogKind kind : SelectDialogs(classElement->GetRenderingMode(),
                                          classElement->GetCardinality()->GetCardinality(),

@@ -261,12 +261,15 @@ TEST_F(CppGenerationManagerTest, DisabledTargetReportsOneLineAndKeepsTheRegistri
 // ---------------------------------------------------------------------------
 // Full runs
 
-std::set<std::string> ExpectedTree(bool testProject)
+std::set<std::string> ExpectedTree(bool testProject, bool gui)
 {
     const fs::path templates = SourceRoot() / "templates";
     std::set<std::string> files;
-    for (const char* name : {"DemoRoot", "DemoServer", "DemoOption", "DemoClient", "DemoServerArray", "DemoClientMap",
-                             "DemoTreeNodeInfo"}) {
+    std::vector<const char*> generated = {"DemoRoot",        "DemoServer",    "DemoOption",      "DemoClient",
+                                          "DemoServerArray", "DemoClientMap", "DemoTreeNodeInfo"};
+    if (gui)
+        generated.insert(generated.end(), {"DemoServerArrayDlg", "DemoClientMapDlg"});
+    for (const char* name : generated) {
         files.insert(std::string("Demo/include/") + name + ".h");
         files.insert(std::string("include/") + name + ".h");
         files.insert(std::string("Demo/src/") + name + ".cpp");
@@ -311,7 +314,7 @@ TEST_F(CppGenerationManagerTest, FullRunReportsEveryStepAndWritesTheTree)
     sample_.cpp->SetGenerateTestProject(true);
     EXPECT_TRUE(Run());
     EXPECT_EQ(listener_.reports, FullRunReports(true, false));
-    EXPECT_EQ(FileTree(Gen()), ExpectedTree(true));
+    EXPECT_EQ(FileTree(Gen()), ExpectedTree(true, true));
     for (const char* folder : {"lib", "Demo/lib", "Demo/testProject/res"})
         EXPECT_TRUE(fs::is_directory(Gen() / folder)) << folder;
 }
@@ -320,7 +323,7 @@ TEST_F(CppGenerationManagerTest, RunWithoutGuiOrTestProjectWritesNoDialogRecordO
 {
     EXPECT_TRUE(Run());
     EXPECT_EQ(listener_.reports, FullRunReports(false, false));
-    std::set<std::string> expected = ExpectedTree(false);
+    std::set<std::string> expected = ExpectedTree(false, false);
     for (const char* name : {"Demo/include/DemoTreeNodeInfo.h", "include/DemoTreeNodeInfo.h",
                              "Demo/src/DemoTreeNodeInfo.cpp"})
         expected.erase(name);
@@ -504,9 +507,12 @@ protected:
     }
 };
 
-TEST_F(CppGenerationManagerTest, DialogWalkEntersInheritingClassesAndEndsWithTheMainDialog)
+// A class that inherits a definition (Backup) is shown with the dialogs of
+// the class it inherits from; neither it nor anything nested in it gets one.
+TEST_F(CppGenerationManagerTest, DialogWalkSkipsInheritingClassesAndEndsWithTheMainDialog)
 {
     sample_.cpp->SetGenerateGui(true);
+    Sample::Class(sample_.backup, L"Inner", enCardinality_Array, enRenderingMode_FlatList);
     RecordingDialogManager manager;
     EXPECT_TRUE(Run(manager));
     using Call = RecordingDialogManager::Call;
@@ -515,7 +521,6 @@ TEST_F(CppGenerationManagerTest, DialogWalkEntersInheritingClassesAndEndsWithThe
                                  {Kind::CategoryList, L"Option", {L"Root", L"Server"}},
                                  {Kind::CategoryList, L"Client", {L"Root"}},
                                  {Kind::Map, L"Client", {L"Root"}},
-                                 {Kind::Grid, L"Backup", {L"Root"}},
                                  {Kind::Main, L"Root", {}},
                              }));
 
@@ -523,6 +528,37 @@ TEST_F(CppGenerationManagerTest, DialogWalkEntersInheritingClassesAndEndsWithThe
     RecordingDialogManager withoutGui;
     EXPECT_TRUE(Run(withoutGui));
     EXPECT_TRUE(withoutGui.calls.empty());
+}
+
+// With GenerateGui the container dialogs are written, registered and compiled
+// through all.cpp in file-name order; a class shown as a grid and one shown
+// nowhere get none.
+TEST_F(CppGenerationManagerTest, ContainerDialogsAreRegisteredAndCompiledInFileNameOrder)
+{
+    sample_.cpp->SetGenerateGui(true);
+    Sample::Class(sample_.root, L"Table", enCardinality_Array, enRenderingMode_Grid);
+    Sample::Class(sample_.root, L"Hidden", enCardinality_Array, enRenderingMode_None);
+    ASSERT_TRUE(Run());
+
+    const std::string allCpp = ReadBytes(Gen() / "Demo" / "project" / "all.cpp");
+    const std::regex includeLine(R"re(#include "\.\.\\src\\([^"]+)")re");
+    std::vector<std::string> compiled;
+    for (auto it = std::sregex_iterator(allCpp.begin(), allCpp.end(), includeLine); it != std::sregex_iterator(); ++it)
+        compiled.push_back((*it)[1]);
+    EXPECT_EQ(compiled, (std::vector<std::string>{"DemoClient.cpp", "DemoClientMap.cpp", "DemoClientMapDlg.cpp",
+                                                  "DemoHidden.cpp", "DemoHiddenArray.cpp", "DemoOption.cpp",
+                                                  "DemoRoot.cpp", "DemoServer.cpp", "DemoServerArray.cpp",
+                                                  "DemoServerArrayDlg.cpp", "DemoTable.cpp", "DemoTableArray.cpp",
+                                                  "DemoTreeNodeInfo.cpp", "XMLSerializable.cpp"}));
+
+    for (const wchar_t* name : {L"DemoServerArrayDlg", L"DemoClientMapDlg"}) {
+        const zqString file = zqString(name) + L".h";
+        ASSERT_EQ(CCppBaseGenerator::GeneratedHeaderFiles.count(file), 1u) << CString(file).ToUtf8();
+        EXPECT_EQ(CCppBaseGenerator::GeneratedHeaderFiles[file].str(), GenText() + L"\\Demo\\include\\" + file.str());
+        EXPECT_TRUE(fs::exists(Gen() / "Demo" / "src" / (CString(name).ToUtf8() + ".cpp")));
+    }
+    for (const char* name : {"DemoTableArrayDlg", "DemoHiddenArrayDlg", "DemoTableDlg"})
+        EXPECT_FALSE(fs::exists(Gen() / "Demo" / "include" / (std::string(name) + ".h"))) << name;
 }
 
 // ---------------------------------------------------------------------------
@@ -874,12 +910,15 @@ TEST(CppGenerationManagerIncludes, SampleProjectHasNoDanglingInclude)
             EXPECT_NE(report.op, "error") << CString(report.text).ToUtf8();
 
         // The only includes allowed to dangle: the main dialog's header, which
-        // the test application's dialog includes and which the main dialog
-        // generator writes only with GenerateGui. Until that generator lands
-        // it is missing in both runs; then the GenerateGui run must find it and
-        // this entry goes for that run. Nothing includes the other dialogs'
-        // headers yet.
-        const std::vector<Include> allowed = {{prefix + "/testProject/TestProjectDlg.cpp", prefix + "CfgManagerDlg.h"}};
+        // the test application's dialog and the container dialogs include and
+        // which the main dialog generator writes only with GenerateGui. Until
+        // that generator lands it is missing in both runs; then the
+        // GenerateGui run must find it and these entries go for that run.
+        // Nothing includes the other dialogs' headers yet.
+        std::vector<Include> allowed;
+        if (gui)
+            allowed.push_back({prefix + "/src/" + prefix + "ProfileMapDlg.cpp", prefix + "CfgManagerDlg.h"});
+        allowed.push_back({prefix + "/testProject/TestProjectDlg.cpp", prefix + "CfgManagerDlg.h"});
         int checked = 0;
         EXPECT_EQ(DanglingIncludes(temp.Path() / "gen", prefix, checked), allowed);
         // The scan saw the includes of the generated classes, not just a few.
