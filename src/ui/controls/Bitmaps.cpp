@@ -9,40 +9,30 @@
 #include <algorithm>
 #include <mutex>
 
-namespace {
-
-std::mutex resourceMutex;
-
-}  // namespace
-
-// Resources are decoded once; the painting functions ask for them on every paint.
+// Bitmaps are decoded once; the painting functions ask for them on every paint.
 QImage LoadBitmapResource(unsigned id)
 {
+    static std::mutex mutex;
     static QHash<unsigned, QImage> cache;
-    const std::lock_guard lock(resourceMutex);
+    const std::lock_guard lock(mutex);
     auto it = cache.find(id);
     if (it == cache.end())
         it = cache.insert(id, QImage(QStringLiteral(":/res/bitmaps/%1.png").arg(id)));
     return *it;
 }
 
+// Icons are not kept: they hold pixmaps, which must not outlive the application.
 QIcon LoadIconResource(unsigned id)
 {
-    static QHash<unsigned, QIcon> cache;
-    const std::lock_guard lock(resourceMutex);
-    auto it = cache.find(id);
-    if (it == cache.end()) {
-        QIcon icon;
-        const QString name = QString::number(id);
-        const QDir folder(QStringLiteral(":/res/icons"));
-        for (const QString& file : folder.entryList(QDir::Files)) {
-            const QString base = file.section(QLatin1Char('.'), 0, 0);
-            if (base == name || base.startsWith(name + QLatin1Char('_')))
-                icon.addFile(folder.filePath(file));
-        }
-        it = cache.insert(id, icon);
+    QIcon icon;
+    const QString name = QString::number(id);
+    const QDir folder(QStringLiteral(":/res/icons"));
+    for (const QString& file : folder.entryList(QDir::Files)) {
+        const QString base = file.section(QLatin1Char('.'), 0, 0);
+        if (base == name || base.startsWith(name + QLatin1Char('_')))
+            icon.addFile(folder.filePath(file));
     }
-    return *it;
+    return icon;
 }
 
 void CVMBitmap::Attach(QImage image)

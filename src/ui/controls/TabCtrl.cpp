@@ -22,6 +22,7 @@ int Channel(int channel, float factor)
 }
 
 constexpr int MaxTabText = 99;
+constexpr int PictureRoom = 19;  // a 16-pixel picture and its gap
 
 }  // namespace
 
@@ -47,6 +48,16 @@ public:
     explicit CBaseTabBar(CBaseTabCtrl* owner) : QTabBar(owner), m_owner(owner) {}
 
 protected:
+    // Drawn by the owner, every label leaves room for a picture once any tab
+    // has one; a tab without its own picture is made that much wider.
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        if (m_owner->m_ownerDrawFixed && tabIcon(index).isNull() && m_owner->HasImageList())
+            size.rwidth() += PictureRoom;
+        return size;
+    }
+
     void paintEvent(QPaintEvent* e) override
     {
         if (m_owner->m_drawStyle == enTabDrawStyle_Full)
@@ -137,6 +148,11 @@ bool CBaseTabCtrl::HasImageList() const
         if (!tabIcon(i).isNull())
             return true;
     return false;
+}
+
+QString CBaseTabCtrl::GetItemText(int index) const
+{
+    return tabText(index).left(MaxTabText);
 }
 
 void CBaseTabCtrl::DrawItem(TabDrawItem&) {}
@@ -280,12 +296,12 @@ void CEnTabCtrl::DrawItem(TabDrawItem& item)
     r.top += selected ? 4 : 3;
     dc.setBackgroundMode(Qt::TransparentMode);
 
-    QString text = tabText(item.itemID).left(MaxTabText);
+    QString text = GetItemText(item.itemID);
     if (HasImageList()) {
         const QIcon icon = tabIcon(item.itemID);
         if (!icon.isNull())
             dc.drawPixmap(r.TopLeft(), icon.pixmap(iconSize(), 1.0));
-        r.left += 19;
+        r.left += PictureRoom;
     }
     r.right -= 3;
     FitTextWithEllipsis(text, dc.fontMetrics(), r.Width());

@@ -75,6 +75,8 @@ public:
     CRect GetDisplayRect() const;
     // Whether any tab shows a picture: then every label leaves room for one.
     bool HasImageList() const;
+    // A tab's label as the drawing operations get it: at most 99 characters.
+    QString GetItemText(int index) const;
 
     virtual void DrawItem(TabDrawItem& item);
     virtual void DrawDisplayBorder(TabDrawItem& item);

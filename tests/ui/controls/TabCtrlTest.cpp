@@ -276,6 +276,28 @@ TEST_F(TabLook, WithoutTitleStripTheTabRowStandsOnTheTheme)
     EXPECT_EQ(grab.pixelColor(395, 3), THEME_BACK_COLOR);
 }
 
+TEST_F(TabLook, LabelsAreCutToNinetyNineCharacters)
+{
+    CEnTabCtrl tabs;
+    tabs.addTab(new QWidget, QString(120, QLatin1Char('x')));
+    tabs.addTab(new QWidget, QStringLiteral("Tree"));
+    EXPECT_EQ(tabs.GetItemText(0), QString(99, QLatin1Char('x')));
+    EXPECT_EQ(tabs.GetItemText(1), QStringLiteral("Tree"));
+}
+
+TEST_F(TabLook, TabPictureSitsAtTheFaceCorner)
+{
+    CEnTabCtrl tabs;
+    tabs.addTab(new QWidget, LoadIconResource(177), QStringLiteral("Checked"));
+    tabs.addTab(new QWidget, QStringLiteral("Plain"));
+    EXPECT_TRUE(tabs.HasImageList());
+    const QImage grab = PaintToolTabs(tabs, {}, QStringLiteral("tabs-style2-icon"));
+    const CRect selected = tabs.GetItemRect(0);
+    // The picture's box outline is one pixel in from its corner; the
+    // selected face starts two pixels above the tab and the picture 4 below that.
+    EXPECT_EQ(grab.pixelColor(selected.left + 3 + 1, selected.top + 2 + 1), Rgb(128, 128, 128));
+}
+
 TEST_F(TabLook, OwnerDrawnTabsAndSystemTabsPaint)
 {
     for (int style : {0, 1}) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QWidget>
@@ -14,11 +15,11 @@
 
 namespace uitest {
 
-// Saves the picture as <build folder>/ui-grabs/<name>.png for a reader to look
-// at, and returns it.
+// Saves the picture as ui-grabs/<name>.png beside the test program (in the
+// build folder) for a reader to look at, and returns it.
 inline QImage SaveGrab(const QImage& image, const QString& name)
 {
-    const QDir folder(QDir::current().filePath(QStringLiteral("ui-grabs")));
+    const QDir folder(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ui-grabs")));
     folder.mkpath(QStringLiteral("."));
     image.save(folder.filePath(name + QStringLiteral(".png")));
     return image;
