@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -76,6 +77,25 @@ int TextFlagsOf(unsigned format)
     return flags;
 }
 
+// Start and extent of a bitmap of natural size `natural` between lo and hi:
+// an area without extent takes the natural size at lo; otherwise the extent
+// is cut to the area and the first flag present of start, centre and end
+// places it, centring and end alignment going by the natural size.
+std::pair<int, int> PlaceOnAxis(int lo, int hi, int natural, unsigned flags, unsigned start, unsigned centre,
+                                unsigned end)
+{
+    if (lo == hi)
+        return {lo, natural};
+    const int extent = std::min(hi - lo, natural);
+    if (flags & start)
+        return {lo, extent};
+    if (flags & centre)
+        return {lo + (hi - lo - natural) / 2, extent};
+    if (flags & end)
+        return {hi - natural, extent};
+    return {lo, extent};
+}
+
 }  // namespace
 
 void DrawGradient(QPainter& dc, const CRect& area, QColor from, QColor to, float split)
@@ -109,26 +129,10 @@ CRect DrawBitmap(QPainter& dc, unsigned id, const CRect& area, unsigned flags)
         return area;
     }
 
-    int x = area.left, w = bw;
-    if (area.left != area.right) {
-        w = std::min(area.Width(), bw);
-        if (flags & enDrawBitmap_Left)
-            x = area.left;
-        else if (flags & enDrawBitmap_HCenter)
-            x = area.left + (area.right - area.left - bw) / 2;
-        else if (flags & enDrawBitmap_Right)
-            x = area.right - bw;
-    }
-    int y = area.top, h = bh;
-    if (area.top != area.bottom) {
-        h = std::min(area.Height(), bh);
-        if (flags & enDrawBitmap_Top)
-            y = area.top;
-        else if (flags & enDrawBitmap_VCenter)
-            y = area.top + (area.bottom - area.top - bh) / 2;
-        else if (flags & enDrawBitmap_Bottom)
-            y = area.bottom - bh;
-    }
+    const auto [x, w] = PlaceOnAxis(area.left, area.right, bw, flags, enDrawBitmap_Left, enDrawBitmap_HCenter,
+                                    enDrawBitmap_Right);
+    const auto [y, h] = PlaceOnAxis(area.top, area.bottom, bh, flags, enDrawBitmap_Top, enDrawBitmap_VCenter,
+                                    enDrawBitmap_Bottom);
     bitmap.DrawStretched(dc, x, y, w, h);
     return CRect(x, y, x + w, y + h);
 }

@@ -14,6 +14,13 @@ using uitest::Rgb;
 
 namespace {
 
+QFont PixelFont(int pixels)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
 QColor Pixel(const QImage& image, int x, int y)
 {
     return image.pixelColor(x, y);
@@ -21,11 +28,9 @@ QColor Pixel(const QImage& image, int x, int y)
 
 TEST(DrawGradient, FullSplitStepsEveryRowAndNeverReachesTheEndColour)
 {
-    QImage image = Canvas(4, 12);
-    {
-        QPainter dc(&image);
+    const QImage image = uitest::Painted(4, 12, [&](QPainter& dc) {
         DrawGradient(dc, CRect(0, 1, 4, 11), Rgb(0, 0, 0), Rgb(100, 0, 0), 1.0f);
-    }
+    });
     uitest::SaveGrab(image, "gradient-full");
     for (int row = 0; row < 10; ++row)
         EXPECT_EQ(Pixel(image, 2, 1 + row), Rgb(10 * row, 0, 0)) << "row " << row;
@@ -35,11 +40,9 @@ TEST(DrawGradient, FullSplitStepsEveryRowAndNeverReachesTheEndColour)
 
 TEST(DrawGradient, LineLeavesOutTheRightEdge)
 {
-    QImage image = Canvas(6, 2);
-    {
-        QPainter dc(&image);
+    const QImage image = uitest::Painted(6, 2, [&](QPainter& dc) {
         DrawGradient(dc, CRect(1, 0, 4, 1), Rgb(0, 0, 0), Rgb(0, 0, 0), 1.0f);
-    }
+    });
     EXPECT_EQ(Pixel(image, 0, 0), Rgb(255, 255, 255));
     EXPECT_EQ(Pixel(image, 1, 0), Rgb(0, 0, 0));
     EXPECT_EQ(Pixel(image, 3, 0), Rgb(0, 0, 0));
@@ -48,11 +51,9 @@ TEST(DrawGradient, LineLeavesOutTheRightEdge)
 
 TEST(DrawGradient, HalfSplitGoesThereAndBack)
 {
-    QImage image = Canvas(2, 15);
-    {
-        QPainter dc(&image);
+    const QImage image = uitest::Painted(2, 15, [&](QPainter& dc) {
         DrawGradient(dc, CRect(0, 0, 2, 15), Rgb(0, 0, 0), Rgb(150, 75, 30), 0.5f);
-    }
+    });
     // The upper share is 7.5: seven rows go up, eight rows come back.
     for (int row = 0; row < 7; ++row)
         EXPECT_EQ(Pixel(image, 0, row), Rgb(int(row * 20.0), int(row * 10.0), int(row * 4.0))) << row;
@@ -64,12 +65,10 @@ TEST(DrawGradient, HalfSplitGoesThereAndBack)
 
 TEST(DrawGradient, EmptyAreaDrawsNothing)
 {
-    QImage image = Canvas(4, 4);
-    {
-        QPainter dc(&image);
+    const QImage image = uitest::Painted(4, 4, [&](QPainter& dc) {
         DrawGradient(dc, CRect(0, 2, 4, 2), Rgb(0, 0, 0), Rgb(0, 0, 0), 1.0f);
         DrawGradient(dc, CRect(2, 0, 2, 4), Rgb(0, 0, 0), Rgb(0, 0, 0), 1.0f);
-    }
+    });
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(Pixel(image, x, y), Rgb(255, 255, 255));
@@ -77,11 +76,9 @@ TEST(DrawGradient, EmptyAreaDrawsNothing)
 
 TEST(DrawTwoBandGradient, OddHeightGivesTheLowerBandTheExtraRow)
 {
-    QImage image = Canvas(2, 21);
-    {
-        QPainter dc(&image);
+    const QImage image = uitest::Painted(2, 21, [&](QPainter& dc) {
         DrawTwoBandGradient(dc, CRect(0, 0, 2, 21), Rgb(0, 0, 0), Rgb(100, 0, 0), Rgb(0, 200, 0), Rgb(0, 90, 0));
-    }
+    });
     EXPECT_EQ(Pixel(image, 0, 0), Rgb(0, 0, 0));
     EXPECT_EQ(Pixel(image, 0, 9), Rgb(90, 0, 0));     // 10 rows of 10
     EXPECT_EQ(Pixel(image, 0, 10), Rgb(0, 200, 0));   // lower band starts
@@ -90,11 +87,9 @@ TEST(DrawTwoBandGradient, OddHeightGivesTheLowerBandTheExtraRow)
 
 TEST(DrawRectOutline, SetsTheRightColumnAndBottomRowToo)
 {
-    QImage image = Canvas(12, 12);
-    {
-        QPainter dc(&image);
+    const QImage image = uitest::Painted(12, 12, [&](QPainter& dc) {
         DrawRectOutline(dc, CRect(0, 0, 10, 10), Rgb(0, 0, 255));
-    }
+    });
     uitest::SaveGrab(image, "outline");
     for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {0, 10}, {10, 10}, {5, 0}, {10, 5}, {5, 10}, {0, 5}})
         EXPECT_EQ(Pixel(image, x, y), Rgb(0, 0, 255)) << x << "," << y;
@@ -105,11 +100,9 @@ TEST(DrawRectOutline, SetsTheRightColumnAndBottomRowToo)
 
 TEST(Draw3dRect, TopLeftAndBottomRightColours)
 {
-    QImage image = Canvas(6, 6);
-    {
-        QPainter dc(&image);
+    const QImage image = uitest::Painted(6, 6, [&](QPainter& dc) {
         Draw3dRect(dc, CRect(1, 1, 5, 5), Rgb(255, 0, 0), Rgb(0, 0, 255));
-    }
+    });
     EXPECT_EQ(Pixel(image, 1, 1), Rgb(255, 0, 0));
     EXPECT_EQ(Pixel(image, 3, 1), Rgb(255, 0, 0));
     EXPECT_EQ(Pixel(image, 1, 3), Rgb(255, 0, 0));
@@ -174,12 +167,10 @@ TEST(DrawBitmap, DrawsTheResourceWhereItSaysAndNothingElse)
 {
     const QImage source = LoadBitmapResource(171);
     ASSERT_FALSE(source.isNull());
-    QImage image = Canvas(120, 40);
-    {
-        QPainter dc(&image);
+    const QImage image = uitest::Painted(120, 40, [&](QPainter& dc) {
         DrawBitmap(dc, 171, CRect(10, 10, 110, 30), enDrawBitmap_Right | enDrawBitmap_VCenter);
         DrawBitmap(dc, 4711, CRect(0, 0, 120, 40), enDrawBitmap_Left);
-    }
+    });
     uitest::SaveGrab(image, "bitmap-171");
     for (auto [x, y] : {std::pair{0, 0}, {8, 8}, {15, 16}})
         EXPECT_EQ(Pixel(image, 94 + x, 11 + y), source.pixelColor(x, y)) << x << "," << y;
@@ -202,11 +193,9 @@ TEST(CVMBitmap, TilesCutTheLastRowAndColumn)
             piece.setPixelColor(x, y, Rgb(x * 10, y * 10, 0));
     CVMBitmap bitmap;
     bitmap.Attach(piece);
-    QImage image = Canvas(50, 30);
-    {
-        QPainter dc(&image);
+    const QImage image = uitest::Painted(50, 30, [&](QPainter& dc) {
         EXPECT_TRUE(bitmap.DrawTiled(dc, 2, 3, 40, 20));
-    }
+    });
     EXPECT_EQ(Pixel(image, 2, 3), Rgb(0, 0, 0));
     EXPECT_EQ(Pixel(image, 2 + 33, 3 + 17), Rgb(10, 10, 0));    // third column, second row
     EXPECT_EQ(Pixel(image, 2 + 39, 3 + 19), Rgb(70, 30, 0));    // last pixel: 8 wide, 4 high
@@ -236,12 +225,8 @@ TEST(CTitleStripBmp, LeftPictureThenTiledFill)
     CTitleStripBmp strip;
     strip.SetBitmaps(169, 168);
     strip.SetRect(CRect(0, -50, 700, 20));
-    QImage image = Canvas(700, 30);
     CRect fill;
-    {
-        QPainter dc(&image);
-        fill = strip.Draw(dc);
-    }
+    const QImage image = uitest::Painted(700, 30, [&](QPainter& dc) { fill = strip.Draw(dc); });
     uitest::SaveGrab(image, "title-strip");
     EXPECT_EQ(fill, CRect(559, -50, 700, 20));
     const QImage left = LoadBitmapResource(169);
@@ -253,13 +238,11 @@ TEST(CTitleStripBmp, LeftPictureThenTiledFill)
 
 TEST(DrawIconResource, DrawsTheIconAtTheRequestedSize)
 {
-    QImage image = Canvas(40, 40);
-    {
-        QPainter dc(&image);
+    const QImage image = uitest::Painted(40, 40, [&](QPainter& dc) {
         DrawIconResource(dc, 177, QPoint(4, 4), 16);
         DrawIconResource(dc, 176, QPoint(20, 4), 32);
         DrawIconResource(dc, 4711, QPoint(0, 20), 16);
-    }
+    });
     uitest::SaveGrab(image, "icons");
     // The box outline of the check-box icons sits one pixel in.
     EXPECT_NE(Pixel(image, 4 + 1, 4 + 1), Rgb(255, 255, 255));
@@ -274,9 +257,7 @@ TEST(DrawText, CalcRectMeasuresWithoutDrawing)
 {
     QImage image = Canvas(200, 40);
     QPainter dc(&image);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    dc.setFont(font);
+    dc.setFont(PixelFont(12));
     const QFontMetrics metrics = dc.fontMetrics();
     QString text = QStringLiteral("Members");
     CRect area(5, 6, 100, 30);
@@ -324,8 +305,7 @@ TEST(DrawTextWithFont, LeavesColourAndTransparencyButRestoresTheFont)
 {
     QImage image = Canvas(100, 30);
     QPainter dc(&image);
-    QFont before(QStringLiteral("DejaVu Sans"));
-    before.setPixelSize(9);
+    const QFont before = PixelFont(9);
     dc.setFont(before);
     dc.setBackgroundMode(Qt::OpaqueMode);
     CRect area(0, 0, 100, 30);

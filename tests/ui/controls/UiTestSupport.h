@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,17 @@ inline QImage Canvas(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
+    return image;
+}
+
+// A white picture with what `paint` draws on it.
+template <typename Paint>
+QImage Painted(int width, int height, Paint paint)
+{
+    QImage image = Canvas(width, height);
+    QPainter dc(&image);
+    paint(dc);
+    dc.end();
     return image;
 }
 
