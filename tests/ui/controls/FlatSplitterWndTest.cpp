@@ -3,6 +3,8 @@
 
 #include "UiTestSupport.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -101,25 +103,39 @@ TEST(CFlatSplitterWnd, BarAndBorderAreThemedAndSunken)
     EXPECT_EQ(grab.pixelColor(300, 299), highlight);
 }
 
+// Drags the bar with the left button held, as a user does.
+void DragBar(CFlatSplitterWnd& splitter, int fromX, int toX)
+{
+    QSplitterHandle* bar = splitter.handle(1);
+    const QPoint start(fromX - bar->x(), bar->height() / 2);
+    const QPoint stop(toX - bar->x(), bar->height() / 2);
+    auto send = [bar](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, bar->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(bar, &e);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, stop, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, stop, Qt::LeftButton, Qt::NoButton);
+}
+
 TEST(CFlatSplitterWnd, DraggedBarSetsTheTreeWidthAndNarrowEditorCollapses)
 {
     TwoPanes w;
     w.splitter.SetColumnInfo(1, 0, 100);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.splitter));
-    w.tree->setMinimumWidth(0);
-    w.editor->setMinimumWidth(0);
 
-    w.splitter.setSizes({300, 293});
-    emit w.splitter.splitterMoved(301, 1);
+    DragBar(w.splitter, 203, 303);
     EXPECT_EQ(w.splitter.GetColumnInfo(0).nIdealSize, 300);
     EXPECT_EQ(w.tree->width(), 300);
-    EXPECT_EQ(w.editor->width(), 293);
+    EXPECT_EQ(w.editor->geometry(), QRect(306, 1, 293, 298));
 
-    w.splitter.setSizes({550, 43});
-    emit w.splitter.splitterMoved(551, 1);
+    // Less than the editor's minimum of 100 is left: the editor hides and
+    // the tree takes its width plus 2.
+    DragBar(w.splitter, 303, 553);
     EXPECT_EQ(w.splitter.GetColumnInfo(1).nCurSize, 0);
     EXPECT_EQ(w.splitter.GetColumnInfo(0).nCurSize, 550 + 43 + 2);
     EXPECT_EQ(w.splitter.sizes().value(1), 0);
+    uitest::Grab(w.splitter, "flat-splitter-collapsed");
 }
 
 }  // namespace

@@ -195,9 +195,12 @@ TEST_F(TabLook, FullPaintDrawsTheCurrentTabLastAndTaller)
     }
 }
 
-QImage PaintToolTabs(CEnTabCtrl& tabs, const QStringList& labels, const QString& grabName)
+// Sets the control up as the element editor does (the tool's look unless
+// told otherwise), shows it and grabs it.
+QImage PaintToolTabs(CEnTabCtrl& tabs, const QStringList& labels, const QString& grabName,
+                     std::uint32_t look = enTabLook_Flat | enTabLook_Selection | enTabLook_BackTabs)
 {
-    CEnTabCtrl::SetCustomLook(true, enTabLook_Flat | enTabLook_Selection | enTabLook_BackTabs);
+    CEnTabCtrl::SetCustomLook(true, look);
     QFont font(QString::fromLatin1(THEME_FONT_FACE));
     font.setPixelSize(11);
     font.setBold(true);
@@ -274,6 +277,31 @@ TEST_F(TabLook, WithoutTitleStripTheTabRowStandsOnTheTheme)
     const QImage grab = PaintToolTabs(tabs, {QStringLiteral("General"), QStringLiteral("Tree")},
                                       QStringLiteral("tabs-style2-nostrip"));
     EXPECT_EQ(grab.pixelColor(395, 3), THEME_BACK_COLOR);
+}
+
+TEST_F(TabLook, GradientFacesStepEveryTwoRows)
+{
+    CEnTabCtrl tabs;
+    UseKnownSystemColours(tabs);
+    const QImage gradient = PaintToolTabs(tabs, {QStringLiteral("General"), QStringLiteral("Tree")},
+                                          QStringLiteral("tabs-style2-gradient"), enTabLook_Gradient | enTabLook_Color);
+
+    // The unselected tab runs from its face to the background darkened to
+    // 0.7 over its height (two pixels more than its rectangle's).
+    const CRect r = tabs.GetItemRect(1);
+    const int height = r.Height();
+    const QColor face = tabs.GetTabFaceColor(false);
+    const QColor end = DarkenColor(Back, 0.7f);
+    auto band = [&](int i) {
+        auto channel = [&](int a, int b) { return a + (i * (b - a)) / height; };
+        return Rgb(channel(face.red(), end.red()), channel(face.green(), end.green()), channel(face.blue(), end.blue()));
+    };
+    EXPECT_EQ(face, DarkenColor(Back, 0.9f));
+    for (int i : {2, 3, 6, 7})
+        EXPECT_EQ(gradient.pixelColor(r.left + 2, r.top + i), band(i / 2 * 2)) << i;
+    // Without back tabs an unselected tab has only dark separators.
+    EXPECT_EQ(gradient.pixelColor(r.right - 1, r.top + 4), DarkenColor(face, 0.75f));
+    EXPECT_EQ(gradient.pixelColor(r.left, r.top + 4), band(4));
 }
 
 TEST_F(TabLook, LabelsAreCutToNinetyNineCharacters)
