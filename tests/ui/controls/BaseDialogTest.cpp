@@ -130,6 +130,26 @@ TEST(CBaseDialog, DerivedPagesDrawTheirOwnBackground)
     EXPECT_EQ(grab.pixelColor(50, 40), THEME_BACK_COLOR);
 }
 
+TEST(CBaseDialog, WorksAsAChildPage)
+{
+    QWidget host;
+    host.resize(200, 120);
+    auto* page = new CBaseDialog(0, &host);
+    page->setWindowFlags(Qt::Widget);
+    page->setGeometry(50, 30, 100, 60);
+    auto* edit = new QLineEdit(page);
+    edit->setReadOnly(true);
+    edit->setGeometry(10, 10, 80, 22);
+    page->show();
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const QImage grab = uitest::Grab(host, "base-dialog-page");
+    EXPECT_FALSE(page->isWindow());
+    EXPECT_EQ(grab.pixelColor(55, 85), THEME_BACK_COLOR);
+    EXPECT_EQ(grab.pixelColor(50 + 50, 30 + 21), THEME_BACK_COLOR);
+    EXPECT_NE(grab.pixelColor(10, 10), THEME_BACK_COLOR);
+}
+
 TEST(CCfgEdit, ColoursItselfAwayFromAThemedDialog)
 {
     QWidget plain;
