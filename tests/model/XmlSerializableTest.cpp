@@ -164,7 +164,7 @@ TEST(XmlSerializableWriters, FormatNumbersAndBooleans)
         int precision;
         const char* text;
     };
-    const Case cases[] = {{2.6, 0, "3"}, {3.14159, 2, "3.14"}, {-0.25, 1, "-0.2"}, {2.0, 3, "2.000"},
+    const Case cases[] = {{2.6, 0, "3"}, {3.14159, 2, "3.14"}, {-0.25, 1, "-0.3"}, {2.0, 3, "2.000"},
                           {1234567.5, 1, "1234567.5"}, {0.0, 0, "0"}, {2.6, -5, "3"}};
     for (const Case& c : cases) {
         EXPECT_EQ(Written([&](XmlNode p, XmlDocument& d) {
