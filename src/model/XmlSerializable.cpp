@@ -85,9 +85,10 @@ void CXmlSerializable::AppendMemberNode(const zqString& name, int value, XmlNode
     AppendMemberNode(name, zqString(CString(std::to_wstring(value))), parent, document);
 }
 
+// A long is written as the target's 32-bit long holds it.
 void CXmlSerializable::AppendMemberNode(const zqString& name, long value, XmlNode parent, XmlDocument& document)
 {
-    AppendMemberNode(name, zqString(CString(std::to_wstring(value))), parent, document);
+    AppendMemberNode(name, zqString(CString(std::to_wstring(SaturateToTargetLong(value)))), parent, document);
 }
 
 void CXmlSerializable::AppendMemberNode(const zqString& name, bool value, XmlNode parent, XmlDocument& document)
