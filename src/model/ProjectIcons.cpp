@@ -82,11 +82,10 @@ zqString GetProjectIconsNodeName() { return L"ProjectIcons"; }
 zqString EncodeIconHexData(const std::vector<unsigned char>& bytes)
 {
     static const wchar_t digits[] = L"0123456789ABCDEF";
-    std::wstring text;
-    text.reserve(bytes.size() * 2);
-    for (unsigned char b : bytes) {
-        text += digits[b >> 4];
-        text += digits[b & 0x0F];
+    std::wstring text(bytes.size() * 2, L'0');
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        text[2 * i] = digits[bytes[i] >> 4];
+        text[2 * i + 1] = digits[bytes[i] & 0x0F];
     }
     return zqString(CString(std::move(text)));
 }

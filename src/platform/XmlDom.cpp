@@ -21,6 +21,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -965,7 +966,9 @@ bool XmlDocument::Load(const CString& path)
     if (in.is_open() && !readable)
         openError = EISDIR;
     if (readable) {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::ostringstream content;
+        content << in.rdbuf();
+        bytes = std::move(content).str();
         readable = !in.bad();
     }
     if (!readable) {
