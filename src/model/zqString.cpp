@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
+#include <cfloat>
+#include <cmath>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
@@ -124,7 +126,10 @@ double zqString::ToDouble() const
     }
     // strtod follows the process locale; the project file always uses ".".
     static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return strtod_l(number.c_str(), nullptr, c);
+    const double value = strtod_l(number.c_str(), nullptr, c);
+    // Too large for a double: the largest one, which is written as a number
+    // again (an infinity would be written as a word that reads as 0).
+    return std::isinf(value) ? std::copysign(DBL_MAX, value) : value;
 }
 
 int zqString::operator==(const wchar_t* text) const { return Compare(text) == 0 ? 1 : 0; }

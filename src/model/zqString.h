@@ -36,7 +36,8 @@ public:
     // No error detection: text that does not begin with a number gives 0;
     // out-of-range values saturate (ToLong at the 32-bit limits, as ToInt).
     // ToDouble reads white space, sign, digits, "." and fraction and an
-    // exponent, and ignores the rest.
+    // exponent, and ignores the rest; beyond the range of a double it gives
+    // the largest one.
     int ToInt() const;
     long ToLong() const;
     double ToDouble() const;

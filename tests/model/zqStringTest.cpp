@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 TEST(zqString, Conversions)
 {
     struct Case {
@@ -48,7 +50,7 @@ TEST(zqString, DoubleReadsOnlyDecimalNumbers)
         {L"0x10", 0.0},     {L"inf", 0.0},       {L"-INF", 0.0},     {L"nan", 0.0},      {L"Infinity", 0.0},
         {L"\t -1.5e3x", -1500.0}, {L"1e", 1.0},    {L"2E+", 2.0},      {L"5E-1", 0.5},     {L".5", 0.5},
         {L"-.25", -0.25},   {L"1.e2", 100.0},    {L".", 0.0},        {L"+", 0.0},        {L"-e5", 0.0},
-        {L"007.50", 7.5},   {L"1,5", 1.0},       {L"1e-400", 0.0},
+        {L"007.50", 7.5},   {L"1,5", 1.0},       {L"1e-400", 0.0},   {L"1e400", DBL_MAX}, {L"-1e999", -DBL_MAX},
     };
     for (const auto& c : cases)
         EXPECT_EQ(zqString(c.text).ToDouble(), c.value) << CString(c.text).ToUtf8();
