@@ -17,6 +17,15 @@
 
 namespace {
 
+// N from first, doubled four times, with the fitted complexity.
+template <int First>
+void DoublingSizes(benchmark::internal::Benchmark* b)
+{
+    for (int n = First; n <= 16 * First; n *= 2)
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
 std::string BenchPath()
 {
     return (std::filesystem::temp_directory_path() / "pellacor_storagebench.xml").string();
@@ -48,14 +57,7 @@ void BM_LoadMembersOfOneName(benchmark::State& state)
     state.SetComplexityN(count);
     std::remove(path.c_str());
 }
-BENCHMARK(BM_LoadMembersOfOneName)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Arg(16000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_LoadMembersOfOneName)->Apply(DoublingSizes<1000>);
 
 std::string SplitCdataDocument(int parts)
 {
@@ -81,13 +83,6 @@ void BM_LoadSplitCdata(benchmark::State& state)
     }
     state.SetComplexityN(parts);
 }
-BENCHMARK(BM_LoadSplitCdata)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Arg(80000)
-    ->Arg(160000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_LoadSplitCdata)->Apply(DoublingSizes<10000>);
 
 } // namespace
