@@ -381,6 +381,36 @@ void OnEntityDecl(void* userData, const xmlChar* name, int type, const xmlChar* 
     xmlSAX2EntityDecl(userData, name, type, publicId, systemId, content);
 }
 
+// Deeper nesting is refused, as libxml2 itself does under its large-document
+// option from 2.11 on (the older one sets no bound at all): the tree is freed
+// and read by recursive walks, which a hostile file must not exhaust.
+constexpr int MaxElementDepth = 2048;
+
+void OnStartElementNs(void* userData, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
+                      int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
+                      const xmlChar** attributes)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    if (ctxt->nameNr >= MaxElementDepth) {
+        auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
+        if (collector && !collector->have) {
+            collector->have = true;
+            collector->code = XML_ERR_INTERNAL_ERROR;
+            collector->line = xmlSAX2GetLineNumber(ctxt);
+            collector->column = xmlSAX2GetColumnNumber(ctxt);
+            collector->message = "Excessive depth in document: more than " + std::to_string(MaxElementDepth) +
+                                 " nested elements";
+        }
+        if (collector)
+            collector->stopped = true;
+        ctxt->wellFormed = 0;
+        xmlStopParser(ctxt);
+        return;
+    }
+    xmlSAX2StartElementNs(userData, localName, prefix, uri, namespaceCount, namespaces, attributeCount,
+                          defaultedCount, attributes);
+}
+
 void IgnoreMessage(void*, const char*, ...) {}
 
 // Errors libxml2 raises without a parser context (the encoders') go to its
@@ -996,11 +1026,13 @@ bool XmlDocument::LoadFromMemory(std::string_view bytes, const CString& url)
             ctxt->_private = &collector;
             ctxt->sax->serror = OnStructuredError;
             ctxt->sax->entityDecl = OnEntityDecl;
+            ctxt->sax->startElementNs = OnStartElementNs;
             std::string u = url.ToUtf8();
             // No NOENT (entities stay references), no DTDLOAD/DTDATTR, no
             // XInclude, no network. HUGE lifts the size and depth limits, so
             // whatever a save writes (a large icon's CDATA, deeply nested
-            // classes) loads again; OnEntityDecl keeps entities harmless.
+            // classes) loads again; OnEntityDecl keeps entities harmless and
+            // OnStartElementNs bounds the depth.
             loaded = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), u.c_str(), nullptr,
                                        XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
             if (loaded && (!ctxt->wellFormed || collector.stopped)) {

@@ -294,6 +294,25 @@ TEST(XmlDom, LargeAndDeepDocumentsThatSaveAlsoLoad)
         ++depth;
     EXPECT_EQ(depth, 600);
     EXPECT_EQ(W(n.Text()), L"bottom");
+
+    // Nesting without bound is refused before it exhausts the stack.
+    std::string nested;
+    for (int level = 0; level < 100000; ++level)
+        nested += "<L>";
+    XmlDocument hostile;
+    EXPECT_FALSE(hostile.LoadFromMemory(nested, L"deep"));
+    EXPECT_NE(W(hostile.ParseError().reason).find(L"Excessive depth"), std::wstring::npos)
+        << W(hostile.ParseError().reason);
+    const auto nestedTo = [](int levels) {
+        std::string text;
+        for (int level = 0; level < levels; ++level)
+            text += "<L>";
+        for (int level = 0; level < levels; ++level)
+            text += "</L>";
+        return text;
+    };
+    EXPECT_TRUE(hostile.LoadFromMemory(nestedTo(2048), L"limit"));
+    EXPECT_FALSE(hostile.LoadFromMemory(nestedTo(2049), L"beyond"));
 }
 
 TEST(XmlDom, EntitiesReferringToOtherEntitiesAreRefused)
