@@ -12,13 +12,8 @@
 #include <string_view>
 #include <vector>
 
-// Orders file names by their UTF-16 code units, case-sensitively and without
-// any locale, whatever the width of wchar_t.
-struct CodeUnitLess {
-    bool operator()(const zqString& a, const zqString& b) const;
-};
-
-// File name (with extension, no folder) -> full path of the written file.
+// File name (with extension, no folder) -> full path of the written file,
+// ordered by UTF-16 code units (CodeUnitLess, platform/CString.h).
 using GeneratedFileMap = std::map<zqString, zqString, CodeUnitLess>;
 
 // The text that starts the stamp line; the comparison of old and new files
