@@ -23,3 +23,12 @@ bool CreateGenerationFolder(const zqString& path);
 
 // Refuses a class tree whose generated code would not compile or would lose data: one error line through reportError for each refusal; false when any.
 bool CheckClassTree(CXmlProject* project, const std::function<void(const zqString&)>& reportError);
+
+// Long, Double, String and Boolean members are stored; a member of any other
+// DataType (0, Date, a code out of range) has no type in the generated code
+// and is left out of it.
+bool HasStorageType(int dataType);
+
+// One warning line through reportWarning for each member of the class tree
+// that is left out of the generated code for want of a storage type.
+void ReportMembersWithoutStorage(CXmlProject* project, const std::function<void(const zqString&)>& reportWarning);

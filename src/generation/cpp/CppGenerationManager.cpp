@@ -76,6 +76,20 @@ bool CCppGenerationManager::Generate(const zqString& startupDirectory, CXmlProje
 {
     // A disk error that escapes as an exception ends the run as a failure
     // instead of taking the application down.
+    // A failed write is reported as it happens, between the lines of the
+    // step that made it; the reporter lives as long as the run.
+    struct WriteReporter {
+        explicit WriteReporter(CCppGenerationManager* manager)
+        {
+            GeneratedFileFailures.SetReporter([manager](const zqString& path) {
+                ++manager->failedFiles_;
+                manager->ReportError(FormatZq(L"Unable to write file %s", path));
+            });
+        }
+        ~WriteReporter() { GeneratedFileFailures.SetReporter(nullptr); }
+        WriteReporter(const WriteReporter&) = delete;
+        WriteReporter& operator=(const WriteReporter&) = delete;
+    } reporter(this);
     try {
         return RunGeneration(startupDirectory, project);
     } catch (const std::exception& e) {
@@ -102,7 +116,6 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
     GeneratedSourceFiles.clear();
     GeneratedHeaderFiles.clear();
     GeneratedFileFailures.Clear();
-    reportedFailures_ = 0;
 
     if (!CheckSettings())
         return false;
@@ -122,7 +135,6 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
     }
     GenerateResourceIds();
     WriteAllComponents();
-    ReportFailedWrites();
     ReportDone(L"Classes generation complete.");
 
     ReportBegin(L"Copying files ...");
@@ -131,16 +143,14 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
     CopyProjectTemplates(listener_);
     WriteModuleDefinitions();
     WritePostBuildScripts();
-    CopyStorageFiles();
-    CopyHeaders();
-    ReportFailedWrites();
+    CopyStorageFiles(listener_);
+    CopyHeaders(listener_);
     ReportDone(L"All files have been copied.");
 
     if (cppSettings_->GetGenerateTestProject()) {
         ReportBegin(L"Creating Test Project ...");
         CreateTestProject();
         WriteTestProjectDialog();
-        ReportFailedWrites();
         ReportDone(L"Test Project Created.");
         for (const zqString& note : pendingNotes_)
             ReportNotStarted(note);
@@ -164,11 +174,29 @@ bool CCppGenerationManager::CheckSettings()
                                                      {L"Start-up directory", GetStartupDirectory()}});
     if (!CheckClassTree(project_, [this](const zqString& text) { ReportError(text); }))
         ok = false;
+    if (!CheckResourcesOffset())
+        ok = false;
     if (!ok)
         return false;
 
     ReportDone(L"Settings checked.");
+    ReportMembersWithoutStorage(project_, [this](const zqString& text) { ReportWarning(text); });
     return true;
+}
+
+bool CCppGenerationManager::CheckResourcesOffset()
+{
+    // The icon ids of TreeIcons.h run from the offset upwards, and a resource
+    // id is a 16-bit number other than 0.
+    CCppResourceGenerator resources;
+    resources.SetProject(project_);
+    const long long count = resources.GetIconIdCount();
+    const long long first = cppSettings_->GetResourcesOffset();
+    if (count == 0 || (first >= 1 && first + count - 1 <= 65535))
+        return true;
+    ReportError(FormatZq(L"Resources offset %d puts the %d icon id(s) outside 1 to 65535.",
+                         cppSettings_->GetResourcesOffset(), static_cast<int>(count)));
+    return false;
 }
 
 void CCppGenerationManager::CreateFolders()
@@ -195,15 +223,6 @@ void CCppGenerationManager::CreateFolders()
         folders.push_back(f + L"\\testProject\\res");
     }
     failedFolders_ += CreateFolderList(folders);
-}
-
-void CCppGenerationManager::ReportFailedWrites()
-{
-    const std::vector<zqString>& failed = GeneratedFileFailures.Paths();
-    for (; reportedFailures_ < failed.size(); ++reportedFailures_) {
-        ++failedFiles_;
-        ReportError(FormatZq(L"Unable to write file %s", failed[reportedFailures_]));
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -422,6 +441,7 @@ void CCppGenerationManager::RunBuildScript()
     // A script left over from an earlier run must not be started instead.
     if (!WriteGeneratedFile(path, MakeBuildScriptText(), false)) {
         ReportError(FormatZq(L"Unable to write file %s", path));
+        ReportSkipped(L"Visual C++ was not started: runVc.vbs could not be written.");
         return;
     }
     if (Launch(L"open", path, zqString(), enLaunchShow_Hidden))
@@ -457,8 +477,8 @@ zqString CCppGenerationManager::TestProjectFolder() const
 void CCppGenerationManager::CreateTestProject()
 {
     const zqString templates = GetStartupDirectory() + L"\\templates\\testProject";
-    CopyFolderFiles(templates, TestProjectFolder());
-    CopyFolderFiles(templates + L"\\res", TestProjectFolder() + L"\\res");
+    CopyFolderFiles(templates, TestProjectFolder(), listener_);
+    CopyFolderFiles(templates + L"\\res", TestProjectFolder() + L"\\res", listener_);
     WriteTestProjectScript();
 }
 
@@ -510,7 +530,9 @@ zqString CCppGenerationManager::MakeTestProjectScriptText() const
 void CCppGenerationManager::WriteTestProjectScript()
 {
     const zqString path = TestProjectFolder() + L"\\testProjectVc.vbs";
-    WriteGeneratedFile(path, MakeTestProjectScriptText(), false);
+    // A failed write has been reported; an old script must not run instead.
+    if (!WriteGeneratedFile(path, MakeTestProjectScriptText(), false))
+        return;
     if (!Launch(L"open", path, zqString(), enLaunchShow_Hidden)) {
         pendingNotes_.push_back(
             L"The Windows script host cannot run on this platform: testProjectVc.vbs was written but not started.");

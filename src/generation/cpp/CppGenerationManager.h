@@ -70,9 +70,8 @@ protected:
 
 private:
     bool RunGeneration(const zqString& startupDirectory, CXmlProject* project);
-    // One error line for each write of the run that failed since the last
-    // call, taken from GeneratedFileFailures.
-    void ReportFailedWrites();
+    // The icon ids numbered from ResourcesOffset must stay resource ids.
+    bool CheckResourcesOffset();
 
     // Sections of the written texts, in each text's order.
     void WriteBuildScriptHead(CCodeEmitter& out) const;
@@ -92,8 +91,6 @@ private:
     // Failures of the current run.
     int failedFolders_ = 0;
     int failedFiles_ = 0;
-    // How many entries of GeneratedFileFailures have been reported.
-    size_t reportedFailures_ = 0;
     // Lines about programs that could not be started, shown after the step
     // that tried.
     std::vector<zqString> pendingNotes_;

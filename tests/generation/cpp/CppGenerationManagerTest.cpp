@@ -28,8 +28,8 @@ const std::wstring kNotStartedTestScript =
     L"The Windows script host cannot run on this platform: testProjectVc.vbs was written but not started.";
 
 // Root (Count) holding Server (array, flat list, inherited by Backup; with a
-// nested category-list class Option), Client (map keyed by Name, category
-// list) and Backup (grid, takes Server's definition).
+// nested category-list class Option) and Client (map keyed by Name, category
+// list, holding Backup: grid, takes Server's definition).
 class Sample {
 public:
     explicit Sample(const TempFolder& temp)
@@ -50,7 +50,7 @@ public:
         client = Class(root, L"Client", enCardinality_Map, enRenderingMode_CategoryList);
         Member(client, enDataType_String, L"Name");
         client->GetCardinality()->SetMapSortKey(L"Name");
-        backup = Class(root, L"Backup", enCardinality_Array, enRenderingMode_Grid);
+        backup = Class(client, L"Backup", enCardinality_Array, enRenderingMode_Grid);
         backup->SetDefinitionInheritance(true);
         backup->SetInheritClassId(server->GetId());
     }
@@ -196,7 +196,9 @@ TEST_F(CppGenerationManagerTest, RefusedSettingsReportTheirLineAndWriteNothing)
          [](Sample& s, zqString&) {
              s.server->SetDefinitionInheritance(true);
              s.server->SetInheritClassId(s.client->GetId());
-             return std::vector{Error(L"Class Backup inherits its definition from Server, which is not generated: it "
+             return std::vector{Error(L"Class Root: nested classes Server and Client both use the definition of "
+                                      L"Client, which the class would declare twice."),
+                                Error(L"Class Backup inherits its definition from Server, which is not generated: it "
                                       L"or a class around it inherits a definition itself.")};
          }},
         {"inherited definition nested in an inheriting class",
@@ -204,7 +206,9 @@ TEST_F(CppGenerationManagerTest, RefusedSettingsReportTheirLineAndWriteNothing)
              s.server->SetDefinitionInheritance(true);
              s.server->SetInheritClassId(s.client->GetId());
              s.backup->SetInheritClassId(s.option->GetId());
-             return std::vector{Error(L"Class Backup inherits its definition from Option, which is not generated: it "
+             return std::vector{Error(L"Class Root: nested classes Server and Client both use the definition of "
+                                      L"Client, which the class would declare twice."),
+                                Error(L"Class Backup inherits its definition from Option, which is not generated: it "
                                       L"or a class around it inherits a definition itself.")};
          }},
         {"map key naming no member",
@@ -383,6 +387,24 @@ TEST_F(CppGenerationManagerTest, GenerationPathThatCannotBeCreatedIsReportedAndF
         expected.push_back(Error(L"Unable to write file " + f + file));
     expected.push_back(Done(L"Classes generation complete."));
     expected.push_back(Begin(L"Copying files ..."));
+    // Every failed copy and write has its line, in the order of the run.
+    auto copyFailed = [](const std::wstring& source, const std::wstring& target) {
+        return Error(L"Unable to copy file " + source + L" to " + target + L" (errCode=0x00000002)");
+    };
+    const std::wstring components = startup_.str() + L"\\templates\\GuiComponents\\";
+    for (const auto& [folder, destination] : std::vector<std::pair<std::wstring, std::wstring>>{
+             {L"zqOptionList", L"zqOptionList"},
+             {L"zqTable", L"zqTable"},
+             {L"common", L"common"},
+             {L"common.cpp", L"common"}}) {
+        std::vector<zqString> names;
+        CCppProjectAssembly::ListFiles(zqString((components + folder).c_str()), L"*.*", names);
+        ASSERT_FALSE(names.empty()) << CString(folder).ToUtf8();
+        for (const zqString& name : names)
+            expected.push_back(copyFailed(components + folder + L"\\" + name.str(),
+                                          f + L"\\components\\" + destination + L"\\" + name.str()));
+    }
+    expected.push_back(Error(L"Unable to write file " + f + L"\\project\\all.cpp"));
     const std::wstring templates = startup_.str() + L"\\templates\\ProjectConfigDll\\";
     for (const wchar_t* file : {L"ProjectConfigDll.cpp", L"ProjectConfigDll.dsp", L"ProjectConfigDll.dsw",
                                 L"ProjectConfigDll.rc", L"zqSplitDialog.h", L"zqSplitDialog.cpp", L"Resource.h",
@@ -391,9 +413,19 @@ TEST_F(CppGenerationManagerTest, GenerationPathThatCannotBeCreatedIsReportedAndF
                                 L"res\\combobox_normal.bmp", L"res\\combobox_over.bmp"})
         expected.push_back(Error(L"Unable to copy file " + templates + file + L" to " + f + L"\\project\\" + file +
                                  L" (errCode=0x00000002)"));
-    for (const wchar_t* file : {L"all.cpp", L"Demo_D.def", L"Demo_DU.def", L"Demo_R.def", L"Demo_RU.def",
-                                L"postbuild_D.bat", L"postbuild_R.bat", L"postbuild_DU.bat", L"postbuild_RU.bat"})
+    for (const wchar_t* file : {L"Demo_D.def", L"Demo_DU.def", L"Demo_R.def", L"Demo_RU.def", L"postbuild_D.bat",
+                                L"postbuild_R.bat", L"postbuild_DU.bat", L"postbuild_RU.bat"})
         expected.push_back(Error(L"Unable to write file " + f + L"\\project\\" + file));
+    const std::wstring storage = startup_.str() + L"\\templates\\projectStorage\\";
+    expected.push_back(copyFailed(storage + L"XmlSerializable.h", f + L"\\include\\XmlSerializable.h"));
+    expected.push_back(copyFailed(storage + L"XmlSerializable.h", gp + L"\\include\\XmlSerializable.h"));
+    expected.push_back(copyFailed(storage + L"XmlSerializable.cpp", f + L"\\src\\XmlSerializable.cpp"));
+    expected.push_back(copyFailed(startup_.str() + L"\\templates\\guiComponents\\common.cpp\\zqString.h",
+                                  gp + L"\\include\\zqString.h"));
+    for (const wchar_t* header : {L"DemoResource.h", L"DemoRoot.h"})
+        expected.push_back(copyFailed(f + L"\\include\\" + header, gp + L"\\include\\" + header));
+    expected.push_back(copyFailed(f + L"\\project\\zqSplitDialog.h", gp + L"\\include\\zqSplitDialog.h"));
+    expected.push_back(copyFailed(f + L"\\project\\zqSplitDialog.h", f + L"\\include\\zqSplitDialog.h"));
     expected.push_back(Done(L"All files have been copied."));
     expected.push_back(
         Error(L"Generation failed: 13 folder(s) could not be created, 15 file(s) could not be written."));
@@ -426,6 +458,10 @@ TEST_F(CppGenerationManagerTest, GeneratedFileReplacedByAFolderFailsTheNextRun)
     std::vector<Report> expected = FullRunReports(false, false);
     const auto classesDone = std::find(expected.begin(), expected.end(), Done(L"Classes generation complete."));
     expected.insert(classesDone, Error(L"Unable to write file " + GenText() + L"\\Demo\\include\\DemoRoot.h"));
+    // Publishing the header in GP\include fails as well, when its turn comes.
+    const auto filesDone = std::find(expected.begin(), expected.end(), Done(L"All files have been copied."));
+    expected.insert(filesDone, Error(L"Unable to copy file " + GenText() + L"\\Demo\\include\\DemoRoot.h to " +
+                                     GenText() + L"\\include\\DemoRoot.h (errCode=0x00000016)"));
     expected.push_back(
         Error(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could not be written."));
     EXPECT_EQ(listener_.reports, expected);
@@ -515,7 +551,7 @@ TEST_F(CppGenerationManagerTest, DialogWalkEntersInheritingClassesAndEndsWithThe
                                  {Kind::CategoryList, L"Option", {L"Root", L"Server"}},
                                  {Kind::CategoryList, L"Client", {L"Root"}},
                                  {Kind::Map, L"Client", {L"Root"}},
-                                 {Kind::Grid, L"Backup", {L"Root"}},
+                                 {Kind::Grid, L"Backup", {L"Root", L"Client"}},
                                  {Kind::Main, L"Root", {}},
                              }));
 
