@@ -4,6 +4,7 @@
 #include "model/zqString.h"
 
 #include <functional>
+#include <vector>
 
 class CXmlProject;
 
@@ -32,3 +33,12 @@ bool HasStorageType(int dataType);
 // One warning line through reportWarning for each member of the class tree
 // that is left out of the generated code for want of a storage type.
 void ReportMembersWithoutStorage(CXmlProject* project, const std::function<void(const zqString&)>& reportWarning);
+
+// A word the C++ compilers of the generated code reserve: the keywords and
+// the alternative operator spellings.
+bool IsCppKeyword(const zqString& word);
+
+// A parameter or local name derived from a model name: the name itself, or,
+// when it is a keyword or one of the names the function already uses
+// (fixedNames), the name + "Value", which neither can be.
+zqString MakeDistinctLocalName(const zqString& name, const std::vector<const wchar_t*>& fixedNames = {});

@@ -240,6 +240,7 @@ TEST_F(CppClassGeneratorTest, PersistenceByKindAndMode)
          L"    AppendCDATAMemberNode(item_, 3, newElement, xmlDoc);\n"},
         {"double, none", enDataType_Double, 0, Plain, L"", L""},
         {"smart long, child", enDataType_Long, 1, Smart,
+         L"    tmp = _T(\"\");\n"
          L"    ExtractMemberNode(node, _T(\"Item\"), tmp);\n"
          L"    __hexDisplay_Item_ = tmp.IsHexadecimalNumber();\n"
          L"    if (tmp.IsHexadecimalNumber())\n"
@@ -252,6 +253,7 @@ TEST_F(CppClassGeneratorTest, PersistenceByKindAndMode)
          L"        tmp.Format(_T(\"%d\"), item_);\n"
          L"    AppendMemberNode(_T(\"Item\"), tmp, newElement, xmlDoc);\n"},
         {"smart long, attribute", enDataType_Long, 2, Smart,
+         L"    tmp = _T(\"\");\n"
          L"    ExtractAttributeNode(node, _T(\"Item\"), tmp);\n"
          L"    __hexDisplay_Item_ = tmp.IsHexadecimalNumber();\n"
          L"    if (tmp.IsHexadecimalNumber())\n"
@@ -310,7 +312,7 @@ TEST_F(CppClassGeneratorTest, PersistenceByKindAndMode)
         Generate(gen, owner);
         std::wstring source = ToLineFeeds(gen.GetSourceText().str());
         EXPECT_EQ(Between(source, L"    SetDefaults();\n\n", L"\n    return true;"), c.reading) << c.what;
-        EXPECT_EQ(Between(source, L"&newElement);\n\n", L"\n    if (parentElement)"), c.writing) << c.what;
+        EXPECT_EQ(Between(source, L"return false;\n\n", L"\n    if (parentElement)"), c.writing) << c.what;
         root_->RemoveElementById(owner->GetId());
     }
 }
@@ -330,7 +332,8 @@ TEST_F(CppClassGeneratorTest, CopyAndDefaultLines)
         {"double", enDataType_Double, Plain, L"    item_ = other.item_;\n", L"    item_ = 0;\n"},
         {"string", enDataType_String, Plain, L"    item_ = other.item_;\n", L"    item_ = _T(\"\");\n"},
         {"bool", enDataType_Boolean, Plain, L"    item_ = other.item_;\n", L"    item_ = false;\n"},
-        {"date", enDataType_Date, Plain, L"    item_ = other.item_;\n", L""},
+        // Without a storage type the member is left out.
+        {"date", enDataType_Date, Plain, L"", L""},
         {"smart long", enDataType_Long, Smart, L"    __hexDisplay_Item_ = other.__hexDisplay_Item_;\n    item_ = other.item_;\n",
          L"    __hexDisplay_Item_ = false;\n    item_ = 0;\n"},
         {"enumerated smart long", enDataType_Long, Enumerated, L"    item_ = other.item_;\n",
@@ -347,7 +350,9 @@ TEST_F(CppClassGeneratorTest, CopyAndDefaultLines)
         CCppClassGenerator gen;
         Generate(gen, owner);
         std::wstring source = ToLineFeeds(gen.GetSourceText().str());
-        EXPECT_EQ(Between(source, L"CfgOther& other)\n{\n    Clear();\n", L"}\n"), c.copy) << c.what;
+        EXPECT_EQ(Between(source, L"CfgOther& other)\n{\n    if (&other == this)\n        return;\n    Clear();\n", L"}\n"),
+                  c.copy)
+            << c.what;
         EXPECT_EQ(Between(source, L"SetDefaults()\n{\n    Clear();\n", L"}\n"), c.defaults) << c.what;
         root_->RemoveElementById(owner->GetId());
     }
