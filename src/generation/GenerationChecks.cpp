@@ -164,8 +164,8 @@ private:
         } else if (!chain.empty() && HoldsByValue(definition, chain.back())) {
             // The definition's class would hold, at some depth, an object of
             // itself: the headers include each other and the size is endless.
-            Refuse(FormatZq(L"Class %s inherits its definition from %s, which encloses it: the generated "
-                            L"classes would contain themselves.",
+            Refuse(FormatZq(L"Class %s inherits its definition from %s, which holds it: the generated classes "
+                            L"would contain themselves.",
                             classElement->GetName(), definition->GetName()));
         }
     }
@@ -255,9 +255,10 @@ private:
             }
             auto [it, added] = variables.emplace(variable, element);
             if (!added) {
-                Refuse(FormatZq(L"Class %s: %s and %s would both be stored in the variable %s (their names differ "
-                                L"only in the case of the first letter).",
-                                className, it->second->GetName(), element->GetName(), variable));
+                // Names that differ only in the case of the first letter, or a
+                // member named like a nested container.
+                Refuse(FormatZq(L"Class %s: %s and %s would both be stored in the variable %s.", className,
+                                it->second->GetName(), element->GetName(), variable));
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "generation/GenerationRunTestSupport.h"
 #include "model/ElementId.h"
+#include "model/MemberValidation.h"
 #include "model/ProjectSettings.h"
 #include "model/XmlProject.h"
 #include "platform/Path.h"
@@ -17,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace gentest;
@@ -132,6 +134,24 @@ struct SettingsCase {
     std::function<std::vector<Report>(Sample&, zqString& startup)> change;
 };
 
+// The run stops after the lines the case expects and writes nothing.
+void ExpectRefused(const SettingsCase& c, const zqString& startupDirectory)
+{
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    Sample sample(temp);
+    zqString startup = startupDirectory;
+    std::vector<Report> expected{Begin(L"Checking settings ...")};
+    for (const Report& r : c.change(sample, startup))
+        expected.push_back(r);
+    RecordingListener listener;
+    CCppGenerationManager manager;
+    manager.SetListener(&listener);
+    EXPECT_FALSE(manager.Generate(startup, &sample.project));
+    EXPECT_EQ(listener.reports, expected);
+    EXPECT_TRUE(FileTree(temp.Path()).empty());
+}
+
 TEST_F(CppGenerationManagerTest, RefusedSettingsReportTheirLineAndWriteNothing)
 {
     const SettingsCase cases[] = {
@@ -230,21 +250,154 @@ TEST_F(CppGenerationManagerTest, RefusedSettingsReportTheirLineAndWriteNothing)
                                 Error(L"Name \"\" of element " + s.option->GetId().str() + L" is not a C identifier.")};
          }},
     };
-    for (const SettingsCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder temp;
-        Sample sample(temp);
-        zqString startup = startup_;
-        std::vector<Report> expected{Begin(L"Checking settings ...")};
-        for (const Report& r : c.change(sample, startup))
-            expected.push_back(r);
-        RecordingListener listener;
-        CCppGenerationManager manager;
-        manager.SetListener(&listener);
-        EXPECT_FALSE(manager.Generate(startup, &sample.project));
-        EXPECT_EQ(listener.reports, expected);
-        EXPECT_TRUE(FileTree(temp.Path()).empty());
-    }
+    for (const SettingsCase& c : cases)
+        ExpectRefused(c, startup_);
+}
+
+// Models whose generated code would not compile or would lose data.
+TEST_F(CppGenerationManagerTest, RefusedClassTreesReportTheirLineAndWriteNothing)
+{
+    auto id = [](CXmlBaseElement* e) { return e->GetId().str(); };
+    auto member = [](CXmlClassInfo* owner, int type, const wchar_t* name) {
+        return static_cast<CXmlMemberInfo*>(Sample::Member(owner, type, name));
+    };
+    auto inheriting = [](CXmlClassInfo* owner, const wchar_t* name, CXmlClassInfo* definition) {
+        CXmlClassInfo* c = Sample::Class(owner, name, enCardinality_SingleInstance, enRenderingMode_None);
+        c->SetDefinitionInheritance(true);
+        c->SetInheritClassId(definition->GetId());
+        return c;
+    };
+    auto enumerate = [](CXmlMemberInfo* m, std::initializer_list<std::tuple<const wchar_t*, long, const wchar_t*>> items) {
+        m->GetMemberValidation()->SetValidationMode(enValidationMode_StaticEnum);
+        for (const auto& [name, enumValue, value] : items)
+            m->GetMemberValidation()->GetStaticEnum()->SetItem(name, enumValue, value, L"");
+    };
+    auto nameKey = [](Sample& s) { return static_cast<CXmlMemberInfo*>(s.client->FindElementByName(L"Name", 0, false)); };
+    const SettingsCase cases[] = {
+        {"two classes of one name",
+         [&](Sample& s, zqString&) {
+             s.option->SetName(L"Server");
+             return std::vector{Error(L"Classes Server and Server (elements " + id(s.server) + L" and " + id(s.option) +
+                                      L") both give the generated name Server: the files of one would overwrite the "
+                                      L"other's.")};
+         }},
+        {"names apart only by letter case",
+         [&](Sample& s, zqString&) {
+             s.option->SetName(L"SERVER");
+             return std::vector{Error(L"Classes Server and SERVER (elements " + id(s.server) + L" and " + id(s.option) +
+                                      L") both give the generated name SERVER: the files of one would overwrite the "
+                                      L"other's.")};
+         }},
+        {"a class named like a container",
+         [&](Sample& s, zqString&) {
+             CXmlClassInfo* c = Sample::Class(s.option, L"ServerArray", enCardinality_SingleInstance,
+                                              enRenderingMode_None);
+             return std::vector{Error(L"Classes Server and ServerArray (elements " + id(s.server) + L" and " + id(c) +
+                                      L") both give the generated name ServerArray: the files of one would overwrite "
+                                      L"the other's.")};
+         }},
+        {"Boolean map key",
+         [&](Sample& s, zqString&) {
+             member(s.client, enDataType_Boolean, L"Flag");
+             s.client->GetCardinality()->SetMapSortKey(L"Flag");
+             return std::vector{Error(L"Map class Client: key member Flag is Boolean, which cannot key a map.")};
+         }},
+        {"enumerated map key",
+         [&](Sample& s, zqString&) {
+             enumerate(nameKey(s), {{L"A", 1, L"a"}});
+             return std::vector{Error(L"Map class Client: key member Name is validated by a static enumeration, "
+                                      L"which cannot key a map.")};
+         }},
+        {"map key not stored",
+         [&](Sample& s, zqString&) {
+             nameKey(s)->SetPersistanceMode(enPersistanceMode_None);
+             return std::vector{Error(L"Map class Client: key member Name is not stored (persistence mode 0): the "
+                                      L"items would read back without their keys.")};
+         }},
+        {"Date map key",
+         [&](Sample& s, zqString&) {
+             member(s.client, enDataType_Date, L"When");
+             s.client->GetCardinality()->SetMapSortKey(L"When");
+             return std::vector{Error(L"Map class Client: key member When has no storage type (DataType 4).")};
+         }},
+        {"two text nodes",
+         [&](Sample& s, zqString&) {
+             static_cast<CXmlMemberInfo*>(s.host)->SetPersistanceMode(enPersistanceMode_TextNode);
+             member(s.server, enDataType_Long, L"Weight")->SetPersistanceMode(enPersistanceMode_TextNode);
+             return std::vector{Error(L"Class Server: members Host and Weight are both stored as the text node; the "
+                                      L"second would read the first one's value.")};
+         }},
+        {"two CDATA sections",
+         [&](Sample& s, zqString&) {
+             static_cast<CXmlMemberInfo*>(s.host)->SetPersistanceMode(enPersistanceMode_CData);
+             member(s.server, enDataType_Double, L"Weight")->SetPersistanceMode(enPersistanceMode_CData);
+             return std::vector{Error(L"Class Server: members Host and Weight are both stored as the CDATA section; "
+                                      L"the second would read the first one's value.")};
+         }},
+        {"two nested classes of one definition",
+         [&](Sample& s, zqString&) {
+             inheriting(s.root, L"Spare", s.server);
+             return std::vector{Error(L"Class Root: nested classes Server and Spare both use the definition of "
+                                      L"Server, which the class would declare twice.")};
+         }},
+        {"definition of an enclosing class",
+         [&](Sample& s, zqString&) {
+             inheriting(s.option, L"Loop", s.server);
+             return std::vector{Error(L"Class Loop inherits its definition from Server, which holds it: the "
+                                      L"generated classes would contain themselves.")};
+         }},
+        {"definitions holding each other",
+         [&](Sample& s, zqString&) {
+             // Server > Option > Loop (Client's definition), Client > Backup (Server's definition).
+             inheriting(s.option, L"Loop", s.client);
+             return std::vector{Error(L"Class Loop inherits its definition from Client, which holds it: the "
+                                      L"generated classes would contain themselves."),
+                                Error(L"Class Backup inherits its definition from Server, which holds it: the "
+                                      L"generated classes would contain themselves.")};
+         }},
+        {"names apart only by the first letter's case",
+         [&](Sample& s, zqString&) {
+             member(s.server, enDataType_Long, L"host");
+             return std::vector{Error(L"Class Server: Host and host would both be stored in the variable host_.")};
+         }},
+        {"member named like a nested container",
+         [&](Sample& s, zqString&) {
+             member(s.root, enDataType_String, L"ServerArray");
+             return std::vector{
+                 Error(L"Class Root: Server and ServerArray would both be stored in the variable serverArray_.")};
+         }},
+        {"enumeration items",
+         [&](Sample& s, zqString&) {
+             enumerate(member(s.server, enDataType_Long, L"Mode"),
+                       {{L"a-b", 1, L"1"}, {L"Very Slow", 2, L"2"}, {L"VerySlow", 3, L"0x3"}, {L"Same", 1, L"-4"}});
+             return std::vector{
+                 Error(L"Member Mode of class Server: enumeration item \"a-b\" gives no valid enumerator name."),
+                 Error(L"Member Mode of class Server: enumeration items \"Very Slow\" and \"VerySlow\" give the "
+                       L"same enumerator name."),
+                 Error(L"Member Mode of class Server: enumeration items \"a-b\" and \"Same\" have the same enum "
+                       L"value 1."),
+             };
+         }},
+        {"enumerated values that are not numbers",
+         [&](Sample& s, zqString&) {
+             enumerate(member(s.server, enDataType_Long, L"Level"), {{L"Low", 0, L"low"}, {L"Half", 1, L"0.5"}});
+             enumerate(member(s.server, enDataType_Double, L"Ratio"),
+                       {{L"A", 0, L"1.5"}, {L"B", 1, L"-2e3"}, {L"C", 2, L".5"}, {L"D", 3, L"x"}});
+             enumerate(member(s.server, enDataType_Boolean, L"Safe"), {{L"On", 0, L"true"}, {L"Off", 1, L"no"}});
+             // In the order of the member map's keys (Ids): Member_10 first.
+             return std::vector{
+                 Error(L"Member Safe of class Server: value \"no\" of enumeration item \"Off\" is not true, false "
+                       L"or a whole number."),
+                 Error(L"Member Level of class Server: value \"low\" of enumeration item \"Low\" is not a whole "
+                       L"number."),
+                 Error(L"Member Level of class Server: value \"0.5\" of enumeration item \"Half\" is not a whole "
+                       L"number."),
+                 Error(L"Member Ratio of class Server: value \"x\" of enumeration item \"D\" is not a number."),
+             };
+         }},
+    };
+    for (const SettingsCase& c : cases)
+        ExpectRefused(c, startup_);
 }
 
 TEST_F(CppGenerationManagerTest, DisabledTargetReportsOneLineAndKeepsTheRegistries)
