@@ -2,16 +2,20 @@
 
 #include "generation/GenerationRunTestSupport.h"
 #include "model/ElementId.h"
+#include "model/MainDialog.h"
 #include "model/MemberValidation.h"
+#include "model/ProjectIcons.h"
 #include "model/ProjectSettings.h"
 #include "model/XmlProject.h"
 #include "platform/Path.h"
+#include "platform/XmlDom.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <functional>
 #include <map>
 #include <regex>
@@ -471,6 +475,99 @@ TEST_F(CppGenerationManagerTest, FullRunReportsEveryStepAndWritesTheTree)
     EXPECT_EQ(FileTree(Gen()), ExpectedTree(true));
     for (const char* folder : {"lib", "Demo/lib", "Demo/testProject/res"})
         EXPECT_TRUE(fs::is_directory(Gen() / folder)) << folder;
+}
+
+// Members of DataType Date, 0 or out of range have no type in the generated
+// code: each is left out with a line of its own after the settings check.
+TEST_F(CppGenerationManagerTest, MembersWithoutStorageTypeAreLeftOutWithAWarning)
+{
+    Sample::Member(sample_.root, enDataType_Date, L"Created");
+    Sample::Member(sample_.server, 0, L"Untyped");
+    Sample::Member(sample_.server, 9, L"Future");
+    EXPECT_TRUE(Run());
+    std::vector<Report> expected = FullRunReports(false, false);
+    std::vector<Report> warnings;
+    // In the walk's order: every member map is keyed by the Id texts, and
+    // Server's Id sorts before Created's.
+    for (const wchar_t* line :
+         {L"Member Future of class Server has no storage type (DataType 9) and is left out of the generated code.",
+          L"Member Untyped of class Server has no storage type (DataType 0) and is left out of the generated code.",
+          L"Member Created of class Root has no storage type (DataType 4) and is left out of the generated code."}) {
+        warnings.push_back(Begin(line));
+        warnings.push_back(Skipped(line));
+    }
+    expected.insert(expected.begin() + kSettingsPassed.size(), warnings.begin(), warnings.end());
+    EXPECT_EQ(listener_.reports, expected);
+    const std::wstring root = ReadText(Gen() / "Demo" / "include" / "DemoRoot.h");
+    const std::wstring server = ReadText(Gen() / "Demo" / "src" / "DemoServer.cpp");
+    EXPECT_EQ(root.find(L"Created"), std::wstring::npos);
+    EXPECT_EQ(root.find(L"void Get"), std::wstring::npos);
+    EXPECT_EQ(server.find(L"Untyped"), std::wstring::npos);
+    EXPECT_EQ(server.find(L"Future"), std::wstring::npos);
+}
+
+// The icon ids of TreeIcons.h count up from ResourcesOffset and must stay
+// resource ids (1 to 65535).
+TEST_F(CppGenerationManagerTest, ResourcesOffsetKeepsEveryIconIdInRange)
+{
+    XmlDocument doc;
+    ASSERT_TRUE(doc.LoadFromMemory("<ProjectIcons><Icon><FileName>a.ico</FileName><![CDATA[0001]]></Icon>"
+                                   "<Icon><FileName>b.ico</FileName><![CDATA[0001]]></Icon></ProjectIcons>",
+                                   L"icons.xml"));
+    sample_.project.GetProjectIcons()->BuildFromXml(doc.DocumentElement());
+    sample_.project.GetMainDialog()->SetIconFileName(L"a.ico");
+    // Three ids: two icons and the main dialog's.
+    const struct {
+        int offset;
+        bool accepted;
+    } cases[] = {{1, true},      {65533, true},  {0, false},      {-5, false},
+                 {65534, false}, {65536, false}, {INT_MAX, false}, {INT_MIN, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        sample_.cpp->SetResourcesOffset(c.offset);
+        listener_.reports.clear();
+        EXPECT_EQ(Run(), c.accepted);
+        const Report refused = Error(FormatZq(L"Resources offset %d puts the 3 icon id(s) outside 1 to 65535.",
+                                              c.offset).str());
+        EXPECT_EQ(std::count(listener_.reports.begin(), listener_.reports.end(), refused), c.accepted ? 0 : 1);
+        if (c.accepted) {
+            const std::wstring ids = ReadText(Gen() / "Demo" / "project" / "TreeIcons.h");
+            EXPECT_NE(ids.find(FormatZq(L"#define MAIN_DIALOG_ICON    %d\r\n", c.offset + 2).str()), std::wstring::npos);
+        }
+    }
+    // Without icons there is no id to number.
+    sample_.project.GetMainDialog()->SetIconFileName(L"");
+    sample_.project.GetProjectIcons()->Clear();
+    sample_.cpp->SetResourcesOffset(INT_MAX);
+    EXPECT_TRUE(Run());
+}
+
+// A script that could not be written is not started: no older copy runs.
+TEST_F(CppGenerationManagerTest, ScriptsThatCannotBeWrittenAreNotStarted)
+{
+    sample_.cpp->SetGenerateTestProject(true);
+    const fs::path testScript = Gen() / "Demo" / "testProject" / "testProjectVc.vbs";
+    fs::create_directories(testScript);
+    CCppGenerationManager manager;
+    RecordingLauncher launcher;
+    manager.SetProcessLauncher(&launcher);
+    EXPECT_FALSE(Run(manager));
+    std::vector<Report> expected = FullRunReports(true, true);
+    const auto testDone = std::find(expected.begin(), expected.end(), Done(L"Test Project Created."));
+    expected.insert(testDone, Error(L"Unable to write file " + GenText() + L"\\Demo\\testProject\\testProjectVc.vbs"));
+    expected.push_back(Error(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could not be written."));
+    EXPECT_EQ(listener_.reports, expected);
+    EXPECT_TRUE(launcher.launches.empty());
+
+    const fs::path buildScript = Gen() / "Demo" / "project" / "runVc.vbs";
+    fs::create_directories(buildScript);
+    listener_.reports.clear();
+    manager.RunBuildScript();
+    EXPECT_EQ(listener_.reports,
+              (std::vector{Begin(L"Running Visual C++"),
+                           Error(L"Unable to write file " + GenText() + L"\\Demo\\project\\runVc.vbs"),
+                           Skipped(L"Visual C++ was not started: runVc.vbs could not be written.")}));
+    EXPECT_TRUE(launcher.launches.empty());
 }
 
 TEST_F(CppGenerationManagerTest, RunWithoutGuiOrTestProjectWritesNoDialogRecordOrTestProject)
