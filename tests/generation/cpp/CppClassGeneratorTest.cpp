@@ -465,3 +465,26 @@ TEST_F(CppClassGeneratorTest, KeywordsAndClashingNamesGiveDistinctParameters)
             root_->RemoveElementById(target->GetId());
     }
 }
+
+// Smart longs share the reader's tmp: each read starts from an empty text, so
+// a node missing from the document reads as missing, not as the value the
+// member before it read.
+TEST_F(CppClassGeneratorTest, EverySmartLongReadStartsFromAnEmptyText)
+{
+    CXmlClassInfo* owner = AddClass(root_, L"Owner");
+    for (const auto& [name, mode] : {std::pair{L"First", enPersistanceMode_ChildNode},
+                                     std::pair{L"Second", enPersistanceMode_Attribute},
+                                     std::pair{L"Third", enPersistanceMode_ChildNode}})
+        AttachMember(owner, enDataType_Long, name, mode)->GetMemberGui_Long()->SetDisplayMode(enLongDisplayMode_Smart);
+    CCppClassGenerator gen;
+    Generate(gen, owner);
+    const std::wstring source = ToLineFeeds(gen.GetSourceText().str());
+    int reads = 0;
+    for (size_t at = source.find(L", tmp);\n"); at != std::wstring::npos; at = source.find(L", tmp);\n", at + 1)) {
+        ++reads;
+        const size_t lineStart = source.rfind(L'\n', at);
+        const size_t previousStart = source.rfind(L'\n', lineStart - 1);
+        EXPECT_EQ(source.substr(previousStart + 1, lineStart - previousStart - 1), L"    tmp = _T(\"\");");
+    }
+    EXPECT_EQ(reads, 3);
+}
