@@ -73,14 +73,7 @@ zqString LowerFirst(const zqString& text)
 
 zqString CardinalitySuffix(CXmlClassInfo* classElement)
 {
-    switch (classElement->GetCardinality()->GetCardinality()) {
-    case enCardinality_Array:
-        return L"Array";
-    case enCardinality_Map:
-        return L"Map";
-    default:
-        return zqString();
-    }
+    return GetCardinalitySuffix(classElement->GetCardinality()->GetCardinality());
 }
 
 // Digits, with an optional sign; hexadecimal after "0x".
@@ -456,4 +449,16 @@ zqString MakeDistinctLocalName(const zqString& name, const std::vector<const wch
     for (const wchar_t* fixed : fixedNames)
         clashes = clashes || name == fixed;
     return clashes ? name + L"Value" : name;
+}
+
+zqString GetCardinalitySuffix(int cardinality)
+{
+    switch (cardinality) {
+    case enCardinality_Array:
+        return L"Array";
+    case enCardinality_Map:
+        return L"Map";
+    default:
+        return zqString();
+    }
 }

@@ -42,3 +42,7 @@ bool IsCppKeyword(const zqString& word);
 // when it is a keyword or one of the names the function already uses
 // (fixedNames), the name + "Value", which neither can be.
 zqString MakeDistinctLocalName(const zqString& name, const std::vector<const wchar_t*>& fixedNames = {});
+
+// "Array" or "Map" for a class of that cardinality, else empty: what the
+// container's class, variable and file names add to the class's Name.
+zqString GetCardinalitySuffix(int cardinality);
