@@ -74,8 +74,6 @@ int CCppGenerationManager::GeneratorActionId() const
 
 bool CCppGenerationManager::Generate(const zqString& startupDirectory, CXmlProject* project)
 {
-    // A disk error that escapes as an exception ends the run as a failure
-    // instead of taking the application down.
     // A failed write is reported as it happens, between the lines of the
     // step that made it; the reporter lives as long as the run.
     struct WriteReporter {
@@ -90,6 +88,8 @@ bool CCppGenerationManager::Generate(const zqString& startupDirectory, CXmlProje
         WriteReporter(const WriteReporter&) = delete;
         WriteReporter& operator=(const WriteReporter&) = delete;
     } reporter(this);
+    // A disk error that escapes as an exception ends the run as a failure
+    // instead of taking the application down.
     try {
         return RunGeneration(startupDirectory, project);
     } catch (const std::exception& e) {

@@ -7,8 +7,9 @@
 // reported.
 //
 // A run whose folders or files could not all be made reports one error line
-// per folder and file and returns false, so that no build runs on a broken
-// tree.
+// per folder and file, where it fails, and returns false, so that no build
+// runs on a broken tree. A member the generated code leaves out (no storage
+// type) gets a line of its own, marked skipped, after the settings check.
 #pragma once
 
 #include "generation/GenerationRunBase.h"
