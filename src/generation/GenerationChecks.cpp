@@ -76,17 +76,27 @@ zqString CardinalitySuffix(CXmlClassInfo* classElement)
     return GetCardinalitySuffix(classElement->GetCardinality()->GetCardinality());
 }
 
-// Digits, with an optional sign; hexadecimal after "0x".
-bool IsIntegerText(const std::wstring& text)
+// A whole-number literal that a 32-bit long holds: decimal digits without a
+// leading zero (which would make an octal literal), or up to eight
+// hexadecimal digits after "0x"; an optional sign.
+bool IsLongText(const std::wstring& text)
 {
-    static const std::wregex integer(LR"([+-]?([0-9]+|0[xX][0-9a-fA-F]+))");
-    return std::regex_match(text, integer);
+    static const std::wregex decimal(LR"([+-]?(0|[1-9][0-9]{0,9}))");
+    static const std::wregex hexadecimal(LR"([+-]?0[xX]0*[0-9a-fA-F]{1,8})");
+    if (std::regex_match(text, hexadecimal))
+        return true;
+    if (!std::regex_match(text, decimal))
+        return false;
+    const long long value = std::stoll(text);
+    return value >= -2147483648LL && value <= 2147483647LL;
 }
 
-bool IsNumberText(const std::wstring& text)
+// A long as above, or a floating literal: digits with a decimal point or an
+// exponent.
+bool IsDoubleText(const std::wstring& text)
 {
-    static const std::wregex number(LR"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
-    return IsIntegerText(text) || std::regex_match(text, number);
+    static const std::wregex floating(LR"([+-]?(([0-9]+\.[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?|[0-9]+[eE][+-]?[0-9]+))");
+    return IsLongText(text) || std::regex_match(text, floating);
 }
 
 // Whether an enumeration item's value is an expression of the member's type:
@@ -96,11 +106,11 @@ bool IsEnumValueOfType(int dataType, const zqString& value)
     const std::wstring& text = value.str();
     switch (dataType) {
     case enDataType_Long:
-        return IsIntegerText(text);
+        return IsLongText(text);
     case enDataType_Double:
-        return IsNumberText(text);
+        return IsDoubleText(text);
     case enDataType_Boolean:
-        return text == L"true" || text == L"false" || IsIntegerText(text);
+        return text == L"true" || text == L"false" || IsLongText(text);
     default:
         return true;
     }
@@ -108,8 +118,8 @@ bool IsEnumValueOfType(int dataType, const zqString& value)
 
 const wchar_t* EnumValueKind(int dataType)
 {
-    return dataType == enDataType_Boolean ? L"true, false or a whole number"
-           : dataType == enDataType_Long  ? L"a whole number"
+    return dataType == enDataType_Boolean ? L"true, false or a 32-bit whole number"
+           : dataType == enDataType_Long  ? L"a 32-bit whole number"
                                           : L"a number";
 }
 

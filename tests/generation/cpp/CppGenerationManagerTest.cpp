@@ -384,19 +384,29 @@ TEST_F(CppGenerationManagerTest, RefusedClassTreesReportTheirLineAndWriteNothing
          }},
         {"enumerated values that are not numbers",
          [&](Sample& s, zqString&) {
-             enumerate(member(s.server, enDataType_Long, L"Level"), {{L"Low", 0, L"low"}, {L"Half", 1, L"0.5"}});
+             enumerate(member(s.server, enDataType_Long, L"Level"),
+                       {{L"Low", 0, L"low"}, {L"Half", 1, L"0.5"}, {L"Octal", 2, L"08"}, {L"Wide", 3, L"2147483648"},
+                        {L"Least", 4, L"-2147483648"}, {L"Mask", 5, L"0xFFFFFFFF"}, {L"Wider", 6, L"0x1FFFFFFFF"}});
              enumerate(member(s.server, enDataType_Double, L"Ratio"),
-                       {{L"A", 0, L"1.5"}, {L"B", 1, L"-2e3"}, {L"C", 2, L".5"}, {L"D", 3, L"x"}});
+                       {{L"A", 0, L"1.5"}, {L"B", 1, L"-2e3"}, {L"C", 2, L".5"}, {L"D", 3, L"x"}, {L"E", 4, L"08.5"},
+                        {L"F", 5, L"09"}, {L"G", 6, L"7"}});
              enumerate(member(s.server, enDataType_Boolean, L"Safe"), {{L"On", 0, L"true"}, {L"Off", 1, L"no"}});
              // In the order of the member map's keys (Ids): Member_10 first.
              return std::vector{
                  Error(L"Member Safe of class Server: value \"no\" of enumeration item \"Off\" is not true, false "
-                       L"or a whole number."),
-                 Error(L"Member Level of class Server: value \"low\" of enumeration item \"Low\" is not a whole "
-                       L"number."),
-                 Error(L"Member Level of class Server: value \"0.5\" of enumeration item \"Half\" is not a whole "
-                       L"number."),
+                       L"or a 32-bit whole number."),
+                 Error(L"Member Level of class Server: value \"low\" of enumeration item \"Low\" is not a 32-bit "
+                       L"whole number."),
+                 Error(L"Member Level of class Server: value \"0.5\" of enumeration item \"Half\" is not a 32-bit "
+                       L"whole number."),
+                 Error(L"Member Level of class Server: value \"08\" of enumeration item \"Octal\" is not a 32-bit "
+                       L"whole number."),
+                 Error(L"Member Level of class Server: value \"2147483648\" of enumeration item \"Wide\" is not a "
+                       L"32-bit whole number."),
+                 Error(L"Member Level of class Server: value \"0x1FFFFFFFF\" of enumeration item \"Wider\" is not a "
+                       L"32-bit whole number."),
                  Error(L"Member Ratio of class Server: value \"x\" of enumeration item \"D\" is not a number."),
+                 Error(L"Member Ratio of class Server: value \"09\" of enumeration item \"F\" is not a number."),
              };
          }},
     };
