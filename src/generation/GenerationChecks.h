@@ -1,4 +1,5 @@
-// Checks and disk helpers that the generation managers of every target share.
+// Checks, naming rules and disk helpers that the generation managers and the
+// generators of every target share.
 #pragma once
 
 #include "model/zqString.h"
