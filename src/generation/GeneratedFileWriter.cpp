@@ -112,8 +112,11 @@ void WriteIncludeGuardEnd(CCodeEmitter& out, const zqString& guard)
 
 void CGeneratedFileFailures::Add(const zqString& path)
 {
-    if (std::find(paths_.begin(), paths_.end(), path) == paths_.end())
-        paths_.push_back(path);
+    if (std::find(paths_.begin(), paths_.end(), path) != paths_.end())
+        return;
+    paths_.push_back(path);
+    if (reporter_)
+        reporter_(path);
 }
 
 bool WriteGeneratedFile(const zqString& path, const zqString& text, bool skipIfUnchanged)

@@ -30,6 +30,11 @@ void CGenerationRunBase::ReportSkipped(const zqString& text)
 
 void CGenerationRunBase::ReportNotStarted(const zqString& text)
 {
+    ReportWarning(text);
+}
+
+void CGenerationRunBase::ReportWarning(const zqString& text)
+{
     ReportBegin(text);
     ReportSkipped(text);
 }

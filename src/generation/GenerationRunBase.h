@@ -34,6 +34,9 @@ protected:
     void ReportSkipped(const zqString& text);
     // One plain line for a program this platform cannot start.
     void ReportNotStarted(const zqString& text);
+    // A line of its own, marked skipped, for something the run leaves out
+    // without failing; given between steps, so that no step's line is taken.
+    void ReportWarning(const zqString& text);
 
     // Through the launcher set, else the platform's.
     bool Launch(const zqString& verb, const zqString& file, const zqString& parameters, int showCommand);

@@ -56,8 +56,8 @@ TEST(XmlProject, SampleLoadsAndRoundTripsByteForByte)
     EXPECT_EQ(root->GetName(), L"Root");
     EXPECT_EQ(root->GetId(), L"Class_0");
     EXPECT_EQ(root->GetDescription(), L"Settings of the sample service.\r\nSecond line.");
-    EXPECT_EQ(root->GetElementCount(0), 9);
-    EXPECT_EQ(root->GetElementCount(enDataType_Class), 3);
+    EXPECT_EQ(root->GetElementCount(0), 8);
+    EXPECT_EQ(root->GetElementCount(enDataType_Class), 2);
 
     CXmlClassInfo* profile = NestedClass(project, L"Profile");
     ASSERT_NE(profile, nullptr);

@@ -1,6 +1,7 @@
 #include "generation/cpp/CppBaseGenerator.h"
 
 #include "generation/LiteralText.h"
+#include "generation/GenerationChecks.h"
 #include "model/ClassCardinality.h"
 #include "model/FormInfo.h"
 #include "model/MemberValidation.h"
@@ -132,14 +133,7 @@ zqString CCppBaseGenerator::MakeCardinalitySuffix(CXmlBaseElement* element) cons
     auto* classInfo = dynamic_cast<CXmlClassInfo*>(element);
     if (!classInfo)
         return zqString();
-    switch (classInfo->GetCardinality()->GetCardinality()) {
-    case enCardinality_Array:
-        return L"Array";
-    case enCardinality_Map:
-        return L"Map";
-    default:
-        return zqString();
-    }
+    return GetCardinalitySuffix(classInfo->GetCardinality()->GetCardinality());
 }
 
 zqString CCppBaseGenerator::MakeProjectFolder() const

@@ -74,6 +74,20 @@ int CCppGenerationManager::GeneratorActionId() const
 
 bool CCppGenerationManager::Generate(const zqString& startupDirectory, CXmlProject* project)
 {
+    // A failed write is reported as it happens, between the lines of the
+    // step that made it; the reporter lives as long as the run.
+    struct WriteReporter {
+        explicit WriteReporter(CCppGenerationManager* manager)
+        {
+            GeneratedFileFailures.SetReporter([manager](const zqString& path) {
+                ++manager->failedFiles_;
+                manager->ReportError(FormatZq(L"Unable to write file %s", path));
+            });
+        }
+        ~WriteReporter() { GeneratedFileFailures.SetReporter(nullptr); }
+        WriteReporter(const WriteReporter&) = delete;
+        WriteReporter& operator=(const WriteReporter&) = delete;
+    } reporter(this);
     // A disk error that escapes as an exception ends the run as a failure
     // instead of taking the application down.
     try {
@@ -102,7 +116,6 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
     GeneratedSourceFiles.clear();
     GeneratedHeaderFiles.clear();
     GeneratedFileFailures.Clear();
-    reportedFailures_ = 0;
 
     if (!CheckSettings())
         return false;
@@ -122,7 +135,6 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
     }
     GenerateResourceIds();
     WriteAllComponents();
-    ReportFailedWrites();
     ReportDone(L"Classes generation complete.");
 
     ReportBegin(L"Copying files ...");
@@ -131,16 +143,14 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
     CopyProjectTemplates(listener_);
     WriteModuleDefinitions();
     WritePostBuildScripts();
-    CopyStorageFiles();
-    CopyHeaders();
-    ReportFailedWrites();
+    CopyStorageFiles(listener_);
+    CopyHeaders(listener_);
     ReportDone(L"All files have been copied.");
 
     if (cppSettings_->GetGenerateTestProject()) {
         ReportBegin(L"Creating Test Project ...");
         CreateTestProject();
         WriteTestProjectDialog();
-        ReportFailedWrites();
         ReportDone(L"Test Project Created.");
         for (const zqString& note : pendingNotes_)
             ReportNotStarted(note);
@@ -162,78 +172,31 @@ bool CCppGenerationManager::CheckSettings()
     bool ok = CheckPrefixAndPaths(GetClassPrefix(), {{L"Generation path", GetGenerationPath()},
                                                      {L"Post-build path", cppSettings_->GetPostBuildPath()},
                                                      {L"Start-up directory", GetStartupDirectory()}});
-    if (!CheckElements(project_->GetRootClass()))
+    if (!CheckClassTree(project_, [this](const zqString& text) { ReportError(text); }))
+        ok = false;
+    if (!CheckResourcesOffset())
         ok = false;
     if (!ok)
         return false;
 
     ReportDone(L"Settings checked.");
+    ReportMembersWithoutStorage(project_, [this](const zqString& text) { ReportWarning(text); });
     return true;
 }
 
-// Whether target is a class the class walks skip: one that inherits a
-// definition, or one nested in such a class.
-bool CCppGenerationManager::IsInheritingOrInsideOne(const CXmlClassInfo* owner, const CXmlClassInfo* target,
-                                                    bool insideInheriting)
+bool CCppGenerationManager::CheckResourcesOffset()
 {
-    insideInheriting = insideInheriting || owner->GetDefinitionInheritance();
-    if (owner == target)
-        return insideInheriting;
-    for (const auto& [key, element] : *owner->GetMemberList()) {
-        if (const CXmlClassInfo* nested = AsClassElement(element);
-            nested && IsInheritingOrInsideOne(nested, target, insideInheriting))
-            return true;
-    }
-    return false;
-}
-
-bool CCppGenerationManager::CheckElements(CXmlClassInfo* classElement)
-{
-    if (!classElement)
+    // The icon ids of TreeIcons.h run from the offset upwards, and a resource
+    // id is a 16-bit number other than 0.
+    CCppResourceGenerator resources;
+    resources.SetProject(project_);
+    const long long count = resources.GetIconIdCount();
+    const long long first = cppSettings_->GetResourcesOffset();
+    if (count == 0 || (first >= 1 && first + count - 1 <= 65535))
         return true;
-    bool ok = true;
-    auto checkName = [&](CXmlBaseElement* element) {
-        if (!IsCIdentifier(element->GetName())) {
-            ReportError(FormatZq(L"Name \"%s\" of element %s is not a C identifier.", element->GetName(),
-                                 element->GetId()));
-            ok = false;
-        }
-    };
-
-    checkName(classElement);
-    if (classElement->GetDefinitionInheritance()) {
-        CXmlClassInfo* definition = ::GetDefinitionClass(project_->GetRootClass(), classElement);
-        if (!definition) {
-            ReportError(FormatZq(L"Class %s inherits its definition from \"%s\", which names no class.",
-                                 classElement->GetName(), classElement->GetInheritClassId()));
-            ok = false;
-        } else if (IsInheritingOrInsideOne(project_->GetRootClass(), definition, false)) {
-            // The class walks skip such a class, so the code naming it would not build.
-            ReportError(FormatZq(L"Class %s inherits its definition from %s, which is not generated: it or a class "
-                                 L"around it inherits a definition itself.",
-                                 classElement->GetName(), definition->GetName()));
-            ok = false;
-        }
-    } else if (classElement->GetCardinality()->GetCardinality() == enCardinality_Map) {
-        CXmlBaseElement* key = FindMapKeyMember(classElement);
-        if (!key || key->GetDataType() == enDataType_Class) {
-            ReportError(FormatZq(L"Map class %s: sort key \"%s\" names no direct member that is not a class.",
-                                 classElement->GetName(), classElement->GetCardinality()->GetMapSortKey()));
-            ok = false;
-        }
-    }
-
-    for (const auto& [key, element] : *classElement->GetMemberList()) {
-        if (!element)
-            continue;
-        if (CXmlClassInfo* nested = AsClassElement(element)) {
-            if (!CheckElements(nested))
-                ok = false;
-        } else {
-            checkName(element);
-        }
-    }
-    return ok;
+    ReportError(FormatZq(L"Resources offset %d puts the %d icon id(s) outside 1 to 65535.",
+                         cppSettings_->GetResourcesOffset(), static_cast<int>(count)));
+    return false;
 }
 
 void CCppGenerationManager::CreateFolders()
@@ -260,15 +223,6 @@ void CCppGenerationManager::CreateFolders()
         folders.push_back(f + L"\\testProject\\res");
     }
     failedFolders_ += CreateFolderList(folders);
-}
-
-void CCppGenerationManager::ReportFailedWrites()
-{
-    const std::vector<zqString>& failed = GeneratedFileFailures.Paths();
-    for (; reportedFailures_ < failed.size(); ++reportedFailures_) {
-        ++failedFiles_;
-        ReportError(FormatZq(L"Unable to write file %s", failed[reportedFailures_]));
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -488,6 +442,7 @@ void CCppGenerationManager::RunBuildScript()
     // A script left over from an earlier run must not be started instead.
     if (!WriteGeneratedFile(path, MakeBuildScriptText(), false)) {
         ReportError(FormatZq(L"Unable to write file %s", path));
+        ReportSkipped(L"Visual C++ was not started: runVc.vbs could not be written.");
         return;
     }
     if (Launch(L"open", path, zqString(), enLaunchShow_Hidden))
@@ -523,8 +478,8 @@ zqString CCppGenerationManager::TestProjectFolder() const
 void CCppGenerationManager::CreateTestProject()
 {
     const zqString templates = GetStartupDirectory() + L"\\templates\\testProject";
-    CopyFolderFiles(templates, TestProjectFolder());
-    CopyFolderFiles(templates + L"\\res", TestProjectFolder() + L"\\res");
+    CopyFolderFiles(templates, TestProjectFolder(), listener_);
+    CopyFolderFiles(templates + L"\\res", TestProjectFolder() + L"\\res", listener_);
     WriteTestProjectScript();
 }
 
@@ -576,7 +531,9 @@ zqString CCppGenerationManager::MakeTestProjectScriptText() const
 void CCppGenerationManager::WriteTestProjectScript()
 {
     const zqString path = TestProjectFolder() + L"\\testProjectVc.vbs";
-    WriteGeneratedFile(path, MakeTestProjectScriptText(), false);
+    // A failed write has been reported; an old script must not run instead.
+    if (!WriteGeneratedFile(path, MakeTestProjectScriptText(), false))
+        return;
     if (!Launch(L"open", path, zqString(), enLaunchShow_Hidden)) {
         pendingNotes_.push_back(
             L"The Windows script host cannot run on this platform: testProjectVc.vbs was written but not started.");

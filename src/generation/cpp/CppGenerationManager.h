@@ -7,8 +7,9 @@
 // reported.
 //
 // A run whose folders or files could not all be made reports one error line
-// per folder and file and returns false, so that no build runs on a broken
-// tree.
+// per folder and file, where it fails, and returns false, so that no build
+// runs on a broken tree. A member the generated code leaves out (no storage
+// type) gets a line of its own, marked skipped, after the settings check.
 #pragma once
 
 #include "generation/GenerationRunBase.h"
@@ -70,13 +71,8 @@ protected:
 
 private:
     bool RunGeneration(const zqString& startupDirectory, CXmlProject* project);
-    // Settings check of the class tree: names, inherited definitions, map keys.
-    bool CheckElements(CXmlClassInfo* classElement);
-    static bool IsInheritingOrInsideOne(const CXmlClassInfo* owner, const CXmlClassInfo* target,
-                                        bool insideInheriting);
-    // One error line for each write of the run that failed since the last
-    // call, taken from GeneratedFileFailures.
-    void ReportFailedWrites();
+    // The icon ids numbered from ResourcesOffset must stay resource ids.
+    bool CheckResourcesOffset();
 
     // Sections of the written texts, in each text's order.
     void WriteBuildScriptHead(CCodeEmitter& out) const;
@@ -96,8 +92,6 @@ private:
     // Failures of the current run.
     int failedFolders_ = 0;
     int failedFiles_ = 0;
-    // How many entries of GeneratedFileFailures have been reported.
-    size_t reportedFailures_ = 0;
     // Lines about programs that could not be started, shown after the step
     // that tried.
     std::vector<zqString> pendingNotes_;

@@ -139,18 +139,23 @@ bool CCppProjectAssembly::CopyOneFile(const zqString& source, const zqString& ta
     return false;
 }
 
-void CCppProjectAssembly::CopyTemplateFile(const zqString& templatePath, const zqString& destination,
-                                           IGeneratorListener* listener)
+bool CCppProjectAssembly::CopyReportedFile(const zqString& source, const zqString& target, IGeneratorListener* listener)
 {
-    zqString source = TemplatesPath(templatePath);
-    zqString target = GetGenerationPath() + (destination.IsEmpty() ? templatePath : destination);
     int errorCode = 0;
     if (CopyOneFile(source, target, &errorCode))
-        return;
+        return true;
     if (listener) {
         listener->OnStepError(FormatZq(L"Unable to copy file %s to %s (errCode=0x%08X)", source, target,
                                        static_cast<unsigned>(errorCode)));
     }
+    return false;
+}
+
+void CCppProjectAssembly::CopyTemplateFile(const zqString& templatePath, const zqString& destination,
+                                           IGeneratorListener* listener)
+{
+    zqString target = GetGenerationPath() + (destination.IsEmpty() ? templatePath : destination);
+    CopyReportedFile(TemplatesPath(templatePath), target, listener);
 }
 
 void CCppProjectAssembly::ListFiles(zqString folder, zqString pattern, std::vector<zqString>& names)
@@ -174,15 +179,19 @@ void CCppProjectAssembly::ListFiles(zqString folder, zqString pattern, std::vect
         names.push_back(zqString(CString(std::move(name))));
 }
 
-void CCppProjectAssembly::CopyFolderFiles(zqString sourceFolder, zqString targetFolder)
+void CCppProjectAssembly::CopyFolderFiles(zqString sourceFolder, zqString targetFolder, IGeneratorListener* listener)
 {
     sourceFolder = WithBackslash(sourceFolder);
     targetFolder = WithBackslash(targetFolder);
     std::vector<zqString> names;
     ListFiles(sourceFolder, L"*.*", names);
-    // Sub-folders are listed too; their copy fails and is ignored.
-    for (const zqString& name : names)
-        CopyOneFile(sourceFolder + name, targetFolder + name);
+    for (const zqString& name : names) {
+        // Sub-folders are listed too and are not copied.
+        std::error_code ec;
+        if (fs::is_directory(ExistingDiskPath(sourceFolder + name), ec))
+            continue;
+        CopyReportedFile(sourceFolder + name, targetFolder + name, listener);
+    }
 }
 
 void CCppProjectAssembly::CollectComponentSources(zqString templateFolder, zqString relativeFolder,
@@ -201,7 +210,7 @@ void CCppProjectAssembly::CopyGuiComponents(IGeneratorListener* listener)
 {
     const zqString projectFolder = MakeProjectFolder();
     for (const ComponentFolder& folder : ComponentFolders)
-        CopyFolderFiles(TemplatesPath(folder.templateFolder), projectFolder + folder.destination);
+        CopyFolderFiles(TemplatesPath(folder.templateFolder), projectFolder + folder.destination, listener);
 
     if (!project_)
         return;
@@ -221,10 +230,12 @@ void CCppProjectAssembly::CopyGuiComponents(IGeneratorListener* listener)
         icon->SaveToIconFile(resFolder + fileName);
     }
 
+    // An icon of the library has just been written into res; only a file
+    // from elsewhere is copied.
     zqString mainIcon = project_->GetMainDialog()->GetIconFileName();
-    if (!mainIcon.IsEmpty()) {
+    if (!mainIcon.IsEmpty() && !project_->GetProjectIcons()->GetIcon(mainIcon)) {
         PathParts parts(mainIcon);
-        CopyOneFile(mainIcon, resFolder + parts.GetFileTitle() + parts.GetExtension());
+        CopyReportedFile(mainIcon, resFolder + parts.GetFileTitle() + parts.GetExtension(), listener);
     }
 }
 
@@ -235,28 +246,28 @@ void CCppProjectAssembly::CopyProjectTemplates(IGeneratorListener* listener)
         CopyTemplateFile(ProjectTemplateFolder + zqString(row.file), projectFolder + row.destination, listener);
 }
 
-void CCppProjectAssembly::CopyStorageFiles()
+void CCppProjectAssembly::CopyStorageFiles(IGeneratorListener* listener)
 {
     const zqString projectFolder = MakeProjectFolder();
     const zqString sharedInclude = GetGenerationPath() + L"\\include";
     const zqString serializableHeader = TemplatesPath(L"\\templates\\projectStorage\\XmlSerializable.h");
-    CopyOneFile(serializableHeader, projectFolder + L"include\\XmlSerializable.h");
-    CopyOneFile(serializableHeader, sharedInclude + L"\\XmlSerializable.h");
-    CopyOneFile(TemplatesPath(L"\\templates\\projectStorage\\XmlSerializable.cpp"),
-                projectFolder + L"src\\XmlSerializable.cpp");
-    CopyOneFile(TemplatesPath(L"\\templates\\guiComponents\\common.cpp\\zqString.h"),
-                sharedInclude + L"\\zqString.h");
+    CopyReportedFile(serializableHeader, projectFolder + L"include\\XmlSerializable.h", listener);
+    CopyReportedFile(serializableHeader, sharedInclude + L"\\XmlSerializable.h", listener);
+    CopyReportedFile(TemplatesPath(L"\\templates\\projectStorage\\XmlSerializable.cpp"),
+                     projectFolder + L"src\\XmlSerializable.cpp", listener);
+    CopyReportedFile(TemplatesPath(L"\\templates\\guiComponents\\common.cpp\\zqString.h"),
+                     sharedInclude + L"\\zqString.h", listener);
 }
 
-void CCppProjectAssembly::CopyHeaders()
+void CCppProjectAssembly::CopyHeaders(IGeneratorListener* listener)
 {
     const zqString projectFolder = MakeProjectFolder();
     const zqString sharedInclude = GetGenerationPath() + L"\\include\\";
     for (const auto& [fileName, path] : GeneratedHeaderFiles)
-        CopyOneFile(projectFolder + L"include\\" + fileName, sharedInclude + fileName);
+        CopyReportedFile(projectFolder + L"include\\" + fileName, sharedInclude + fileName, listener);
     const zqString splitDialog = projectFolder + L"project\\zqSplitDialog.h";
-    CopyOneFile(splitDialog, sharedInclude + L"zqSplitDialog.h");
-    CopyOneFile(splitDialog, projectFolder + L"include\\zqSplitDialog.h");
+    CopyReportedFile(splitDialog, sharedInclude + L"zqSplitDialog.h", listener);
+    CopyReportedFile(splitDialog, projectFolder + L"include\\zqSplitDialog.h", listener);
 }
 
 // ---------------------------------------------------------------------------

@@ -14,9 +14,9 @@
 // Paths are composed as Windows texts (GP = GenerationPath, P = ClassPrefix,
 // F = GP\P, SD = start-up directory) and converted only to touch the disk.
 // Template lookups ignore letter case folder by folder, as Windows does.
-// Only template copies report a failure, one error line each; every other
-// copy or write failure is silent and the run goes on. A null listener
-// receives nothing.
+// Every failed copy reports its "Unable to copy file" line to the listener
+// given, and the run goes on; write failures go to GeneratedFileFailures. A
+// null listener receives nothing.
 #pragma once
 
 #include "generation/GeneratedFileWriter.h"
@@ -49,9 +49,9 @@ public:
     // F\project\postbuild_D.bat, _R, _DU, _RU.
     void WritePostBuildScripts();
     // XmlSerializable.h/.cpp and zqString.h of the generated code.
-    void CopyStorageFiles();
+    void CopyStorageFiles(IGeneratorListener* listener = nullptr);
     // Every registered generated header and zqSplitDialog.h into GP\include.
-    void CopyHeaders();
+    void CopyHeaders(IGeneratorListener* listener = nullptr);
     // F\project\AllComponents.cpp: includes every component source.
     void WriteAllComponents();
 
@@ -63,7 +63,7 @@ public:
 
     // Copies the files directly inside sourceFolder (not its sub-folders) into
     // targetFolder, overwriting; nothing when the source folder is missing.
-    static void CopyFolderFiles(zqString sourceFolder, zqString targetFolder);
+    static void CopyFolderFiles(zqString sourceFolder, zqString targetFolder, IGeneratorListener* listener = nullptr);
     // The names of the folder's entries (files and folders) matching the
     // pattern ("*" and "?", letter case ignored, "*.*" matches every name), in
     // name order; empty when the folder cannot be read.
@@ -76,6 +76,8 @@ public:
     // Copies one file, overwriting; the source is looked up ignoring letter
     // case. False with errorCode set (an errno value) when it fails.
     static bool CopyOneFile(const zqString& source, const zqString& target, int* errorCode = nullptr);
+    // The same, a failure giving the "Unable to copy file" line to listener.
+    static bool CopyReportedFile(const zqString& source, const zqString& target, IGeneratorListener* listener);
 
 private:
     zqString TemplatesPath(const zqString& relative) const { return startupDirectory_ + relative; }

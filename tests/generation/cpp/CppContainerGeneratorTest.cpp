@@ -33,6 +33,7 @@ const wchar_t* const ArrayWriterWithContainer = LR"(    HRESULT hr;
         hr = parentElement->appendChild(newElement, NULL);
     else
         hr = xmlDoc->appendChild(newElement, NULL);
+    newElement->Release();
 )";
 const wchar_t* const ArrayWriterWithoutContainer = LR"(    HRESULT hr;
 
@@ -54,6 +55,7 @@ const wchar_t* const MapWriterWithContainer = LR"(    map<%KeyType%, DemoServer>
         hr = parentElement->appendChild(newElement, NULL);
     else
         hr = xmlDoc->appendChild(newElement, NULL);
+    newElement->Release();
 )";
 const wchar_t* const MapWriterWithoutContainer = LR"(    map<%KeyType%, DemoServer>::iterator it;
 
@@ -71,6 +73,7 @@ const wchar_t* const KeylessMapWriterWithContainer = LR"(    IXMLDOMElement* new
         hr = parentElement->appendChild(newElement, NULL);
     else
         hr = xmlDoc->appendChild(newElement, NULL);
+    newElement->Release();
 )";
 const wchar_t* const KeylessMapWriterWithoutContainer = LR"()";
 
