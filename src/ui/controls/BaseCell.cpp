@@ -183,3 +183,21 @@ void zqBaseCell::DestroyEditor(QWidget* editor)
     editor->setParent(nullptr);
     editor->deleteLater();
 }
+
+zqEditorCell::~zqEditorCell()
+{
+    DestroyEditor(m_editor);
+}
+
+void zqEditorCell::EndEdit(bool commit, bool redraw)
+{
+    if (!IsEditing())
+        return;
+    if (commit)
+        ApplyEdit();
+    zqBaseCell::EndEdit(commit, false);
+    DestroyEditor(m_editor);
+    m_editor = nullptr;
+    if (redraw)
+        RedrawCell();
+}

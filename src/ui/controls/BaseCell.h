@@ -111,3 +111,20 @@ protected:
     QString m_name;
     IZqCellListener* m_listener = nullptr;
 };
+
+// A cell with an in-place editor on the table that exists exactly while the
+// cell is editing.
+class zqEditorCell : public zqBaseCell {
+public:
+    ~zqEditorCell() override;
+
+    // Takes the editor's content first when committing, then lets the editor go.
+    void EndEdit(bool commit, bool redraw) override;
+    QWidget* GetEditorWindow() const override { return m_editor; }
+
+protected:
+    // Takes the editor's content into the cell; only while editing.
+    virtual void ApplyEdit() = 0;
+
+    QPointer<QWidget> m_editor;
+};

@@ -125,16 +125,11 @@ bool zqCheckBoxCell::IsReadOnly()
 
 // ---- what the text and numeric cells share ----
 
-zqLineEditCell::~zqLineEditCell()
-{
-    DestroyEditor(m_editor);
-}
-
 void zqLineEditCell::SetRect(const CRect& rect)
 {
     zqBaseCell::SetRect(rect);
     if (IsEditing() && m_editor)
-        PlaceEditor(m_editor, GetEditRect());
+        PlaceEditor(LineEditor(), GetEditRect());
 }
 
 void zqLineEditCell::Draw(QPainter& dc)
@@ -146,21 +141,6 @@ void zqLineEditCell::Draw(QPainter& dc)
     // editor on top of the freshly painted table.
     if (IsEditing() && m_editor)
         m_editor->update();
-}
-
-void zqLineEditCell::EndEdit(bool commit, bool redraw)
-{
-    if (!IsEditing())
-        return;
-    if (commit)
-        ApplyEdit();
-    zqBaseCell::EndEdit(commit, false);
-    if (m_editor) {
-        DestroyEditor(m_editor);
-        m_editor = nullptr;
-        if (redraw)
-            RedrawCell();
-    }
 }
 
 template <typename Editor>
@@ -209,7 +189,7 @@ void zqGenericTextCell::SetText(const QString& text, bool redraw)
 {
     zqBaseCell::SetText(text, false);
     if (m_editor)
-        m_editor->setText(text);
+        LineEditor()->setText(text);
     if (redraw)
         RedrawOwner();
 }
@@ -234,7 +214,7 @@ void zqGenericTextCell::SetFontInfo(const zqFontInfo& info)
 {
     zqBaseCell::SetFontInfo(info);
     if (IsEditing() && m_editor)
-        m_editor->setFont(*m_fontInfo.GetFont());
+        LineEditor()->setFont(*m_fontInfo.GetFont());
 }
 
 void zqGenericTextCell::BeginEdit(bool redraw)
@@ -257,9 +237,9 @@ void zqGenericTextCell::ApplyEdit()
     if (!IsEditing() || !m_editor)
         return;
     const QString old = m_text;
-    m_text = m_editor->text();
+    m_text = LineEditor()->text();
     if (m_text != old && m_listener && !m_listener->OnValueChanged(m_name, old, m_text)) {
-        m_editor->setText(old);
+        LineEditor()->setText(old);
         m_text = old;
     }
 }
@@ -327,7 +307,7 @@ void zqNumericTextCell::SetText(const QString& text)
 {
     zqBaseCell::SetText(text, true);
     if (m_editor)
-        m_editor->setText(text);
+        LineEditor()->setText(text);
 }
 
 void zqNumericTextCell::SetPrecision(int decimals)
@@ -348,7 +328,7 @@ void zqNumericTextCell::SetValue(double value, bool redraw)
     m_value = value;
     if (m_editor) {
         Editor()->SetValue(value);
-        m_editStartText = m_editor->text();
+        m_editStartText = LineEditor()->text();
     }
     const QString text = FormatDecimal(value, m_precision);
     if (text != m_text) {

@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QLineEdit>
-#include <QPointer>
 
 class zqNumericEdit;
 
@@ -52,20 +51,14 @@ private:
 // What the text and numeric cells share: a one-line editor over the edit
 // rectangle that exists exactly while the cell is editing, and Enter and Esc
 // ending the edit.
-class zqLineEditCell : public zqBaseCell {
+class zqLineEditCell : public zqEditorCell {
 public:
-    ~zqLineEditCell() override;
-
     void SetRect(const CRect& rect) override;
     // Nothing out of view; while editing, the editor is painted again over the cell.
     void Draw(QPainter& dc) override;
-    // Destroys the editor; with commit the edit is applied first.
-    void EndEdit(bool commit, bool redraw) override;
-    QWidget* GetEditorWindow() const override { return m_editor; }
 
 protected:
-    // Takes the editor's content into the cell; only while editing.
-    virtual void ApplyEdit() = 0;
+    QLineEdit* LineEditor() const { return static_cast<QLineEdit*>(m_editor.data()); }
     // Puts a new editor over the edit rectangle with the cell's font and the
     // focus; null without an owner.
     template <typename Editor>
@@ -73,8 +66,6 @@ protected:
     // Enter ends the edit with commit, Esc without; both stop the table's
     // handling of the key.
     bool OnEditKey(unsigned message, WPARAM wParam, bool& needsRedraw);
-
-    QPointer<QLineEdit> m_editor;
 };
 
 // Free text edited in place; a click both selects the cell and opens its editor.

@@ -40,9 +40,9 @@ zqComboBoxCell::~zqComboBoxCell()
     m_items.clear();
 }
 
-QWidget* zqComboBoxCell::GetEditorWindow() const
+zqComboBox* zqComboBoxCell::Editor() const
 {
-    return m_editor;
+    return static_cast<zqComboBox*>(m_editor.data());
 }
 
 void zqComboBoxCell::SetRect(const CRect& rect)
@@ -59,7 +59,7 @@ void zqComboBoxCell::Draw(QPainter& dc)
     if (!IsVisible() || IsOutOfView())
         return;
     if (IsEditing() && m_editor)
-        m_text = m_editor->GetSelectedItemText();
+        m_text = Editor()->GetSelectedItemText();
     zqBaseCell::Draw(dc);
     if (!IsEditing() && IsSelected()) {
         const QSize bitmap = GetBitmapSize(kArrowBitmap);
@@ -141,34 +141,18 @@ void zqComboBoxCell::BeginEdit(bool redraw)
         RedrawCell();
 }
 
-void zqComboBoxCell::EndEdit(bool commit, bool redraw)
-{
-    if (!IsEditing())
-        return;
-    if (commit)
-        ApplyEdit();
-    zqBaseCell::EndEdit(commit, false);
-    if (m_editor) {
-        m_editor->hidePopup();
-        DestroyEditor(m_editor);
-        m_editor = nullptr;
-    }
-    if (redraw && m_owner)
-        RedrawCell();
-}
-
 void zqComboBoxCell::ApplyEdit()
 {
     if (!IsEditing() || !m_editor)
         return;
-    m_text = m_editor->GetSelectedItemText();
-    m_selectedKey = SelectedKey(*m_editor);
+    m_text = Editor()->GetSelectedItemText();
+    m_selectedKey = SelectedKey(*Editor());
     if (m_selectedKey != m_editStartKey && m_listener &&
         !m_listener->OnValueChanged(m_name, m_editStartText, m_text)) {
         m_selectedKey = m_editStartKey;
         m_text = m_editStartText;
-        m_editor->SelectItem(m_editStartKey);
-        ShowText(*m_editor, m_editStartText);
+        Editor()->SelectItem(m_editStartKey);
+        ShowText(*Editor(), m_editStartText);
     }
 }
 
@@ -185,14 +169,14 @@ void zqComboBoxCell::SetText(const QString& text)
 void zqComboBoxCell::AddItem(const QString& text, int key)
 {
     if (m_editor)
-        m_editor->AddItem(text, key);
+        Editor()->AddItem(text, key);
     m_items[key] = text;
 }
 
 void zqComboBoxCell::SelectItem(int key)
 {
     if (m_editor)
-        m_editor->SelectItem(key);
+        Editor()->SelectItem(key);
     const auto found = m_items.find(key);
     if (found != m_items.end()) {
         m_selectedKey = key;
@@ -215,19 +199,19 @@ void zqComboBoxCell::SelectItemByText(const QString& text)
 
 int zqComboBoxCell::GetSelectedItemKey()
 {
-    return m_editor ? SelectedKey(*m_editor) : m_selectedKey;
+    return m_editor ? SelectedKey(*Editor()) : m_selectedKey;
 }
 
 QString zqComboBoxCell::GetSelectedItemText()
 {
-    return m_editor ? m_editor->GetSelectedItemText() : m_text;
+    return m_editor ? Editor()->GetSelectedItemText() : m_text;
 }
 
 void zqComboBoxCell::DeleteAllItems()
 {
     m_items.clear();
     if (m_editor)
-        m_editor->DeleteAllItems();
+        Editor()->DeleteAllItems();
     m_selectedKey = 0;
     m_text.clear();
 }

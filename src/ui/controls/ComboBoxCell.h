@@ -4,13 +4,11 @@
 
 #include "ui/controls/BaseCell.h"
 
-#include <QPointer>
-
 #include <map>
 
 class zqComboBox;
 
-class zqComboBoxCell : public zqBaseCell {
+class zqComboBoxCell : public zqEditorCell {
 public:
     zqComboBoxCell();
     ~zqComboBoxCell() override;
@@ -28,10 +26,8 @@ public:
     // commits and Esc discards, and the table goes on with those two keys.
     bool OnMessage(unsigned message, LPARAM lParam, WPARAM wParam, const QPoint& point, const CRect& clientRect,
                    bool& needsRedraw) override;
-    void EndEdit(bool commit, bool redraw) override;
     void BeginEdit(bool redraw) override;
     void Select(bool redraw) override;
-    QWidget* GetEditorWindow() const override;
 
     using zqBaseCell::SetText;
     // The text only, redrawn; the selected key stays.
@@ -48,10 +44,12 @@ public:
     // Empties the items and an open list; the cell is left with key 0 and no text.
     virtual void DeleteAllItems();
 
-private:
-    void ApplyEdit();
+protected:
+    void ApplyEdit() override;
 
-    QPointer<zqComboBox> m_editor;
+private:
+    zqComboBox* Editor() const;
+
     int m_selectedKey = 0;
     int m_editStartKey = 0;
     QString m_editStartText;

@@ -75,6 +75,22 @@ private:
     }
 };
 
+// A cell on a bare owner with a recording listener, as a table would hold it.
+template <typename Cell>
+struct Placed {
+    Owner owner;
+    RecordingListener listener;
+    Cell cell;
+
+    explicit Placed(CRect rect = CRect(10, 10, 210, 35), const QString& name = QStringLiteral("Field"))
+    {
+        cell.SetOwner(&owner);
+        cell.SetName(name);
+        cell.SetCellListener(&listener);
+        cell.SetRect(rect);
+    }
+};
+
 // One message offered to a cell the way the table offers it.
 struct Offer {
     bool result = false;

@@ -13,8 +13,7 @@
 
 using uitest::Click;
 using uitest::Key;
-using uitest::Owner;
-using uitest::RecordingListener;
+using uitest::Placed;
 
 namespace {
 
@@ -51,13 +50,8 @@ TEST(zqCheckBoxCell, GrowsToItsSmallestSizeAndCentresTheBox)
 
 TEST(zqCheckBoxCell, AClickInTheBoxTogglesUnlessReadOnly)
 {
-    Owner owner;
-    RecordingListener listener;
-    zqCheckBoxCell cell;
-    cell.SetOwner(&owner);
-    cell.SetName(QStringLiteral("Enabled"));
-    cell.SetCellListener(&listener);
-    cell.SetRect(CRect(0, 0, 100, 20));
+    Placed<zqCheckBoxCell> placed(CRect(0, 0, 100, 20), QStringLiteral("Enabled"));
+    auto& [owner, listener, cell] = placed;
     const QPoint box = cell.GetBoxRect().ToQRect().center();
 
     Click(cell, box);
@@ -82,12 +76,8 @@ TEST(zqCheckBoxCell, AClickInTheBoxTogglesUnlessReadOnly)
 
 TEST(zqCheckBoxCell, OnlyARealChangeAsksTheListenerAndARefusalStillRedraws)
 {
-    Owner owner;
-    RecordingListener listener;
-    zqCheckBoxCell cell;
-    cell.SetOwner(&owner);
-    cell.SetCellListener(&listener);
-    cell.SetRect(CRect(0, 0, 100, 20));
+    Placed<zqCheckBoxCell> placed(CRect(0, 0, 100, 20));
+    auto& [owner, listener, cell] = placed;
 
     int before = owner.paints;
     cell.SetChecked(false, true);
@@ -134,12 +124,10 @@ TEST(zqCheckBoxCell, DrawsTheIconOfItsStateAndItsCaption)
 
 TEST(zqGenericTextCell, OneClickSelectsAndOpensTheEditorWithTheCaretAtTheEnd)
 {
-    Owner owner;
-    zqGenericTextCell cell;
+    Placed<zqGenericTextCell> placed;
+    auto& [owner, listener, cell] = placed;
     EXPECT_EQ(cell.GetFontInfo().GetFaceName(), "courier");
     EXPECT_EQ(cell.GetFontInfo().GetSize(), 10);
-    cell.SetOwner(&owner);
-    cell.SetRect(CRect(10, 10, 210, 35));
     cell.SetText(QStringLiteral("Alpha"), false);
 
     const auto click = Click(cell, {20, 20});
@@ -159,13 +147,8 @@ TEST(zqGenericTextCell, OneClickSelectsAndOpensTheEditorWithTheCaretAtTheEnd)
 
 TEST(zqGenericTextCell, EnterAppliesEscDiscardsAndTheListenerHearsRealChangesOnly)
 {
-    Owner owner;
-    RecordingListener listener;
-    zqGenericTextCell cell;
-    cell.SetOwner(&owner);
-    cell.SetName(QStringLiteral("Caption"));
-    cell.SetCellListener(&listener);
-    cell.SetRect(CRect(10, 10, 210, 35));
+    Placed<zqGenericTextCell> placed(CRect(10, 10, 210, 35), QStringLiteral("Caption"));
+    auto& [owner, listener, cell] = placed;
     cell.SetText(QStringLiteral("Alpha"), false);
 
     // Enter without a change tells nobody.
@@ -203,13 +186,9 @@ TEST(zqGenericTextCell, EnterAppliesEscDiscardsAndTheListenerHearsRealChangesOnl
 
 TEST(zqGenericTextCell, ARefusedEditKeepsTheOldText)
 {
-    Owner owner;
-    RecordingListener listener;
+    Placed<zqGenericTextCell> placed(CRect(10, 10, 210, 35));
+    auto& [owner, listener, cell] = placed;
     listener.accept = false;
-    zqGenericTextCell cell;
-    cell.SetOwner(&owner);
-    cell.SetCellListener(&listener);
-    cell.SetRect(CRect(10, 10, 210, 35));
     cell.SetText(QStringLiteral("Keep"), false);
 
     Click(cell, {20, 20});
@@ -225,10 +204,8 @@ TEST(zqGenericTextCell, ARefusedEditKeepsTheOldText)
 
 TEST(zqGenericTextCell, AClickElsewhereCommitsAndTextFromCodeReachesAnOpenEditor)
 {
-    Owner owner;
-    zqGenericTextCell cell;
-    cell.SetOwner(&owner);
-    cell.SetRect(CRect(10, 10, 210, 35));
+    Placed<zqGenericTextCell> placed(CRect(10, 10, 210, 35));
+    auto& [owner, listener, cell] = placed;
     Click(cell, {20, 20});
     QTest::keyClicks(EditorOf(cell), QStringLiteral("typed"));
     Click(cell, {250, 100});
@@ -282,13 +259,8 @@ TEST(zqNumericTextCell, PrecisionAndValueFromCode)
 
 TEST(zqNumericTextCell, AClickOpensTheEditorAndEnterTellsTheNewValue)
 {
-    Owner owner;
-    RecordingListener listener;
-    zqNumericTextCell cell;
-    cell.SetOwner(&owner);
-    cell.SetName(QStringLiteral("Limit"));
-    cell.SetCellListener(&listener);
-    cell.SetRect(CRect(10, 10, 210, 35));
+    Placed<zqNumericTextCell> placed(CRect(10, 10, 210, 35), QStringLiteral("Limit"));
+    auto& [owner, listener, cell] = placed;
     cell.SetPrecision(2);
     cell.SetValue(1.5, false);
 
@@ -316,12 +288,8 @@ TEST(zqNumericTextCell, AClickOpensTheEditorAndEnterTellsTheNewValue)
 
 TEST(zqNumericTextCell, AnEditThatChangesNothingKeepsTheValueUnroundedAndTellsNobody)
 {
-    Owner owner;
-    RecordingListener listener;
-    zqNumericTextCell cell;
-    cell.SetOwner(&owner);
-    cell.SetCellListener(&listener);
-    cell.SetRect(CRect(10, 10, 210, 35));
+    Placed<zqNumericTextCell> placed(CRect(10, 10, 210, 35));
+    auto& [owner, listener, cell] = placed;
     cell.SetValue(2.26, false);
     EXPECT_EQ(cell.GetText(), "2.3");
 
@@ -333,12 +301,8 @@ TEST(zqNumericTextCell, AnEditThatChangesNothingKeepsTheValueUnroundedAndTellsNo
 
 TEST(zqNumericTextCell, EscAndHidingDiscardARefusalRestoresAndReadOnlyNeverOpens)
 {
-    Owner owner;
-    RecordingListener listener;
-    zqNumericTextCell cell;
-    cell.SetOwner(&owner);
-    cell.SetCellListener(&listener);
-    cell.SetRect(CRect(10, 10, 210, 35));
+    Placed<zqNumericTextCell> placed(CRect(10, 10, 210, 35));
+    auto& [owner, listener, cell] = placed;
     cell.SetValue(4, false);
 
     Click(cell, {20, 20});
@@ -376,10 +340,8 @@ TEST(zqNumericTextCell, EscAndHidingDiscardARefusalRestoresAndReadOnlyNeverOpens
 
 TEST(zqNumericTextCell, AClickElsewhereCommits)
 {
-    Owner owner;
-    zqNumericTextCell cell;
-    cell.SetOwner(&owner);
-    cell.SetRect(CRect(10, 10, 210, 35));
+    Placed<zqNumericTextCell> placed(CRect(10, 10, 210, 35));
+    auto& [owner, listener, cell] = placed;
     Click(cell, {20, 20});
     auto* editor = qobject_cast<QLineEdit*>(cell.GetEditorWindow());
     editor->selectAll();

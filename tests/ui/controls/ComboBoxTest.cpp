@@ -19,7 +19,6 @@
 using uitest::Click;
 using uitest::Key;
 using uitest::Owner;
-using uitest::RecordingListener;
 
 namespace {
 
@@ -272,17 +271,9 @@ TEST(CCfgComboBox, ListTextsTakeTheEditColour)
 
 // ---- the cell ----
 
-struct ComboCellFixture {
-    Owner owner;
-    RecordingListener listener;
-    zqComboBoxCell cell;
-
-    ComboCellFixture()
+struct ComboCellFixture : uitest::Placed<zqComboBoxCell> {
+    ComboCellFixture() : Placed(CRect(10, 10, 210, 35), QStringLiteral("Mode"))
     {
-        cell.SetOwner(&owner);
-        cell.SetName(QStringLiteral("Mode"));
-        cell.SetCellListener(&listener);
-        cell.SetRect(CRect(10, 10, 210, 35));
         cell.AddItem(QStringLiteral("Ten"), 10);
         cell.AddItem(QStringLiteral("Two"), 2);
         cell.AddItem(QStringLiteral("Five"), 5);
@@ -328,8 +319,16 @@ TEST(zqComboBoxCell, ASecondClickOpensTheListInKeyOrderOnTheCurrentChoice)
     EXPECT_EQ(Entries(*editor), (QStringList{"Two", "Five", "Ten"}));
     EXPECT_EQ(editor->GetSelectedItemText(), "Five");
     EXPECT_EQ(editor->geometry(), QRect(16, 10, 194, 25));
-    EXPECT_TRUE(editor->view()->window()->isVisible()) << "the list drops down";
+    QWidget* popup = editor->view()->window();
+    EXPECT_TRUE(popup->isVisible()) << "the list drops down";
     uitest::Grab(f.owner, "combo-cell-editing");
+
+    f.cell.SetRect(CRect(10, 40, 210, 60));
+    EXPECT_EQ(editor->geometry(), QRect(16, 40, 194, 20));
+    Key(f.cell, VK_ESCAPE);
+    EXPECT_EQ(f.cell.GetEditorWindow(), nullptr);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(editor->isVisible());
 }
 
 TEST(zqComboBoxCell, UpAndDownMoveInTheListEnterCommitsAndTheTableGoesOn)
