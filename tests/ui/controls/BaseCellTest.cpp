@@ -105,10 +105,8 @@ TEST(zqBaseCell, EditRectangleLeavesRoomAroundTheEditor)
 
 TEST(zqBaseCell, ThreeClicksSelectThenEditThenNothingAndAClickElsewhereEndsIt)
 {
-    Owner owner;
-    zqBaseCell cell;
-    cell.SetOwner(&owner);
-    cell.SetRect(CRect(10, 10, 110, 30));
+    uitest::Placed<zqBaseCell> placed(CRect(10, 10, 110, 30));
+    auto& [owner, listener, cell] = placed;
     const int paintsBefore = owner.paints;
 
     auto first = Click(cell, {20, 20});
@@ -142,10 +140,8 @@ TEST(zqBaseCell, ThreeClicksSelectThenEditThenNothingAndAClickElsewhereEndsIt)
 
 TEST(zqBaseCell, AClickElsewhereEndsAnEditOfAnUnselectedCell)
 {
-    Owner owner;
-    zqBaseCell cell;
-    cell.SetOwner(&owner);
-    cell.SetRect(CRect(10, 10, 110, 30));
+    uitest::Placed<zqBaseCell> placed(CRect(10, 10, 110, 30));
+    auto& [owner, listener, cell] = placed;
     cell.BeginEdit(false);
     auto away = Click(cell, {200, 20});
     EXPECT_FALSE(cell.IsEditing());
@@ -154,10 +150,8 @@ TEST(zqBaseCell, AClickElsewhereEndsAnEditOfAnUnselectedCell)
 
 TEST(zqBaseCell, ACellScrolledOutOfViewIsUnselectedWithoutRedraw)
 {
-    Owner owner(300, 120);
-    zqBaseCell cell;
-    cell.SetOwner(&owner);
-    cell.SetRect(CRect(10, 150, 110, 170));
+    uitest::Placed<zqBaseCell> placed(CRect(10, 150, 110, 170));
+    auto& [owner, listener, cell] = placed;
     EXPECT_TRUE(cell.IsOutOfView());
     cell.Select(false);
     auto away = Click(cell, {20, 20});
@@ -188,10 +182,8 @@ TEST(zqBaseCell, OutOfViewTestsTheVerticalDirectionOnly)
 
 TEST(zqBaseCell, RedrawsThroughItsOwnerOnlyWhenAsked)
 {
-    Owner owner;
-    zqBaseCell cell;
-    cell.SetOwner(&owner);
-    cell.SetRect(CRect(10, 10, 110, 30));
+    uitest::Placed<zqBaseCell> placed(CRect(10, 10, 110, 30));
+    auto& [owner, listener, cell] = placed;
 
     int before = owner.paints;
     cell.SetText(QStringLiteral("quiet"), false);
