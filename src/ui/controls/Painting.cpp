@@ -142,14 +142,19 @@ CRect DrawBitmapAt(QPainter& dc, unsigned id, QPoint topLeft, unsigned flags)
     return DrawBitmap(dc, id, CRect(topLeft.x(), topLeft.y(), topLeft.x(), topLeft.y()), flags);
 }
 
-void DrawTextInFont(QPainter& dc, const QString& text, CRect* area, unsigned format, const QString& faceName,
-                    int height, QColor colour, bool bold)
+QFont MakeFont(const QString& faceName, int height, bool bold)
 {
     QFont font(faceName);
     if (height != 0)
         font.setPixelSize(std::abs(height));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    DrawTextWithFont(dc, text, area, format, colour, font);
+    return font;
+}
+
+void DrawTextInFont(QPainter& dc, const QString& text, CRect* area, unsigned format, const QString& faceName,
+                    int height, QColor colour, bool bold)
+{
+    DrawTextWithFont(dc, text, area, format, colour, MakeFont(faceName, height, bold));
 }
 
 void DrawTextWithFont(QPainter& dc, const QString& text, CRect* area, unsigned format, QColor colour,

@@ -59,6 +59,10 @@ CRect DrawBitmap(QPainter& dc, unsigned id, const CRect& area, unsigned flags);
 // The bitmap at its natural size with its top-left corner at `topLeft`.
 CRect DrawBitmapAt(QPainter& dc, unsigned id, QPoint topLeft, unsigned flags);
 
+// The font a Windows font request of this face, character height (its
+// absolute value, in pixels; 0 for the default) and weight 700 or 400 gives.
+QFont MakeFont(const QString& faceName, int height, bool bold);
+
 // Text in a font made for the call: pixel height `height`, bold or normal.
 void DrawTextInFont(QPainter& dc, const QString& text, CRect* area, unsigned format,
                     const QString& faceName, int height, QColor colour, bool bold);

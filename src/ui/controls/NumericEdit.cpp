@@ -1,0 +1,132 @@
+#include "ui/controls/NumericEdit.h"
+
+#include "ui/controls/StringConvert.h"
+
+#include <cstdint>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+constexpr char16_t kBackspace = 8;
+constexpr char16_t kEnter = 13;
+
+bool IsDigit(QChar ch)
+{
+    return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+}
+
+}  // namespace
+
+QString FormatDecimal(double value, int precision)
+{
+    const std::wstring format = L"%1." + std::to_wstring(precision) + L"f";
+    return ToQString(FormatZq(format.c_str(), value));
+}
+
+zqNumericEdit::zqNumericEdit(QWidget* parent) : CFilteredEdit(parent) {}
+
+int zqNumericEdit::SetPrecision(int decimals)
+{
+    m_precision = decimals < 0 ? 0 : decimals;
+    return m_precision;
+}
+
+void zqNumericEdit::SetValue(double value)
+{
+    setText(FormatValue(ClampValue(value)));
+}
+
+double zqNumericEdit::GetValue()
+{
+    Reformat();
+    return ToZqString(text()).ToDouble();
+}
+
+double zqNumericEdit::Reformat()
+{
+    const double value = ClampValue(ToZqString(text()).ToDouble());
+    setText(FormatValue(value));
+    return value;
+}
+
+double zqNumericEdit::ClampValue(double value) const
+{
+    if (!m_range)
+        return value;
+    if (value >= m_maxValue)
+        value = m_maxValue;
+    if (value <= m_minValue)
+        value = m_minValue;
+    return value;
+}
+
+
+bool zqNumericEdit::OnChar(QChar ch)
+{
+    if (ch == m_decimalSeparator)
+        return m_precision > 0 && !text().contains(m_decimalSeparator);
+    if (ch == QLatin1Char('-'))
+        return !(m_range && m_minValue >= 0.0);
+    if (IsDigit(ch) || ch.unicode() == kBackspace)
+        return true;
+    if (ch.unicode() == kEnter) {
+        Reformat();
+        return true;
+    }
+    return false;
+}
+
+void zqNumericEdit::OnKillFocus()
+{
+    Reformat();
+}
+
+zqHexadecimalEdit::zqHexadecimalEdit(QWidget* parent, int bitCount) : CFilteredEdit(parent), m_bitCount(bitCount) {}
+
+int zqHexadecimalEdit::Reformat()
+{
+    const int value = ParseValue(text());
+    setText(FormatValue(value));
+    return value;
+}
+
+int zqHexadecimalEdit::ParseValue(const QString& text) const
+{
+    if (text.isEmpty())
+        return 0;
+    unsigned int value = 0;
+    if (std::swscanf(text.toStdWString().c_str(), L"%08X", &value) != 1)
+        return 0;
+    return MaskValue(static_cast<int>(value));
+}
+
+int zqHexadecimalEdit::MaskValue(int value) const
+{
+    // The shift is taken modulo 32 as the processor does, so that 0 and 32
+    // both keep every bit.
+    const unsigned shift = (32u - static_cast<unsigned>(m_bitCount)) & 31u;
+    return static_cast<int>(static_cast<std::uint32_t>(value) & (0xFFFFFFFFu >> shift));
+}
+
+QString zqHexadecimalEdit::FormatValue(int value) const
+{
+    return QStringLiteral("%1").arg(static_cast<std::uint32_t>(MaskValue(value)), 8, 16, QLatin1Char('0')).toUpper();
+}
+
+bool zqHexadecimalEdit::OnChar(QChar ch)
+{
+    const char16_t c = ch.unicode();
+    if (IsDigit(ch) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F') || c == kBackspace)
+        return true;
+    if (c == kEnter) {
+        Reformat();
+        return true;
+    }
+    return false;
+}
+
+void zqHexadecimalEdit::OnKillFocus()
+{
+    Reformat();
+}

@@ -1,0 +1,79 @@
+// Edits that take only the characters of a number and write their text back
+// as a formatted number on Enter and when they lose the focus.
+#pragma once
+
+#include "ui/controls/FilteredEdit.h"
+
+#include <QString>
+
+// The value with `precision` decimals ("%1.<precision>f"): no fill, a minus sign
+// for negative values.
+QString FormatDecimal(double value, int precision);
+
+// A decimal number with a number of decimal places, optionally held in a range.
+class zqNumericEdit : public CFilteredEdit {
+    Q_OBJECT
+public:
+    explicit zqNumericEdit(QWidget* parent = nullptr);
+
+    // A negative count becomes 0; the text is not rewritten.
+    int SetPrecision(int decimals);
+    int GetPrecision() const { return m_precision; }
+    void SetMinValue(double value) { m_minValue = value; }
+    double GetMinValue() const { return m_minValue; }
+    void SetMaxValue(double value) { m_maxValue = value; }
+    double GetMaxValue() const { return m_maxValue; }
+    void EnableRange(bool enable) { m_range = enable; }
+    bool IsRangeEnabled() const { return m_range; }
+
+    void SetValue(double value);
+    // The value as displayed after Reformat.
+    double GetValue();
+    // Reads the text as a number, clamps it, writes it back formatted and
+    // returns the clamped value.
+    double Reformat();
+    // Within the range when it is on; with a minimum above the maximum the
+    // minimum wins.
+    double ClampValue(double value) const;
+    QString FormatValue(double value) const { return FormatDecimal(value, m_precision); }
+
+protected:
+    bool OnChar(QChar ch) override;
+    void OnKillFocus() override;
+
+private:
+    int m_precision = 1;
+    double m_minValue = 0.0;
+    double m_maxValue = 0.0;
+    bool m_range = false;
+    QChar m_decimalSeparator = QLatin1Char('.');
+};
+
+// The pages' numeric fields use the same edit.
+using CQnNumericEdit = zqNumericEdit;
+
+// An unsigned number of up to 32 bits as eight hexadecimal digits, keeping
+// the low bit-count bits (0 and 32 keep all).
+class zqHexadecimalEdit : public CFilteredEdit {
+    Q_OBJECT
+public:
+    explicit zqHexadecimalEdit(QWidget* parent = nullptr, int bitCount = 32);
+
+    void SetBitCount(int bitCount) { m_bitCount = bitCount; }
+    int GetBitCount() const { return m_bitCount; }
+
+    // Parses the text, writes it back formatted and returns the value.
+    int Reformat();
+    // At most 8 leading hexadecimal digits, masked; 0 when there are none.
+    int ParseValue(const QString& text) const;
+    int MaskValue(int value) const;
+    // Eight upper-case digits with leading zeros, masked.
+    QString FormatValue(int value) const;
+
+protected:
+    bool OnChar(QChar ch) override;
+    void OnKillFocus() override;
+
+private:
+    int m_bitCount;
+};

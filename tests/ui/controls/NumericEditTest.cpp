@@ -1,0 +1,213 @@
+#include "ui/controls/NumericEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+enum class Finish { None, Enter, FocusOut };
+
+void Apply(QLineEdit& edit, Finish finish)
+{
+    if (finish == Finish::Enter) {
+        QTest::keyClick(&edit, Qt::Key_Return);
+    } else if (finish == Finish::FocusOut) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(&edit, &out);
+    }
+}
+
+struct NumericCase {
+    const char* name;
+    int precision;
+    bool range;
+    double minimum;
+    double maximum;
+    const char* typed;
+    Finish finish;
+    const char* expected;
+};
+
+TEST(zqNumericEdit, KeystrokesGiveText)
+{
+    const NumericCase cases[] = {
+        {"digits pass", 1, false, 0, 0, "0123456789", Finish::None, "0123456789"},
+        {"no separator at precision 0", 0, false, 0, 0, "3.14", Finish::None, "314"},
+        {"one separator only", 2, false, 0, 0, "3.1.4", Finish::None, "3.14"},
+        {"precision 2 on focus loss", 2, false, 0, 0, "3.14159", Finish::FocusOut, "3.14"},
+        {"precision 0 on Enter", 0, false, 0, 0, "27", Finish::Enter, "27"},
+        {"minus anywhere and often", 1, false, 0, 0, "1-2-", Finish::None, "1-2-"},
+        {"minus inside reads as its prefix", 1, false, 0, 0, "1-2", Finish::FocusOut, "1.0"},
+        {"leading minus", 1, false, 0, 0, "-4.26", Finish::Enter, "-4.3"},
+        {"minus refused from 0 up", 2, true, 0, 10, "-12", Finish::None, "12"},
+        {"clamped on Enter", 2, true, 0, 10, "12", Finish::Enter, "10.00"},
+        {"clamped on focus loss", 1, true, 0, 10, "25", Finish::FocusOut, "10.0"},
+        {"minus passes below 0", 1, true, -5, 5, "-3", Finish::None, "-3"},
+        {"held at the minimum", 1, true, -5, 5, "-9", Finish::Enter, "-5.0"},
+        {"minimum above maximum wins", 1, true, 8, 2, "5", Finish::Enter, "8.0"},
+        {"others refused", 1, false, 0, 0, "%'a+e,x 7", Finish::None, "7"},
+        {"backspace passes", 1, false, 0, 0, "12\b3", Finish::None, "13"},
+        {"empty reads 0", 1, false, 0, 0, "", Finish::FocusOut, "0.0"},
+    };
+    for (const auto& c : cases) {
+        zqNumericEdit edit;
+        edit.SetPrecision(c.precision);
+        edit.EnableRange(c.range);
+        edit.SetMinValue(c.minimum);
+        edit.SetMaxValue(c.maximum);
+        QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+        Apply(edit, c.finish);
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.expected)) << c.name;
+    }
+}
+
+TEST(zqNumericEdit, ControlCharactersAndEscapeAreDroppedButNavigationKeysWork)
+{
+    QApplication::clipboard()->setText(QStringLiteral("99"));
+    zqNumericEdit edit;
+    QTest::keyClicks(&edit, QStringLiteral("123"));
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "123");
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QCoreApplication::sendEvent(&edit, &escape);
+    EXPECT_FALSE(escape.isAccepted()) << "Esc goes on to the window around the edit";
+    EXPECT_EQ(edit.text(), "123");
+
+    QTest::keyClick(&edit, Qt::Key_Home);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClick(&edit, Qt::Key_Left);
+    QTest::keyClick(&edit, '5');
+    EXPECT_EQ(edit.text(), "253");
+}
+
+TEST(zqNumericEdit, PastedTextIsNotFilteredAndReadsAsItsNumericStart)
+{
+    zqNumericEdit edit;
+    edit.insert(QStringLiteral("abc"));
+    EXPECT_EQ(edit.text(), "abc");
+    EXPECT_EQ(edit.Reformat(), 0.0);
+    EXPECT_EQ(edit.text(), "0.0");
+
+    edit.setText(QStringLiteral("7.25kg"));
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(&edit, &out);
+    EXPECT_EQ(edit.text(), "7.2");
+}
+
+TEST(zqNumericEdit, AMenuOfItsOwnIsNoFocusLoss)
+{
+    zqNumericEdit edit;
+    edit.setText(QStringLiteral("1.234"));
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(&edit, &popup);
+    EXPECT_EQ(edit.text(), "1.234");
+}
+
+TEST(zqNumericEdit, ValuesAreClampedFormattedAndReadAsDisplayed)
+{
+    zqNumericEdit edit;
+    EXPECT_EQ(edit.GetPrecision(), 1);
+    EXPECT_EQ(edit.SetPrecision(-3), 0);
+    edit.setText(QStringLiteral("2.75"));
+    EXPECT_EQ(edit.text(), "2.75") << "a new precision does not rewrite the text";
+
+    edit.SetPrecision(1);
+    edit.SetValue(2.26);
+    EXPECT_EQ(edit.text(), "2.3");
+    EXPECT_DOUBLE_EQ(edit.GetValue(), 2.3);
+
+    edit.EnableRange(true);
+    edit.SetMinValue(-1.5);
+    edit.SetMaxValue(4);
+    const struct {
+        double in, out;
+    } clamps[] = {{5, 4}, {4, 4}, {-2, -1.5}, {-1.5, -1.5}, {0.5, 0.5}};
+    for (const auto& c : clamps)
+        EXPECT_EQ(edit.ClampValue(c.in), c.out) << c.in;
+    edit.SetValue(100);
+    EXPECT_EQ(edit.text(), "4.0");
+
+    const struct {
+        int precision;
+        double value;
+        const char* text;
+    } formats[] = {{0, 3.14159, "3"}, {2, 3.14159, "3.14"}, {3, -0.5, "-0.500"}, {1, 12345.678, "12345.7"}};
+    for (const auto& f : formats) {
+        edit.SetPrecision(f.precision);
+        EXPECT_EQ(edit.FormatValue(f.value), f.text);
+        EXPECT_EQ(FormatDecimal(f.value, f.precision), f.text);
+    }
+}
+
+TEST(CQnNumericEdit, IsTheSameEdit)
+{
+    CQnNumericEdit edit;
+    QTest::keyClicks(&edit, QStringLiteral("12x.5"));
+    QTest::keyClick(&edit, Qt::Key_Enter);
+    EXPECT_EQ(edit.text(), "12.5");
+}
+
+struct HexCase {
+    int bits;
+    const char* typed;
+    Finish finish;
+    const char* expected;
+};
+
+TEST(zqHexadecimalEdit, KeystrokesGiveText)
+{
+    const HexCase cases[] = {
+        {8, "1FF", Finish::Enter, "000000FF"},
+        {16, "FFFFFFFF", Finish::Enter, "0000FFFF"},
+        {32, "", Finish::FocusOut, "00000000"},
+        {32, "a1g%'.-xZ", Finish::None, "a1"},
+        {32, "abcdef", Finish::FocusOut, "00ABCDEF"},
+        {32, "123456789", Finish::Enter, "12345678"},
+        {0, "FFFFFFFF", Finish::Enter, "FFFFFFFF"},
+        {4, "ab", Finish::Enter, "0000000B"},
+        {32, "1\b2", Finish::None, "2"},
+    };
+    for (const auto& c : cases) {
+        zqHexadecimalEdit edit(nullptr, c.bits);
+        QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+        Apply(edit, c.finish);
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.expected)) << c.bits << " " << c.typed;
+    }
+}
+
+TEST(zqHexadecimalEdit, MasksParsesAndFormats)
+{
+    zqHexadecimalEdit edit;
+    EXPECT_EQ(edit.GetBitCount(), 32);
+    const struct {
+        int bits;
+        unsigned mask;
+    } masks[] = {{0, 0xFFFFFFFFu}, {1, 0x1u}, {8, 0xFFu}, {31, 0x7FFFFFFFu}, {32, 0xFFFFFFFFu}, {40, 0xFFu}};
+    for (const auto& m : masks) {
+        edit.SetBitCount(m.bits);
+        EXPECT_EQ(static_cast<unsigned>(edit.MaskValue(-1)), m.mask) << m.bits;
+    }
+    edit.SetBitCount(32);
+    EXPECT_EQ(edit.ParseValue(QString()), 0);
+    EXPECT_EQ(edit.ParseValue(QStringLiteral("zz")), 0);
+    EXPECT_EQ(edit.ParseValue(QStringLiteral("1fz")), 0x1F);
+    EXPECT_EQ(static_cast<unsigned>(edit.ParseValue(QStringLiteral("FFFFFFFF"))), 0xFFFFFFFFu);
+    EXPECT_EQ(edit.FormatValue(-1), "FFFFFFFF");
+    EXPECT_EQ(edit.FormatValue(0xAB), "000000AB");
+    edit.setText(QStringLiteral("beef"));
+    EXPECT_EQ(edit.Reformat(), 0xBEEF);
+    EXPECT_EQ(edit.text(), "0000BEEF");
+}
+
+}  // namespace
