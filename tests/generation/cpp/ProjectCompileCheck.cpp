@@ -372,6 +372,9 @@ Result CompileProject(const Options& options)
         return result;
     }
     const std::string dspFolder = TreeName(fs::relative(options.dsp.parent_path(), options.tree).generic_string());
+    std::vector<SourceFile> sources = dsp.sources;
+    for (const fs::path& extra : options.extraSources)
+        sources.push_back({".\\" + extra.filename().string(), {}, {}});
 
     std::vector<Job> pchJobs;
     std::vector<Job> jobs;
@@ -383,6 +386,8 @@ Result CompileProject(const Options& options)
         const fs::path copy = options.scratch / ("cfg" + std::to_string(index++));
         CopyTree(options.tree, copy);
         const fs::path project = copy / dspFolder;
+        for (const fs::path& extra : options.extraSources)
+            WriteFile(project / TreeName(extra.filename().string()), EmulateIncludes(ReadFile(extra)));
 
         std::vector<std::string> flags = {compiler, "-std=gnu++98", "-m32", "-finput-charset=CP1252",
                                           "-fno-diagnostics-show-caret", "-fdiagnostics-color=never", c.rtti ? "-frtti" : "-fno-rtti",
@@ -408,7 +413,7 @@ Result CompileProject(const Options& options)
         };
         fs::path pchHeader;
         if (!c.precompiledHeader.empty()) {
-            for (const SourceFile& s : dsp.sources) {
+            for (const SourceFile& s : sources) {
                 if (!s.createsPch.count(c.name))
                     continue;
                 // The header as the creating source finds it: beside it.
@@ -422,7 +427,7 @@ Result CompileProject(const Options& options)
             }
         }
         int n = 0;
-        for (const SourceFile& s : dsp.sources) {
+        for (const SourceFile& s : sources) {
             const std::string extension = Lower(fs::path(TreeName(s.path)).extension().string());
             if (s.excludedIn.count(c.name) || extension == ".idl")
                 continue;

@@ -65,6 +65,8 @@ struct Options {
     fs::path scratch; // an empty folder for the emulated copy and the precompiled headers
     // Only these configurations (by name); all when empty.
     std::set<std::string> onlyConfigurations;
+    // Sources of our own compiled as if the .dsp listed them beside its own.
+    std::vector<fs::path> extraSources;
 };
 
 // The cross compiler, from PELLACOR_MINGW_CXX or the PATH; empty when missing.

@@ -62,10 +62,11 @@ void Generate(CXmlProject& project, bool gui, Generated& out)
     }
 }
 
-compilecheck::Result Compile(const Generated& g, const fs::path& dsp, const std::set<std::string>& only = {})
+compilecheck::Result Compile(const Generated& g, const fs::path& dsp, const std::set<std::string>& only = {},
+                             const std::vector<fs::path>& extraSources = {})
 {
     TempFolder scratch;
-    return compilecheck::CompileProject({g.Tree(), dsp, scratch.Path(), only});
+    return compilecheck::CompileProject({g.Tree(), dsp, scratch.Path(), only, extraSources});
 }
 
 // A fault of the generated code that is known and being mended elsewhere:
@@ -305,6 +306,20 @@ TEST_P(FixtureCompiles, AllKindsInEveryConfiguration)
 
 INSTANTIATE_TEST_SUITE_P(GenerateGui, FixtureCompiles, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
+
+// The support files take every call the generated dialogs and the main dialog
+// make, in the shape they make it.
+TEST(ProjectCompileCheck, SupportFilesTakeTheGeneratedCalls)
+{
+    CXmlProject project;
+    BuildAllKinds(project);
+    Generated g;
+    Generate(project, true, g);
+    const fs::path calls = SourceRoot() / "tests" / "generation" / "cpp" / "compile" / "DialogSupportCalls.cpp";
+    const compilecheck::Result result = Compile(g, DllProject(g), {}, {calls});
+    EXPECT_TRUE(result.Passed()) << result.Describe();
+    EXPECT_EQ(result.compiled, 4 * 8); // four precompiled headers, seven sources in four configurations
+}
 
 // A generated line that cannot compile fails the check, which names the file
 // that was compiled and the line's error.

@@ -25,6 +25,9 @@ class CImageList;
 // ---------------------------------------------------------------------------
 // Commands and message maps
 
+#define CN_COMMAND 0
+#define CN_UPDATE_COMMAND_UI ((UINT)(-1))
+
 class CCmdTarget;
 typedef void (AFX_MSG_CALL CCmdTarget::*AFX_PMSG)(void);
 typedef void (AFX_MSG_CALL CWnd::*AFX_PMSGW)(void);
