@@ -111,20 +111,37 @@ fs::path DllProject(const Generated& g)
 }
 
 // The test project includes the main dialog's header, which only a GUI run
-// writes: it is compiled in GUI runs, once that header is generated.
-bool TestProjectApplies(const Generated& g, bool gui)
+// writes: it is compiled in GUI runs. Until the main dialog is generated, the
+// missing header is the one error allowed, in the test dialog's source.
+void ExpectTestProjectCompiles(const Generated& g)
 {
-    return gui && fs::exists(g.Project() / "include" / (g.prefix + "CfgManagerDlg.h"));
+    const compilecheck::Result test = Compile(g, g.Project() / "testProject" / "TestProject.dsp");
+    const std::string mainDialog = g.prefix + "CfgManagerDlg.h";
+    if (fs::exists(g.Project() / "include" / mainDialog)) {
+        EXPECT_TRUE(test.Passed()) << test.Describe();
+        return;
+    }
+    // the copy that the check compiles spells every included name in lower case
+    std::string missing = mainDialog;
+    std::transform(missing.begin(), missing.end(), missing.begin(), ::tolower);
+    missing += ": No such file or directory";
+    ASSERT_TRUE(test.setupError.empty()) << test.setupError;
+    EXPECT_EQ(test.failures.size(), 4u) << test.Describe();
+    for (const compilecheck::Failure& failure : test.failures) {
+        EXPECT_EQ(failure.file, g.prefix + "/testProject/TestProjectDlg.cpp") << test.Describe();
+        for (const std::string& line : failure.errorLines)
+            EXPECT_NE(line.find(missing), std::string::npos) << test.Describe();
+    }
 }
 
-void ExpectCompiles(const Generated& g, bool gui)
+void ExpectCompiles(const Generated& g, bool gui, const std::vector<fs::path>& extraSources = {})
 {
-    const compilecheck::Result dll = Compile(g, DllProject(g));
+    const compilecheck::Result dll = Compile(g, DllProject(g), {}, extraSources);
     EXPECT_TRUE(dll.Passed()) << dll.Describe();
-    if (TestProjectApplies(g, gui)) {
-        const compilecheck::Result test = Compile(g, g.Project() / "testProject" / "TestProject.dsp");
-        EXPECT_TRUE(test.Passed()) << test.Describe();
-    }
+    // a precompiled header and every source, in four configurations
+    EXPECT_EQ(dll.compiled, 4 * (1 + 6 + static_cast<int>(extraSources.size())));
+    if (gui)
+        ExpectTestProjectCompiles(g);
 }
 
 // ---------------------------------------------------------------------------
@@ -159,10 +176,8 @@ TEST_P(SampleProjectCompiles, InEveryConfiguration)
     // The faults lie in the generated classes; every other source compiles.
     for (const compilecheck::Failure& failure : dll.failures)
         EXPECT_EQ(failure.file, g.prefix + "/project/all.cpp");
-    if (TestProjectApplies(g, gui)) {
-        const compilecheck::Result test = Compile(g, g.Project() / "testProject" / "TestProject.dsp");
-        ExpectOnlyKnownFaults(test, SampleKnownFaults());
-    }
+    if (gui)
+        ExpectTestProjectCompiles(g);
 }
 
 INSTANTIATE_TEST_SUITE_P(GenerateGui, SampleProjectCompiles, ::testing::Bool(),
@@ -295,31 +310,21 @@ void BuildAllKinds(CXmlProject& project)
 
 class FixtureCompiles : public ::testing::TestWithParam<bool> {};
 
+// With the fixture's sources, a source written like the generated dialogs and
+// main dialog is compiled: the support files take every call those make, in
+// the shape they make it, also before their generators write files.
 TEST_P(FixtureCompiles, AllKindsInEveryConfiguration)
 {
     CXmlProject project;
     BuildAllKinds(project);
     Generated g;
     Generate(project, GetParam(), g);
-    ExpectCompiles(g, GetParam());
+    const fs::path calls = SourceRoot() / "tests" / "generation" / "cpp" / "compile" / "DialogSupportCalls.cpp";
+    ExpectCompiles(g, GetParam(), {calls});
 }
 
 INSTANTIATE_TEST_SUITE_P(GenerateGui, FixtureCompiles, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
-
-// The support files take every call the generated dialogs and the main dialog
-// make, in the shape they make it.
-TEST(ProjectCompileCheck, SupportFilesTakeTheGeneratedCalls)
-{
-    CXmlProject project;
-    BuildAllKinds(project);
-    Generated g;
-    Generate(project, true, g);
-    const fs::path calls = SourceRoot() / "tests" / "generation" / "cpp" / "compile" / "DialogSupportCalls.cpp";
-    const compilecheck::Result result = Compile(g, DllProject(g), {}, {calls});
-    EXPECT_TRUE(result.Passed()) << result.Describe();
-    EXPECT_EQ(result.compiled, 4 * 8); // four precompiled headers, seven sources in four configurations
-}
 
 // A generated line that cannot compile fails the check, which names the file
 // that was compiled and the line's error.
