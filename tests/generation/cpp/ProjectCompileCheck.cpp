@@ -182,16 +182,60 @@ bool SkipToPrecompiledHeader(std::string& text, const std::string& header)
     return found;
 }
 
-// The emulated copy of the source files of tree.
+bool IsResourceScript(const fs::path& path)
+{
+    const std::string extension = Lower(path.extension().string());
+    return extension == ".rc" || extension == ".rc2";
+}
+
+// A resource script names its files in string literals ("res\\app.ico"):
+// they become lower-case paths with "/" like the included names.
+std::string EmulateResourceFiles(const std::string& text)
+{
+    static const std::set<std::string> extensions = {".ico", ".bmp", ".cur", ".rc2", ".manifest", ".avi"};
+    std::string out;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t open = text.find('"', at);
+        size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+        size_t eol = open == std::string::npos ? open : text.find('\n', open);
+        if (close == std::string::npos || (eol != std::string::npos && eol < close)) {
+            const size_t next = eol == std::string::npos ? text.size() : eol + 1;
+            out += text.substr(at, next - at);
+            at = next;
+            continue;
+        }
+        std::string name = text.substr(open + 1, close - open - 1);
+        if (extensions.count(Lower(fs::path(TreeName(name)).extension().string()))) {
+            for (size_t b = name.find("\\\\"); b != std::string::npos; b = name.find("\\\\", b))
+                name.erase(b, 1);
+            name = TreeName(name);
+        }
+        out += text.substr(at, open + 1 - at) + name + '"';
+        at = close + 1;
+    }
+    return out;
+}
+
+// The emulated copy of tree: sources with their includes spelt as above,
+// other files (icons, bitmaps) as they are, all under lower-case names.
 void CopyTree(const fs::path& tree, const fs::path& copy)
 {
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(tree, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
-        if (!it->is_regular_file() || !IsSourceText(it->path()))
+        if (!it->is_regular_file())
             continue;
         const fs::path relative = fs::relative(it->path(), tree);
-        WriteFile(copy / TreeName(relative.generic_string()), EmulateIncludes(ReadFile(it->path())));
+        const fs::path target = copy / TreeName(relative.generic_string());
+        if (!IsSourceText(it->path())) {
+            std::error_code copyError;
+            fs::create_directories(target.parent_path(), copyError);
+            fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, copyError);
+            continue;
+        }
+        std::string text = EmulateIncludes(ReadFile(it->path()));
+        WriteFile(target, IsResourceScript(it->path()) ? EmulateResourceFiles(text) : text);
     }
 }
 
@@ -293,19 +337,31 @@ DspProject ReadDsp(const std::string& text)
             line.pop_back();
         if (line.rfind("!IF", 0) == 0 || line.rfind("!ELSEIF", 0) == 0) {
             condition = ConditionName(line);
-            if (!inTarget && !condition.empty())
-                project.configurations.push_back({condition, {}, {}, false, false, {}, {}});
+            if (!inTarget && !condition.empty()) {
+                project.configurations.emplace_back();
+                project.configurations.back().name = condition;
+            }
         } else if (line.rfind("!ENDIF", 0) == 0) {
             condition.clear();
         } else if (line.rfind("# Begin Target", 0) == 0) {
             inTarget = true;
         } else if (!inTarget && line.rfind("# ADD CPP", 0) == 0 && !project.configurations.empty()) {
             ApplyOptions(SplitOptions(line.substr(9)), project.configurations.back());
+        } else if (!inTarget && line.rfind("# ADD RSC", 0) == 0 && !project.configurations.empty()) {
+            const std::vector<std::string> tokens = SplitOptions(line.substr(9));
+            Configuration& c = project.configurations.back();
+            for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+                if (tokens[i] == "/d")
+                    c.resourceDefines.push_back(Unquote(tokens[++i]));
+                else if (tokens[i] == "/i")
+                    c.resourceIncludes.push_back(Unquote(tokens[++i]));
+            }
         } else if (inTarget && line.rfind("SOURCE=", 0) == 0) {
             std::string path = Unquote(line.substr(7));
             const std::string extension = Lower(fs::path(TreeName(path)).extension().string());
             source = nullptr;
-            if (extension == ".cpp" || extension == ".c" || extension == ".cxx" || extension == ".idl") {
+            if (extension == ".cpp" || extension == ".c" || extension == ".cxx" || extension == ".idl" ||
+                extension == ".rc") {
                 project.sources.push_back({path, {}, {}});
                 source = &project.sources.back();
             }
@@ -366,6 +422,11 @@ Result CompileProject(const Options& options)
         result.setupError = "The MinGW-w64 cross compiler x86_64-w64-mingw32-g++ is missing: run scripts/setup.";
         return result;
     }
+    // The resource compiler that comes with the cross compiler.
+    std::string resourceCompiler = compiler;
+    const size_t gxx = resourceCompiler.rfind("g++");
+    if (gxx != std::string::npos)
+        resourceCompiler.replace(gxx, std::string::npos, "windres");
     const DspProject dsp = ReadDsp(ReadFile(options.dsp));
     if (dsp.configurations.empty() || dsp.sources.empty()) {
         result.setupError = "No configuration or no source in " + options.dsp.string();
@@ -432,6 +493,20 @@ Result CompileProject(const Options& options)
             if (s.excludedIn.count(c.name) || extension == ".idl")
                 continue;
             const fs::path file = (project / TreeName(s.path)).lexically_normal();
+            if (extension == ".rc") {
+                // The resource compiler searches the script's folder and the project folder.
+                Job job{c.name, reported(s), {resourceCompiler, "-J", "rc", "-O", "coff"},
+                        copy / ("out" + std::to_string(n++))};
+                for (const std::string& define : c.resourceDefines)
+                    job.argv.push_back("-D" + define);
+                job.argv.push_back("-I" + file.parent_path().string());
+                job.argv.push_back("-I" + project.string());
+                for (const std::string& folder : c.resourceIncludes)
+                    job.argv.push_back("-I" + (project / TreeName(folder)).lexically_normal().string());
+                job.argv.insert(job.argv.end(), {file.string(), "-o", job.output.string() + ".res"});
+                jobs.push_back(std::move(job));
+                continue;
+            }
             if (!c.precompiledHeader.empty() && !s.createsPch.count(c.name)) {
                 std::string text = ReadFile(file);
                 if (!SkipToPrecompiledHeader(text, c.precompiledHeader)) {

@@ -1,7 +1,8 @@
 // Compiles a generated Visual C++ 6 project with the MinGW-w64 cross compiler
 // in syntax-only mode: every source its .dsp builds, in each configuration of
-// the .dsp, with that configuration's include folders and defines. The class
-// library's names come from our own declarations in compile/include.
+// the .dsp, with that configuration's include folders and defines, and its
+// resource script with the MinGW resource compiler. The class library's names
+// come from our own declarations in compile/include.
 //
 // The Windows file system is emulated on a copy of the tree: names are found
 // whatever their letter case and "\" separates folders in include lines. The
@@ -27,6 +28,8 @@ struct Configuration {
     bool exceptions = false;           // /GX or /EHsc
     std::string runtime;               // /MD, /MDd, /MT, /MTd or empty
     std::string precompiledHeader;     // /Yu"stdafx.h"
+    std::vector<std::string> resourceDefines;  // /d of the resource compiler
+    std::vector<std::string> resourceIncludes; // /i of the resource compiler
 };
 
 struct SourceFile {
@@ -37,7 +40,7 @@ struct SourceFile {
 
 struct DspProject {
     std::vector<Configuration> configurations;
-    std::vector<SourceFile> sources; // the .cpp, .c and .idl files, in order
+    std::vector<SourceFile> sources; // the .cpp, .c, .rc and .idl files, in order
 };
 
 DspProject ReadDsp(const std::string& text);

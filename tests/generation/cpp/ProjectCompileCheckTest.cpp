@@ -138,8 +138,8 @@ void ExpectCompiles(const Generated& g, bool gui, const std::vector<fs::path>& e
 {
     const compilecheck::Result dll = Compile(g, DllProject(g), {}, extraSources);
     EXPECT_TRUE(dll.Passed()) << dll.Describe();
-    // a precompiled header and every source, in four configurations
-    EXPECT_EQ(dll.compiled, 4 * (1 + 6 + static_cast<int>(extraSources.size())));
+    // a precompiled header, six sources and the resource script, in four configurations
+    EXPECT_EQ(dll.compiled, 4 * (1 + 6 + 1 + static_cast<int>(extraSources.size())));
     if (gui)
         ExpectTestProjectCompiles(g);
 }
@@ -327,8 +327,9 @@ INSTANTIATE_TEST_SUITE_P(GenerateGui, FixtureCompiles, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
 
 // A generated line that cannot compile fails the check, which names the file
-// that was compiled and the line's error.
-TEST(ProjectCompileCheck, ReportsABrokenGeneratedLine)
+// that was compiled and the line's error; so does a resource the resource
+// script names but the project lacks.
+TEST(ProjectCompileCheck, ReportsABrokenGeneratedLineAndAMissingResource)
 {
     CXmlProject project;
     BuildAllKinds(project);
@@ -338,17 +339,21 @@ TEST(ProjectCompileCheck, ReportsABrokenGeneratedLine)
     std::string text = ReadBytes(source);
     ASSERT_FALSE(text.empty());
     std::ofstream(source, std::ios::binary) << text << "int broken = undeclaredName;\r\n";
+    ASSERT_TRUE(fs::remove(g.Project() / "project" / "res" / "icon1.ico"));
 
     const compilecheck::Result result = Compile(g, DllProject(g), {"ProjectConfigDll - Win32 Debug"});
     ASSERT_TRUE(result.setupError.empty()) << result.setupError;
-    ASSERT_EQ(result.failures.size(), 1u) << result.Describe();
-    EXPECT_EQ(result.failures[0].file, "Fx/project/all.cpp");
-    EXPECT_EQ(result.failures[0].configuration, "ProjectConfigDll - Win32 Debug");
-    ASSERT_EQ(result.failures[0].errorLines.size(), 1u) << result.Describe();
-    EXPECT_NE(result.failures[0].errorLines[0].find("fxsettings.cpp"), std::string::npos) << result.Describe();
-    EXPECT_NE(result.failures[0].errorLines[0].find("'undeclaredName' was not declared"), std::string::npos)
-        << result.Describe();
+    ASSERT_EQ(result.failures.size(), 2u) << result.Describe();
+    const compilecheck::Failure& all = result.failures[0];
+    EXPECT_EQ(all.file, "Fx/project/all.cpp");
+    EXPECT_EQ(all.configuration, "ProjectConfigDll - Win32 Debug");
+    ASSERT_EQ(all.errorLines.size(), 1u) << result.Describe();
+    EXPECT_NE(all.errorLines[0].find("fxsettings.cpp"), std::string::npos) << result.Describe();
+    EXPECT_NE(all.errorLines[0].find("'undeclaredName' was not declared"), std::string::npos) << result.Describe();
     EXPECT_NE(result.Describe().find("Fx/project/all.cpp [ProjectConfigDll - Win32 Debug]:"), std::string::npos);
+    const compilecheck::Failure& rc = result.failures[1];
+    EXPECT_EQ(rc.file, "Fx/project/ProjectConfigDll.rc");
+    EXPECT_NE(rc.errors.find("icon1.ico"), std::string::npos) << result.Describe();
 }
 
 // The settings of a .dsp as the check reads them.
@@ -374,9 +379,13 @@ TEST(ProjectCompileCheck, ReadsTheConfigurationsAndSourcesOfADsp)
     for (const compilecheck::SourceFile& s : dsp.sources)
         sources.push_back(s.path);
     EXPECT_EQ(sources, (std::vector<std::string>{".\\all.cpp", ".\\AllComponents.cpp", ".\\InputBox.cpp",
-                                                 ".\\ProjectConfigDll.cpp", ".\\StdAfx.cpp",
-                                                 ".\\zqSplitDialog.cpp"}));
-    EXPECT_EQ(dsp.sources[4].createsPch.size(), 4u);
+                                                 ".\\ProjectConfigDll.cpp", ".\\ProjectConfigDll.rc",
+                                                 ".\\StdAfx.cpp", ".\\zqSplitDialog.cpp", ".\\TreeIcons.rc"}));
+    // the tree icons are built through the project's own resource script
+    EXPECT_EQ(dsp.sources[7].excludedIn.size(), 4u);
+    EXPECT_TRUE(dsp.sources[4].excludedIn.empty());
+    EXPECT_EQ(debug.resourceDefines, (std::vector<std::string>{"_DEBUG", "_AFXDLL"}));
+    EXPECT_EQ(dsp.sources[5].createsPch.size(), 4u);
     EXPECT_TRUE(dsp.sources[0].createsPch.empty());
 }
 
