@@ -36,6 +36,11 @@ void CInputBox::Init(LPCTSTR caption, LPCTSTR prompt, double initialValue, int d
     value_.Format(_T("%.*f"), decimals_, initialValue);
 }
 
+int CInputBox::DoModal()
+{
+    return (CDialog::DoModal() == IDOK) ? IDOK : 0;
+}
+
 zqString CInputBox::GetValueString() const
 {
     return value_;

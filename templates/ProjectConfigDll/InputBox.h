@@ -4,6 +4,8 @@
 //     inputBox.Init(_T("Caption"), _T("Prompt"), _T(""));      // text entry
 //     inputBox.Init(_T("Caption"), _T("Prompt"), 0, 2);        // number, 2 decimals
 //     if (inputBox.DoModal() == IDOK) ... inputBox.GetValueString() / GetValueDouble()
+//
+// DoModal gives 0 when the user cancelled or the dialog could not be shown.
 
 #if !defined(_INPUTBOX_H_)
 #define _INPUTBOX_H_
@@ -19,6 +21,9 @@ public:
     void Init(LPCTSTR caption, LPCTSTR prompt, LPCTSTR initialText);
     // a number entry: OK is accepted only for a valid number
     void Init(LPCTSTR caption, LPCTSTR prompt, double initialValue, int decimals);
+
+    // IDOK when the entry was confirmed, 0 otherwise
+    virtual int DoModal();
 
     zqString GetValueString() const;
     double GetValueDouble() const;

@@ -102,6 +102,15 @@ zqString zqOptionList::GetSelectedDescription() const
     return zqString();
 }
 
+BOOL zqOptionList::RedrawWindow(LPCRECT updateRect, CRgn* updateRegion, UINT flags)
+{
+    if (GetSafeHwnd() == NULL)
+        return FALSE;
+    // groups and rows may have been added since the last paint
+    UpdateScrollBar();
+    return CWnd::RedrawWindow(updateRect, updateRegion, flags);
+}
+
 int zqOptionList::GetLineCount() const
 {
     int count = 0;

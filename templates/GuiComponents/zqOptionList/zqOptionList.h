@@ -28,6 +28,10 @@ public:
     // description of the selected option, or of the selected group
     zqString GetSelectedDescription() const;
 
+    // repaints the list now; nothing happens before the window exists
+    BOOL RedrawWindow(LPCRECT updateRect = NULL, CRgn* updateRegion = NULL,
+                      UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+
 protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

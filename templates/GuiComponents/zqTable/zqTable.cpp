@@ -191,7 +191,8 @@ void zqTable::DeleteNonFixedRows()
 
 bool zqTable::GetSelectedItem(zqTableRow** row, zqBaseCell** cell, int& rowIndex, int& columnIndex)
 {
-    zqTableRow* selectedRow = GetRow(selRow_);
+    // a cell of a fixed (header) row is no item: callers insert and delete at its row
+    zqTableRow* selectedRow = (selRow_ < fixedRows_) ? NULL : GetRow(selRow_);
 
     if (selectedRow == NULL || selColumn_ < 0)
         return false;

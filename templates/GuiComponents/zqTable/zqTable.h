@@ -36,7 +36,7 @@ public:
     void DeleteRow(int index, bool redraw = true);
     void DeleteNonFixedRows();
 
-    // false when no cell is selected
+    // false when no cell is selected or the selected cell lies in a fixed row
     bool GetSelectedItem(zqTableRow** row, zqBaseCell** cell, int& rowIndex, int& columnIndex);
     void SetSelectedItem(int rowIndex, int columnIndex);
 
