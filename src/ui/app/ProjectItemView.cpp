@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int TitleStripHeight = 50;
+constexpr unsigned TitleStripLeft = 169;
+constexpr unsigned TitleStripFill = 168;
 
 }  // namespace
 
@@ -36,7 +37,9 @@ void CProjectItemView::paintEvent(QPaintEvent*)
     const CRect client = CRect::FromQRect(rect());
     FillSolidRect(dc, client, THEME_BACK_COLOR);
     CTitleStripBmp strip;
-    strip.SetBitmaps(169, 168);
-    strip.SetRect(CRect(client.left, client.top, client.right, client.top + TitleStripHeight));
+    strip.SetBitmaps(TitleStripLeft, TitleStripFill);
+    // As tall as its left picture, so that the fill continues it evenly.
+    strip.SetRect(CRect(client.left, client.top, client.right,
+                        client.top + GetBitmapSize(TitleStripLeft).height()));
     strip.Draw(dc);
 }

@@ -65,13 +65,6 @@ void CCoolButton::mouseReleaseEvent(QMouseEvent* e)
     QAbstractButton::mouseReleaseEvent(e);
 }
 
-void CCoolButton::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    // The second press of a double click is a click of its own.
-    if (e->button() == Qt::LeftButton)
-        emit clicked(isChecked());
-}
-
 void CCoolButton::mouseMoveEvent(QMouseEvent* e)
 {
     const bool inside = rect().contains(e->position().toPoint());

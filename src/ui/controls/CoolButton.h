@@ -1,4 +1,6 @@
 // A button drawn as one of three pictures: normal, under the pointer, pressed.
+// Qt delivers the second press of a double click as a press too, so a double
+// click counts as two clicks without further handling.
 #pragma once
 
 #include <QAbstractButton>
@@ -29,7 +31,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
 

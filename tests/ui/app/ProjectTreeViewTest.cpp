@@ -58,3 +58,111 @@ TEST(GetItemImage, ClassesByInheritanceMembersAlike)
 }
 
 }  // namespace
+
+#include "AppTestSupport.h"
+#include "model/XmlProject.h"
+
+#include <QTest>
+
+namespace {
+
+// The tree of a document, with a second view that notes what it hears.
+struct TreeFixture : ::testing::Test, IProjectView {
+    TreeFixture()
+    {
+        doc.AddView(&tree);
+        doc.AddView(this);
+        doc.OnNewDocument();
+        doc.SendInitialUpdate();
+    }
+    ~TreeFixture() override
+    {
+        doc.RemoveView(this);
+    }
+    void OnUpdate(IProjectView* sender, int hint) override { heard.emplace_back(sender, hint); }
+
+    QTreeWidgetItem* ItemOf(const CXmlBaseElement* element)
+    {
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            if (CProjectTreeView::GetItemElementId(*it).str() == element->GetId().str())
+                return *it;
+        return nullptr;
+    }
+
+    CProjectDoc doc;
+    CProjectTreeView tree{&doc};
+    std::vector<std::pair<IProjectView*, int>> heard;
+};
+
+TEST_F(TreeFixture, RebuildShowsMembersInKeyOrderWithTheirImages)
+{
+    CXmlClassInfo* root = doc.GetProject()->GetRootClass();
+    auto* nested = static_cast<CXmlClassInfo*>(root->AppendNewElement(enDataType_Class));
+    CXmlBaseElement* member = nested->AppendNewElement(enDataType_Double);
+    CXmlBaseElement* second = root->AppendNewElement(enDataType_Boolean);
+    doc.UpdateAllViews(nullptr, enViewHint_ProjectLoaded);
+
+    ASSERT_EQ(tree.topLevelItemCount(), 1);
+    QTreeWidgetItem* top = tree.topLevelItem(0);
+    EXPECT_EQ(top->text(0), QStringLiteral("Root As Class"));
+    ASSERT_EQ(top->childCount(), 2);
+    // Keys are the ids: "Class_1" sorts before "Member_3".
+    EXPECT_EQ(top->child(0)->text(0), QStringLiteral("NewClass_1 As Class"));
+    EXPECT_EQ(top->child(0)->child(0)->text(0), QStringLiteral("NewMember_2 As Double"));
+    EXPECT_EQ(top->child(1)->text(0), QStringLiteral("NewMember_3 As Boolean"));
+    EXPECT_EQ(CProjectTreeView::GetItemImageIndex(top), enTreeImage_Class);
+    EXPECT_EQ(CProjectTreeView::GetItemImageIndex(ItemOf(member)), enTreeImage_Member);
+    EXPECT_EQ(CProjectTreeView::GetItemImageIndex(ItemOf(second)), enTreeImage_Member);
+    EXPECT_FALSE(top->icon(0).isNull());
+    // Nothing is selected after a rebuild: the root class stands for the selection.
+    EXPECT_TRUE(tree.selectedItems().isEmpty());
+    EXPECT_EQ(tree.GetSelectedElement(), root);
+}
+
+TEST_F(TreeFixture, SelectingAnItemTellsTheOtherViews)
+{
+    CXmlBaseElement* member = doc.GetProject()->GetRootClass()->AppendNewElement(enDataType_Long);
+    doc.UpdateAllViews(nullptr, enViewHint_ProjectLoaded);
+    heard.clear();
+    ItemOf(member)->setSelected(true);
+    EXPECT_EQ(doc.GetSelectedElementId().str(), member->GetId().str());
+    EXPECT_EQ(tree.GetSelectedElement(), member);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], std::make_pair(static_cast<IProjectView*>(&tree), static_cast<int>(enViewHint_SelectionChanged)));
+}
+
+TEST_F(TreeFixture, RenameRelabelsTheSelectedItemOnly)
+{
+    CXmlClassInfo* root = doc.GetProject()->GetRootClass();
+    CXmlBaseElement* member = root->AppendNewElement(enDataType_Long);
+    doc.UpdateAllViews(nullptr, enViewHint_ProjectLoaded);
+    ItemOf(member)->setSelected(true);
+    member->SetName(L"Speed");
+    root->SetName(L"Top");
+    doc.UpdateAllViews(nullptr, enViewHint_ElementRenamed);
+    EXPECT_EQ(ItemOf(member)->text(0), QStringLiteral("Speed As Long"));
+    EXPECT_EQ(ItemOf(root)->text(0), QStringLiteral("Root As Class"));
+    // Hint 4 relabels every item and sets the class images anew.
+    auto* nested = static_cast<CXmlClassInfo*>(root->AppendNewElement(enDataType_Class));
+    doc.UpdateAllViews(nullptr, enViewHint_ProjectLoaded);
+    nested->SetDefinitionInheritance(true);
+    root->SetLockedByInheritance(true);
+    member->SetDataType(enDataType_String);
+    doc.UpdateAllViews(nullptr, enViewHint_TreeLabelsChanged);
+    EXPECT_EQ(ItemOf(root)->text(0), QStringLiteral("Top As Class"));
+    EXPECT_EQ(ItemOf(member)->text(0), QStringLiteral("Speed As String"));
+    EXPECT_EQ(CProjectTreeView::GetItemImageIndex(ItemOf(root)), enTreeImage_InheritedClass);
+    EXPECT_EQ(CProjectTreeView::GetItemImageIndex(ItemOf(nested)), enTreeImage_InheritingClass);
+}
+
+TEST_F(TreeFixture, ShowIdsAppendsTheIdToANewClass)
+{
+    auto* nested = doc.GetProject()->GetRootClass()->AppendNewElement(enDataType_Class);
+    tree.SetShowIds(true);
+    doc.UpdateAllViews(nullptr, enViewHint_ProjectLoaded);
+    EXPECT_EQ(ItemOf(nested)->text(0), QStringLiteral("NewClass_1 As Class [Class_1]"));
+    tree.SetShowIds(false);
+    EXPECT_EQ(ItemOf(nested)->text(0), QStringLiteral("NewClass_1 As Class"));
+}
+
+}  // namespace
