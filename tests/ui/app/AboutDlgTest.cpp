@@ -2,19 +2,11 @@
 #include "ui/controls/CoolButton.h"
 #include "ui/controls/UiTestSupport.h"
 
-#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void SendMouse(QWidget& target, QEvent::Type type, QPoint local, Qt::MouseButtons buttons)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(local), QPointF(target.mapToGlobal(local)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(&target, &event);
-}
 
 TEST(CAboutDlg, PictureSizeAndButtonPlace)
 {
@@ -46,11 +38,11 @@ TEST(CAboutDlg, DraggedByItsPicture)
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     const QPoint start = about.pos();
-    SendMouse(about, QEvent::MouseButtonPress, QPoint(200, 150), Qt::LeftButton);
-    SendMouse(about, QEvent::MouseMove, QPoint(230, 170), Qt::LeftButton);
+    uitest::SendMouse(about, QEvent::MouseButtonPress, QPoint(200, 150), Qt::LeftButton);
+    uitest::SendMouse(about, QEvent::MouseMove, QPoint(230, 170), Qt::LeftButton);
     EXPECT_EQ(about.pos(), start + QPoint(30, 20));
-    SendMouse(about, QEvent::MouseButtonRelease, QPoint(230, 170) - QPoint(30, 20), Qt::NoButton);
-    SendMouse(about, QEvent::MouseMove, QPoint(260, 190), Qt::NoButton);
+    uitest::SendMouse(about, QEvent::MouseButtonRelease, QPoint(230, 170) - QPoint(30, 20), Qt::NoButton);
+    uitest::SendMouse(about, QEvent::MouseMove, QPoint(260, 190), Qt::NoButton);
     EXPECT_EQ(about.pos(), start + QPoint(30, 20));
 }
 

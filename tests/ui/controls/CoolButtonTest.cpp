@@ -1,5 +1,7 @@
 #include "ui/controls/CoolButton.h"
 
+#include "UiTestSupport.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -7,13 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void SendMouse(QWidget& target, QEvent::Type type, QPoint local, Qt::MouseButtons buttons)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(local), QPointF(target.mapToGlobal(local)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(&target, &event);
-}
 
 TEST(CCoolButton, StatesAndDoubleClick)
 {
@@ -29,18 +24,18 @@ TEST(CCoolButton, StatesAndDoubleClick)
     // A double click as the window system delivers it.
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
                               QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
-        SendMouse(*button, type, QPoint(8, 8), type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton);
+        uitest::SendMouse(*button, type, QPoint(8, 8), type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(button->GetState(), enCoolButtonState_Normal);
 
-    SendMouse(*button, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton);
+    uitest::SendMouse(*button, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton);
     EXPECT_EQ(button->GetState(), enCoolButtonState_Hover);
-    SendMouse(*button, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+    uitest::SendMouse(*button, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
     EXPECT_EQ(button->GetState(), enCoolButtonState_Pressed);
     // Held and moved outside: hover, then pressed again, and so on.
-    SendMouse(*button, QEvent::MouseMove, QPoint(120, 5), Qt::LeftButton);
+    uitest::SendMouse(*button, QEvent::MouseMove, QPoint(120, 5), Qt::LeftButton);
     EXPECT_EQ(button->GetState(), enCoolButtonState_Hover);
-    SendMouse(*button, QEvent::MouseMove, QPoint(121, 5), Qt::LeftButton);
+    uitest::SendMouse(*button, QEvent::MouseMove, QPoint(121, 5), Qt::LeftButton);
     EXPECT_EQ(button->GetState(), enCoolButtonState_Pressed);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(button, &leave);
