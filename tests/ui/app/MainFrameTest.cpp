@@ -145,6 +145,11 @@ TEST_F(MainFrameTest, StatusBarIdleTextAndIndicators)
     for (const QLabel* label : Frame().statusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
         texts << label->text();
     EXPECT_EQ(texts, (QStringList{"Pronto", "MA", "NUM", "BS"}));
+    // A command's prompt stands in for the idle text while it is pointed at.
+    Frame().GetCommand(ID_FILE_OPEN)->showStatusText(&Frame());
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), QStringLiteral("Apre un documento esistente"));
+    Frame().GetCommand(ID_GENERATE)->showStatusText(&Frame());
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), QString());
 }
 
 TEST_F(MainFrameTest, ToolbarAndStatusBarCommandsHideAndShow)

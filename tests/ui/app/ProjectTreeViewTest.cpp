@@ -1,9 +1,15 @@
-#include "model/ElementId.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlMemberInfo.h"
+#include "model/XmlProject.h"
+#include "ui/app/ProjectDoc.h"
 #include "ui/app/ProjectTreeView.h"
 
+#include <QTreeWidgetItemIterator>
+
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,14 +63,6 @@ TEST(GetItemImage, ClassesByInheritanceMembersAlike)
     EXPECT_EQ(GetItemImage(&member), enTreeImage_Member);
 }
 
-}  // namespace
-
-#include "AppTestSupport.h"
-#include "model/XmlProject.h"
-
-#include <QTest>
-
-namespace {
 
 // The tree of a document, with a second view that notes what it hears.
 struct TreeFixture : ::testing::Test, IProjectView {
@@ -153,6 +151,16 @@ TEST_F(TreeFixture, RenameRelabelsTheSelectedItemOnly)
     EXPECT_EQ(ItemOf(member)->text(0), QStringLiteral("Speed As String"));
     EXPECT_EQ(CProjectTreeView::GetItemImageIndex(ItemOf(root)), enTreeImage_InheritedClass);
     EXPECT_EQ(CProjectTreeView::GetItemImageIndex(ItemOf(nested)), enTreeImage_InheritingClass);
+}
+
+TEST_F(TreeFixture, RenamingWithoutASelectionChangesNoLabel)
+{
+    CXmlClassInfo* root = doc.GetProject()->GetRootClass();
+    root->SetName(L"Top");
+    doc.UpdateAllViews(nullptr, enViewHint_ElementRenamed);
+    EXPECT_EQ(ItemOf(root)->text(0), QStringLiteral("Root As Class"));
+    doc.UpdateAllViews(nullptr, enViewHint_TreeLabelsChanged);
+    EXPECT_EQ(ItemOf(root)->text(0), QStringLiteral("Top As Class"));
 }
 
 TEST_F(TreeFixture, ShowIdsAppendsTheIdToANewClass)
