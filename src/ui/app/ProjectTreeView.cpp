@@ -6,6 +6,7 @@
 #include "ui/controls/Bitmaps.h"
 
 #include <QHeaderView>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
