@@ -2,7 +2,7 @@
 
 #include "model/ElementId.h"
 #include "platform/Path.h"
-#include "ui/app/QtText.h"
+#include "ui/controls/StringConvert.h"
 #include "ui/app/UserPrompt.h"
 
 #include <QFileInfo>

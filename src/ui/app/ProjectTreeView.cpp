@@ -2,7 +2,7 @@
 
 #include "model/XmlBaseElement.h"
 #include "model/XmlClassInfo.h"
-#include "ui/app/QtText.h"
+#include "ui/controls/StringConvert.h"
 #include "ui/controls/Bitmaps.h"
 
 #include <QHeaderView>
