@@ -3,7 +3,9 @@
 // colour comparisons.
 #pragma once
 
+#include <QApplication>
 #include <QColor>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -53,6 +55,15 @@ QImage Painted(int width, int height, Paint paint)
 inline QColor Rgb(int r, int g, int b)
 {
     return QColor(r, g, b);
+}
+
+// A mouse event sent straight to the widget, with the buttons held as given:
+// QTest's moves carry no buttons, and its double click is a lone event.
+inline void SendMouse(QWidget& target, QEvent::Type type, QPoint local, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(local), QPointF(target.mapToGlobal(local)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&target, &event);
 }
 
 }  // namespace uitest

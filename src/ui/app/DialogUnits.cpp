@@ -1,0 +1,13 @@
+#include "ui/app/DialogUnits.h"
+
+#include <QFontMetrics>
+
+QSize DialogUnitsToPixels(QSize units, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    // The average over the Latin letters, as dialog templates measure it.
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int baseX = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
+    const int baseY = metrics.height();
+    return QSize((units.width() * baseX + 2) / 4, (units.height() * baseY + 4) / 8);
+}

@@ -1,0 +1,8 @@
+// Dialog-template geometry in pixels: a dialog unit is a quarter of the
+// font's average character width across and an eighth of its height down.
+#pragma once
+
+#include <QFont>
+#include <QSize>
+
+QSize DialogUnitsToPixels(QSize units, const QFont& font);

@@ -1,0 +1,171 @@
+#include "ui/app/ProjectDoc.h"
+
+#include "model/ElementId.h"
+#include "platform/Path.h"
+#include "ui/controls/StringConvert.h"
+#include "ui/app/UserPrompt.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <fstream>
+
+FileFilter ProjectFileFilter()
+{
+    return FileFilter{QStringLiteral("Pellacor Projects (*.xml)"), QStringLiteral(".xml")};
+}
+
+QString GetUntitledName() { return QStringLiteral("CfgProject"); }
+
+CProjectDoc::CProjectDoc() : project_(std::make_unique<CXmlProject>()) {}
+
+CProjectDoc::~CProjectDoc() = default;
+
+void CProjectDoc::AddView(IProjectView* view)
+{
+    if (view && std::find(views_.begin(), views_.end(), view) == views_.end())
+        views_.push_back(view);
+}
+
+void CProjectDoc::RemoveView(IProjectView* view)
+{
+    views_.erase(std::remove(views_.begin(), views_.end(), view), views_.end());
+}
+
+void CProjectDoc::UpdateAllViews(IProjectView* sender, int hint)
+{
+    if (hint == enViewHint_ElementRenamed || hint == enViewHint_TreeLabelsChanged)
+        SetModifiedFlag(true);
+    // A copy, so that a view may leave while it is told.
+    const std::vector<IProjectView*> views = views_;
+    for (IProjectView* view : views)
+        if (view != sender)
+            view->OnUpdate(sender, hint);
+}
+
+void CProjectDoc::SendInitialUpdate()
+{
+    const std::vector<IProjectView*> views = views_;
+    for (IProjectView* view : views)
+        view->OnInitialUpdate();
+}
+
+bool CProjectDoc::OnNewDocument()
+{
+    // Numbering starts again, so the new root class is number 0. A fresh
+    // project keeps nothing of the previous one.
+    ResetElementCounter();
+    project_ = std::make_unique<CXmlProject>();
+    selectedElementId_ = project_->GetRootClass()->GetId();
+    pathName_.clear();
+    modified_ = false;
+    emit titleChanged();
+    UpdateAllViews(nullptr, enViewHint_ProjectLoaded);
+    return true;
+}
+
+bool CProjectDoc::OnOpenDocument(const QString& path)
+{
+    {
+        std::ifstream probe(pellacor::ToDiskPath(ToZqString(path)), std::ios::binary);
+        if (!probe) {
+            GetUserPrompt().MessageBox(dialogOwner_, QStringLiteral("Cannot open the file \"%1\".").arg(path),
+                                       GetAppTitle(), PromptButtons::Ok, PromptIcon::Warning);
+            return false;
+        }
+    }
+    // The views keep showing the current project until the new one has
+    // loaded completely.
+    auto loaded = std::make_unique<CXmlProject>();
+    if (!loaded->LoadFromXmlFile(ToZqString(path))) {
+        GetUserPrompt().MessageBox(nullptr, ToQString(loaded->GetParseErrorText()),
+                                   QStringLiteral("Project Parse Error"), PromptButtons::Ok, PromptIcon::Error);
+        return false;
+    }
+    project_.swap(loaded);
+    selectedElementId_ = project_->GetRootClass()->GetId();
+    UpdateAllViews(nullptr, enViewHint_ProjectLoaded);
+    return true;
+}
+
+bool CProjectDoc::OnSaveDocument(const QString& path)
+{
+    UpdateAllViews(nullptr, enViewHint_StorePages);
+    if (!project_->SaveToXmlFile(ToZqString(path))) {
+        GetUserPrompt().MessageBox(dialogOwner_,
+                                   QStringLiteral("The project could not be saved to \"%1\".").arg(path),
+                                   GetAppTitle(), PromptButtons::Ok, PromptIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+CXmlBaseElement* CProjectDoc::FindElementById(const zqString& id) const
+{
+    CXmlClassInfo* root = project_->GetRootClass();
+    if (id == root->GetId())
+        return root;
+    return root->FindElementById(id, true);
+}
+
+QString CProjectDoc::GetTitle() const
+{
+    return pathName_.isEmpty() ? GetUntitledName() : QFileInfo(pathName_).fileName();
+}
+
+void CProjectDoc::SetPathName(const QString& path)
+{
+    pathName_ = path;
+    emit titleChanged();
+}
+
+void CProjectDoc::SetModifiedFlag(bool modified)
+{
+    if (modified_ == modified)
+        return;
+    modified_ = modified;
+    emit titleChanged();
+}
+
+bool CProjectDoc::DoFileSave()
+{
+    return DoSave(pathName_);
+}
+
+bool CProjectDoc::DoSaveAs()
+{
+    return DoSave(QString());
+}
+
+bool CProjectDoc::DoSave(const QString& path)
+{
+    QString target = path;
+    const bool newName = target.isEmpty();
+    if (newName) {
+        const QString suggested = pathName_.isEmpty() ? GetUntitledName() + ProjectFileFilter().defaultExtension
+                                                      : pathName_;
+        target = GetFilePicker().GetSaveFileName(dialogOwner_, QStringLiteral("Save As"), suggested,
+                                                 ProjectFileFilter());
+        if (target.isEmpty())
+            return false;
+    }
+    if (!OnSaveDocument(target))
+        return false;
+    SetPathName(target);
+    SetModifiedFlag(false);
+    if (newName)
+        emit savedAs(target);
+    return true;
+}
+
+bool CProjectDoc::SaveModified()
+{
+    if (!modified_)
+        return true;
+    switch (GetUserPrompt().MessageBox(dialogOwner_, QStringLiteral("Save changes to %1?").arg(GetTitle()),
+                                       GetAppTitle(), PromptButtons::YesNoCancel, PromptIcon::Warning)) {
+    case PromptAnswer::Yes: return DoFileSave();
+    case PromptAnswer::No: return true;
+    default: return false;
+    }
+}
