@@ -162,78 +162,13 @@ bool CCppGenerationManager::CheckSettings()
     bool ok = CheckPrefixAndPaths(GetClassPrefix(), {{L"Generation path", GetGenerationPath()},
                                                      {L"Post-build path", cppSettings_->GetPostBuildPath()},
                                                      {L"Start-up directory", GetStartupDirectory()}});
-    if (!CheckElements(project_->GetRootClass()))
+    if (!CheckClassTree(project_, [this](const zqString& line) { ReportError(line); }))
         ok = false;
     if (!ok)
         return false;
 
     ReportDone(L"Settings checked.");
     return true;
-}
-
-// Whether target is a class the class walks skip: one that inherits a
-// definition, or one nested in such a class.
-bool CCppGenerationManager::IsInheritingOrInsideOne(const CXmlClassInfo* owner, const CXmlClassInfo* target,
-                                                    bool insideInheriting)
-{
-    insideInheriting = insideInheriting || owner->GetDefinitionInheritance();
-    if (owner == target)
-        return insideInheriting;
-    for (const auto& [key, element] : *owner->GetMemberList()) {
-        if (const CXmlClassInfo* nested = AsClassElement(element);
-            nested && IsInheritingOrInsideOne(nested, target, insideInheriting))
-            return true;
-    }
-    return false;
-}
-
-bool CCppGenerationManager::CheckElements(CXmlClassInfo* classElement)
-{
-    if (!classElement)
-        return true;
-    bool ok = true;
-    auto checkName = [&](CXmlBaseElement* element) {
-        if (!IsCIdentifier(element->GetName())) {
-            ReportError(FormatZq(L"Name \"%s\" of element %s is not a C identifier.", element->GetName(),
-                                 element->GetId()));
-            ok = false;
-        }
-    };
-
-    checkName(classElement);
-    if (classElement->GetDefinitionInheritance()) {
-        CXmlClassInfo* definition = ::GetDefinitionClass(project_->GetRootClass(), classElement);
-        if (!definition) {
-            ReportError(FormatZq(L"Class %s inherits its definition from \"%s\", which names no class.",
-                                 classElement->GetName(), classElement->GetInheritClassId()));
-            ok = false;
-        } else if (IsInheritingOrInsideOne(project_->GetRootClass(), definition, false)) {
-            // The class walks skip such a class, so the code naming it would not build.
-            ReportError(FormatZq(L"Class %s inherits its definition from %s, which is not generated: it or a class "
-                                 L"around it inherits a definition itself.",
-                                 classElement->GetName(), definition->GetName()));
-            ok = false;
-        }
-    } else if (classElement->GetCardinality()->GetCardinality() == enCardinality_Map) {
-        CXmlBaseElement* key = FindMapKeyMember(classElement);
-        if (!key || key->GetDataType() == enDataType_Class) {
-            ReportError(FormatZq(L"Map class %s: sort key \"%s\" names no direct member that is not a class.",
-                                 classElement->GetName(), classElement->GetCardinality()->GetMapSortKey()));
-            ok = false;
-        }
-    }
-
-    for (const auto& [key, element] : *classElement->GetMemberList()) {
-        if (!element)
-            continue;
-        if (CXmlClassInfo* nested = AsClassElement(element)) {
-            if (!CheckElements(nested))
-                ok = false;
-        } else {
-            checkName(element);
-        }
-    }
-    return ok;
 }
 
 void CCppGenerationManager::CreateFolders()

@@ -70,10 +70,6 @@ protected:
 
 private:
     bool RunGeneration(const zqString& startupDirectory, CXmlProject* project);
-    // Settings check of the class tree: names, inherited definitions, map keys.
-    bool CheckElements(CXmlClassInfo* classElement);
-    static bool IsInheritingOrInsideOne(const CXmlClassInfo* owner, const CXmlClassInfo* target,
-                                        bool insideInheriting);
     // One error line for each write of the run that failed since the last
     // call, taken from GeneratedFileFailures.
     void ReportFailedWrites();
