@@ -3,6 +3,7 @@
 #include "generation/GeneratorListener.h"
 #include "model/ClassCardinality.h"
 #include "model/FormInfo.h"
+#include "model/ProjectIcons.h"
 #include "model/ProjectSettings.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlProject.h"
@@ -64,6 +65,21 @@ bool MatchesPattern(std::wstring_view name, std::wstring_view pattern)
 }
 
 } // namespace
+
+bool IsPlainIconFileName(const zqString& name)
+{
+    if (name.IsEmpty() || name == L"." || name == L"..")
+        return false;
+    for (int i = 0; i < name.GetLength(); ++i) {
+        wchar_t c = name[i];
+        if (c < 0x20 || c == 0x7F)
+            return false;
+        if (std::wstring_view(L"\\/:<>\"|?*").find(c) != std::wstring_view::npos)
+            return false;
+    }
+    return true;
+}
+
 
 // ---------------------------------------------------------------------------
 // Context and naming
@@ -312,6 +328,27 @@ void CDllBaseGenerator::WriteAllCpp()
 #include "..\src\XMLSerializable.cpp"
 )");
     WriteGeneratedFile(MakeProjectFolder() + L"project\\all.cpp", out.Text(), false);
+}
+
+void CDllBaseGenerator::WriteProjectIcons(IGeneratorListener* listener) const
+{
+    if (!project_)
+        return;
+    const zqString resFolder = MakeProjectFolder() + L"project\\res\\";
+    for (const auto& [key, icon] : *project_->GetProjectIcons()->GetIcons()) {
+        if (!icon)
+            continue;
+        zqString fileName = icon->GetFileName();
+        // The name comes from the project file and must not lead out of res.
+        if (!IsPlainIconFileName(fileName)) {
+            if (listener) {
+                listener->OnStepError(
+                    FormatZq(L"Icon %s skipped: \"%s\" is not a plain file name", icon->GetId(), fileName));
+            }
+            continue;
+        }
+        icon->SaveToIconFile(resFolder + fileName);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -28,6 +28,11 @@ class CXmlProjectSettings;
 class CXmlProjectSettings_Dll;
 class IGeneratorListener;
 
+// An icon's FileName becomes a file under project\res: it may only be a plain
+// name there, never a path, a device, a folder reference or a name with
+// characters that Windows refuses or that would break the generated lines.
+bool IsPlainIconFileName(const zqString& name);
+
 class CDllBaseGenerator {
 public:
     CDllBaseGenerator(const CDllBaseGenerator&) = delete;
@@ -103,6 +108,10 @@ public:
     // F\project\all.cpp: includes every generated source of the family's
     // registry, then the persistence base.
     void WriteAllCpp();
+    // Every icon of the project's library into F\project\res under its file
+    // name; an icon whose file name is no plain name is skipped with an error
+    // line.
+    void WriteProjectIcons(IGeneratorListener* listener) const;
 
     // Copies one file, overwriting; the source is looked up ignoring letter
     // case. False with errorCode set (an errno value) when it fails.

@@ -101,28 +101,13 @@ void CCppProjectAssembly::CopyGuiComponents(IGeneratorListener* listener)
     for (const ComponentFolder& folder : ComponentFolders)
         CopyFolderFiles(TemplatesPath(folder.templateFolder), projectFolder + folder.destination);
 
+    WriteProjectIcons(listener);
     if (!project_)
         return;
-    const zqString resFolder = projectFolder + L"project\\res\\";
-    for (const auto& [key, icon] : *project_->GetProjectIcons()->GetIcons()) {
-        if (!icon)
-            continue;
-        zqString fileName = icon->GetFileName();
-        // The name comes from the project file and must not lead out of res.
-        if (!IsPlainIconFileName(fileName)) {
-            if (listener) {
-                listener->OnStepError(
-                    FormatZq(L"Icon %s skipped: \"%s\" is not a plain file name", icon->GetId(), fileName));
-            }
-            continue;
-        }
-        icon->SaveToIconFile(resFolder + fileName);
-    }
-
     zqString mainIcon = project_->GetMainDialog()->GetIconFileName();
     if (!mainIcon.IsEmpty()) {
         PathParts parts(mainIcon);
-        CopyOneFile(mainIcon, resFolder + parts.GetFileTitle() + parts.GetExtension());
+        CopyOneFile(mainIcon, projectFolder + L"project\\res\\" + parts.GetFileTitle() + parts.GetExtension());
     }
 }
 
