@@ -1,5 +1,6 @@
 #include "generation/GenerationRunBase.h"
 
+#include "generation/GeneratedFileWriter.h"
 #include "generation/GenerationChecks.h"
 #include "generation/GeneratorListener.h"
 #include "generation/ProcessLauncher.h"
@@ -81,4 +82,23 @@ int CGenerationRunBase::CreateFolderList(const std::vector<zqString>& folders)
         }
     }
     return failed;
+}
+
+void CGenerationRunBase::ReportFailedWrites()
+{
+    const std::vector<zqString>& failed = GeneratedFileFailures.Paths();
+    for (; reportedFailures_ < failed.size(); ++reportedFailures_) {
+        ++failedFiles_;
+        ReportError(FormatZq(L"Unable to write file %s", failed[reportedFailures_]));
+    }
+}
+
+bool CGenerationRunBase::FinishRun()
+{
+    if (failedFolders_ > 0 || failedFiles_ > 0) {
+        ReportError(FormatZq(L"Generation failed: %d folder(s) could not be created, %d file(s) could not be written.",
+                             failedFolders_, failedFiles_));
+        return false;
+    }
+    return true;
 }

@@ -6,6 +6,8 @@
 
 #include "model/zqString.h"
 
+#include <cstddef>
+
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -51,7 +53,19 @@ protected:
     // how many are.
     int CreateFolderList(const std::vector<zqString>& folders);
 
+    // One error line for each write of the run that failed since the last
+    // call, taken from GeneratedFileFailures and counted in failedFiles_.
+    void ReportFailedWrites();
+    // The end of a run: with folders or files that could not be made, the
+    // summary error line and false; true otherwise.
+    bool FinishRun();
+
     IGeneratorListener* listener_ = nullptr;
+    // Failures of the current run.
+    int failedFolders_ = 0;
+    int failedFiles_ = 0;
+    // How many entries of GeneratedFileFailures have been reported.
+    size_t reportedFailures_ = 0;
 
 private:
     IProcessLauncher* launcher_ = nullptr;

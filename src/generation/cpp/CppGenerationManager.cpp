@@ -147,12 +147,7 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
         pendingNotes_.clear();
     }
 
-    if (failedFolders_ > 0 || failedFiles_ > 0) {
-        ReportError(FormatZq(L"Generation failed: %d folder(s) could not be created, %d file(s) could not be written.",
-                             failedFolders_, failedFiles_));
-        return false;
-    }
-    return true;
+    return FinishRun();
 }
 
 bool CCppGenerationManager::CheckSettings()
@@ -195,15 +190,6 @@ void CCppGenerationManager::CreateFolders()
         folders.push_back(f + L"\\testProject\\res");
     }
     failedFolders_ += CreateFolderList(folders);
-}
-
-void CCppGenerationManager::ReportFailedWrites()
-{
-    const std::vector<zqString>& failed = GeneratedFileFailures.Paths();
-    for (; reportedFailures_ < failed.size(); ++reportedFailures_) {
-        ++failedFiles_;
-        ReportError(FormatZq(L"Unable to write file %s", failed[reportedFailures_]));
-    }
 }
 
 // ---------------------------------------------------------------------------

@@ -70,9 +70,6 @@ protected:
 
 private:
     bool RunGeneration(const zqString& startupDirectory, CXmlProject* project);
-    // One error line for each write of the run that failed since the last
-    // call, taken from GeneratedFileFailures.
-    void ReportFailedWrites();
 
     // Sections of the written texts, in each text's order.
     void WriteBuildScriptHead(CCodeEmitter& out) const;
@@ -89,11 +86,6 @@ private:
     zqString TestProjectFolder() const;
     int GeneratorActionId() const;
 
-    // Failures of the current run.
-    int failedFolders_ = 0;
-    int failedFiles_ = 0;
-    // How many entries of GeneratedFileFailures have been reported.
-    size_t reportedFailures_ = 0;
     // Lines about programs that could not be started, shown after the step
     // that tried.
     std::vector<zqString> pendingNotes_;
