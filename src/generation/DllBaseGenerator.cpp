@@ -303,8 +303,69 @@ void CDllBaseGenerator::WriteSourceFile(const zqString& className, const zqStrin
     SourceFileRegistry()[fileName] = path;
 }
 
+CXmlClassInfo* CDllBaseGenerator::AsClassElement(CXmlBaseElement* element)
+{
+    if (!element || element->GetDataType() != enDataType_Class)
+        return nullptr;
+    return dynamic_cast<CXmlClassInfo*>(element);
+}
+
+void CDllBaseGenerator::WalkGeneratedClasses(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain,
+                                             const ClassVisitor& visit)
+{
+    classElement = AsClassElement(classElement);
+    if (!classElement || classElement->GetDefinitionInheritance())
+        return;
+    visit(classElement, chain);
+    chain.push_back(classElement);
+    for (const auto& [key, element] : *classElement->GetMemberList()) {
+        if (CXmlClassInfo* nested = AsClassElement(element))
+            WalkGeneratedClasses(nested, chain, visit);
+    }
+}
+
+zqString CDllBaseGenerator::MemberTypeName(int dataType, const wchar_t* stringType, const wchar_t* booleanType)
+{
+    switch (dataType) {
+    case enDataType_Long:
+        return L"long";
+    case enDataType_Double:
+        return L"double";
+    case enDataType_String:
+        return stringType;
+    case enDataType_Boolean:
+        return booleanType;
+    case 0:
+    case enDataType_Date:
+        return L"void";
+    default:
+        return zqString();
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Project files
+
+std::vector<zqString> CDllBaseGenerator::MakeProjectFolderList() const
+{
+    const zqString gp = GetGenerationPath();
+    const zqString f = gp + L"\\" + GetClassPrefix();
+    return {
+        gp,
+        gp + L"\\include",
+        gp + L"\\lib",
+        f,
+        f + L"\\src",
+        f + L"\\include",
+        f + L"\\lib",
+        f + L"\\components",
+        f + L"\\project",
+        f + L"\\project\\res",
+        f + L"\\components\\zqOptionList",
+        f + L"\\components\\zqTable",
+        f + L"\\components\\common",
+    };
+}
 
 void CDllBaseGenerator::WriteAllCpp()
 {

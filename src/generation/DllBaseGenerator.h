@@ -18,6 +18,7 @@
 #include "generation/GeneratedFileWriter.h"
 #include "model/zqString.h"
 
+#include <functional>
 #include <vector>
 
 class CXmlBaseElement;
@@ -92,6 +93,16 @@ public:
     // key is empty or names no direct member.
     CXmlBaseElement* FindMapKeyMember(CXmlClassInfo* mapClass) const;
 
+    // Visits classElement and every class nested in it, parents before their
+    // nested classes in member-map key order, with the chain of enclosing
+    // classes (outermost first). A class that inherits a definition has no
+    // generated class of its own: it and everything nested in it are left out.
+    using ClassVisitor = std::function<void(CXmlClassInfo*, const std::vector<CXmlClassInfo*>&)>;
+    static void WalkGeneratedClasses(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain,
+                                     const ClassVisitor& visit);
+    // The element as a class element; null for a member or null.
+    static CXmlClassInfo* AsClassElement(CXmlBaseElement* element);
+
     // The common head of a generated file: "// " + fileName, "// " and the stamp.
     void WriteFileHead(CCodeEmitter& out, const zqString& fileName) const;
 
@@ -128,8 +139,28 @@ public:
     // name order; empty when the folder cannot be read.
     static void ListFiles(zqString folder, zqString pattern, std::vector<zqString>& names);
 
+    // The folders of a generated DLL project, each one level below the one
+    // before it: GP, its include and lib, then F (GP\P) with its sub-folders.
+    std::vector<zqString> MakeProjectFolderList() const;
+
 protected:
     CDllBaseGenerator() = default;
+
+    // Makes, configures, runs and destroys one generator of the family.
+    template <typename Generator>
+    static void RunGenerator(CXmlClassInfo* classElement, const std::vector<CXmlClassInfo*>& chain,
+                             CXmlProject* project)
+    {
+        Generator generator;
+        generator.SetClass(classElement, chain);
+        generator.SetProject(project);
+        generator.Generate();
+    }
+
+    // The type names of the member data types the families spell alike:
+    // long, double, void for 0 and Date, empty for a class and anything
+    // unknown; string and boolean as the family gives them.
+    static zqString MemberTypeName(int dataType, const wchar_t* stringType, const wchar_t* booleanType);
 
     // The family's part of the project settings, kept by SetProject; null
     // for null settings.

@@ -5,6 +5,8 @@
 #include "generation/GeneratorListener.h"
 #include "generation/ProcessLauncher.h"
 
+#include <exception>
+
 void CGenerationRunBase::ReportBegin(const zqString& text)
 {
     if (listener_)
@@ -70,6 +72,30 @@ bool CGenerationRunBase::CheckPrefixAndPaths(const zqString& prefix, std::initia
         }
     }
     return ok;
+}
+
+bool CGenerationRunBase::CheckDllTargetSettings(const zqString& prefix, const zqString& generationPath,
+                                                const zqString& postBuildPath, const zqString& startupDirectory,
+                                                CXmlProject* project)
+{
+    if (!BeginSettingsCheck(prefix, generationPath))
+        return false;
+    bool ok = CheckPrefixAndPaths(prefix, {{L"Generation path", generationPath},
+                                           {L"Post-build path", postBuildPath},
+                                           {L"Start-up directory", startupDirectory}});
+    if (!CheckClassTree(project, [this](const zqString& line) { ReportError(line); }))
+        ok = false;
+    return ok;
+}
+
+bool CGenerationRunBase::RunGuarded(const std::function<bool()>& run)
+{
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        ReportError(FormatZq(L"Generation stopped: %s", CString::FromUtf8(e.what())));
+        return false;
+    }
 }
 
 int CGenerationRunBase::CreateFolderList(const std::vector<zqString>& folders)

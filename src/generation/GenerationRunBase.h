@@ -8,10 +8,12 @@
 
 #include <cstddef>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
+class CXmlProject;
 class IGeneratorListener;
 class IProcessLauncher;
 
@@ -47,6 +49,17 @@ protected:
     // are pasted into batch files and scripts between double quotes. One
     // error line for each that is refused; false when any was.
     bool CheckPrefixAndPaths(const zqString& prefix, std::initializer_list<NamedPath> quotedPaths);
+
+    // The settings check of a DLL target up to its done line: the begin line,
+    // the empty prefix or path that ends it at once, then the prefix, the
+    // generation, post-build and start-up paths and the project's class tree,
+    // one error line for each refusal. False when anything was refused.
+    bool CheckDllTargetSettings(const zqString& prefix, const zqString& generationPath, const zqString& postBuildPath,
+                                const zqString& startupDirectory, CXmlProject* project);
+
+    // Runs a whole run; a disk error that escapes as an exception ends it as
+    // a failure with its error line instead of taking the application down.
+    bool RunGuarded(const std::function<bool()>& run);
 
     // Creates the folders one level each, in order; an existing folder is no
     // failure. One error line for each that is missing afterwards; returns

@@ -5,26 +5,12 @@
 
 zqString CAtlBaseGenerator::MakeMemberTypeName(int dataType) const
 {
-    return dataType == enDataType_String ? zqString(L"zqString") : MakeComTypeName(dataType);
+    return MemberTypeName(dataType, L"zqString", L"VARIANT_BOOL");
 }
 
 zqString CAtlBaseGenerator::MakeComTypeName(int dataType) const
 {
-    switch (dataType) {
-    case enDataType_Long:
-        return L"long";
-    case enDataType_Double:
-        return L"double";
-    case enDataType_String:
-        return L"BSTR";
-    case enDataType_Boolean:
-        return L"VARIANT_BOOL";
-    case 0:
-    case enDataType_Date:
-        return L"void";
-    default:
-        return zqString();
-    }
+    return MemberTypeName(dataType, L"BSTR", L"VARIANT_BOOL");
 }
 
 zqString CAtlBaseGenerator::MakeIdlTypeName(int dataType) const

@@ -71,8 +71,13 @@ zqString CAtlGenerationManager::EnsureClassGuid(CXmlClassInfo* classElement)
 void CAtlGenerationManager::CollectClassGuidFields(CXmlClassInfo* classElement, std::vector<GuidField>& fields) const
 {
     // Only the classes the class walk generates are declared anywhere.
-    if (!classElement || classElement->GetDataType() != enDataType_Class || classElement->GetDefinitionInheritance())
-        return;
+    WalkGeneratedClasses(classElement, {}, [&fields](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>&) {
+        AppendClassGuidFields(c, fields);
+    });
+}
+
+void CAtlGenerationManager::AppendClassGuidFields(CXmlClassInfo* classElement, std::vector<GuidField>& fields)
+{
     fields.push_back(InterfaceField(classElement));
     fields.push_back(ClassField(classElement));
     CXmlClassCardinality* cardinality = classElement->GetCardinality();
@@ -92,10 +97,6 @@ void CAtlGenerationManager::CollectClassGuidFields(CXmlClassInfo* classElement, 
         break;
     default:
         break;
-    }
-    for (const auto& [key, element] : *classElement->GetMemberList()) {
-        if (element && element->GetDataType() == enDataType_Class)
-            CollectClassGuidFields(dynamic_cast<CXmlClassInfo*>(element), fields);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "generation/atl/AtlGenerationManager.h"
 
-#include "generation/GenerationChecks.h"
 #include "generation/GeneratorListener.h"
 #include "generation/atl/AtlArrayDialogGenerator.h"
 #include "generation/atl/AtlCatListDialogGenerator.h"
@@ -19,7 +18,7 @@
 #include "model/XmlClassInfo.h"
 #include "model/XmlProject.h"
 
-#include <exception>
+#include <utility>
 
 namespace {
 
@@ -76,22 +75,6 @@ constexpr struct {
     {L"postbuild_release_unicode_min_size.bat", L"releaseUMinSize", L"_RU"},
 };
 
-CXmlClassInfo* AsClassElement(CXmlBaseElement* element)
-{
-    if (!element || element->GetDataType() != enDataType_Class)
-        return nullptr;
-    return dynamic_cast<CXmlClassInfo*>(element);
-}
-
-template <typename Generator>
-void RunOne(CXmlClassInfo* classElement, const std::vector<CXmlClassInfo*>& chain, CXmlProject* project)
-{
-    Generator generator;
-    generator.SetClass(classElement, chain);
-    generator.SetProject(project);
-    generator.Generate();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -104,14 +87,7 @@ int CAtlGenerationManager::GeneratorActionId() const
 
 bool CAtlGenerationManager::Generate(const zqString& startupDirectory, CXmlProject* project)
 {
-    // A disk error that escapes as an exception ends the run as a failure
-    // instead of taking the application down.
-    try {
-        return RunGeneration(startupDirectory, project);
-    } catch (const std::exception& e) {
-        ReportError(FormatZq(L"Generation stopped: %s", CString::FromUtf8(e.what())));
-        return false;
-    }
+    return RunGuarded([&] { return RunGeneration(startupDirectory, project); });
 }
 
 bool CAtlGenerationManager::RunGeneration(const zqString& startupDirectory, CXmlProject* project)
@@ -189,14 +165,11 @@ bool CAtlGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
 
 bool CAtlGenerationManager::CheckSettings()
 {
-    if (!BeginSettingsCheck(GetClassPrefix(), GetGenerationPath()))
+    if (!CheckDllTargetSettings(GetClassPrefix(), GetGenerationPath(), atlSettings_->GetPostBuildPath(),
+                                startupDirectory_, project_))
         return false;
-    bool ok = CheckPrefixAndPaths(GetClassPrefix(), {{L"Generation path", GetGenerationPath()},
-                                                     {L"Post-build path", atlSettings_->GetPostBuildPath()},
-                                                     {L"Start-up directory", startupDirectory_}});
-    if (!CheckClassTree(project_, [this](const zqString& line) { ReportError(line); }))
-        ok = false;
     // A stored GUID goes as it stands into the IDL and the registry scripts.
+    bool ok = true;
     for (const GuidField& field : CollectGuidFields()) {
         if (!field.stored.IsEmpty() && !IsGuidText(field.stored)) {
             ReportError(FormatZq(L"%s is not a GUID: \"%s\".", field.name, field.stored));
@@ -212,64 +185,48 @@ bool CAtlGenerationManager::CheckSettings()
 
 void CAtlGenerationManager::CreateFolderStructure()
 {
-    const zqString gp = GetGenerationPath();
-    const zqString f = gp + L"\\" + GetClassPrefix();
-    std::vector<zqString> folders{
-        gp,
-        gp + L"\\include",
-        gp + L"\\lib",
-        f,
-        f + L"\\src",
-        f + L"\\include",
-        f + L"\\lib",
-        f + L"\\components",
-        f + L"\\project",
-        f + L"\\project\\res",
-        f + L"\\components\\zqOptionList",
-        f + L"\\components\\zqTable",
-        f + L"\\components\\common",
-    };
+    std::vector<zqString> folders = MakeProjectFolderList();
     if (atlSettings_->GetGenerateTestProject())
-        folders.push_back(f + L"\\testProject");
+        folders.push_back(GetGenerationPath() + L"\\" + GetClassPrefix() + L"\\testProject");
     failedFolders_ += CreateFolderList(folders);
 }
 
 // ---------------------------------------------------------------------------
 // Walks
 
-void CAtlGenerationManager::RunGenerator(GeneratorKind kind, CXmlClassInfo* classElement,
+void CAtlGenerationManager::StartGenerator(GeneratorKind kind, CXmlClassInfo* classElement,
                                          const std::vector<CXmlClassInfo*>& chain)
 {
     switch (kind) {
     case GeneratorKind::Class:
-        RunOne<CAtlClassGenerator>(classElement, chain, project_);
+        RunGenerator<CAtlClassGenerator>(classElement, chain, project_);
         break;
     case GeneratorKind::ClassArray:
-        RunOne<CAtlClassArrayGenerator>(classElement, chain, project_);
+        RunGenerator<CAtlClassArrayGenerator>(classElement, chain, project_);
         break;
     case GeneratorKind::ClassMap:
-        RunOne<CAtlClassMapGenerator>(classElement, chain, project_);
+        RunGenerator<CAtlClassMapGenerator>(classElement, chain, project_);
         break;
     case GeneratorKind::CategoryListDialog:
-        RunOne<CAtlCatListDialogGenerator>(classElement, chain, project_);
+        RunGenerator<CAtlCatListDialogGenerator>(classElement, chain, project_);
         break;
     case GeneratorKind::GridDialog:
-        RunOne<CAtlGridDialogGenerator>(classElement, chain, project_);
+        RunGenerator<CAtlGridDialogGenerator>(classElement, chain, project_);
         break;
     case GeneratorKind::ArrayDialog:
-        RunOne<CAtlArrayDialogGenerator>(classElement, chain, project_);
+        RunGenerator<CAtlArrayDialogGenerator>(classElement, chain, project_);
         break;
     case GeneratorKind::MapDialog:
-        RunOne<CAtlMapDialogGenerator>(classElement, chain, project_);
+        RunGenerator<CAtlMapDialogGenerator>(classElement, chain, project_);
         break;
     case GeneratorKind::MainDialog:
-        RunOne<CAtlMainDialogGenerator>(classElement, chain, project_);
+        RunGenerator<CAtlMainDialogGenerator>(classElement, chain, project_);
         break;
     case GeneratorKind::MainDialogWrapper:
-        RunOne<CAtlMainDialogWrapperGenerator>(classElement, chain, project_);
+        RunGenerator<CAtlMainDialogWrapperGenerator>(classElement, chain, project_);
         break;
     case GeneratorKind::ResourceIds:
-        RunOne<CAtlResourceGenerator>(classElement, chain, project_);
+        RunGenerator<CAtlResourceGenerator>(classElement, chain, project_);
         break;
     case GeneratorKind::TreeNodeInfo: {
         // The record belongs to the project, not to a class.
@@ -283,90 +240,74 @@ void CAtlGenerationManager::RunGenerator(GeneratorKind kind, CXmlClassInfo* clas
 
 void CAtlGenerationManager::GenerateClasses(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain)
 {
-    // A class that takes its definition from another one has no class of its
-    // own, and neither has anything nested in it.
-    classElement = AsClassElement(classElement);
-    if (!classElement || classElement->GetDefinitionInheritance())
-        return;
-    RunGenerator(GeneratorKind::Class, classElement, chain);
-    chain.push_back(classElement);
-    for (const auto& [key, element] : *classElement->GetMemberList()) {
-        if (CXmlClassInfo* nested = AsClassElement(element))
-            GenerateClasses(nested, chain);
-    }
+    WalkGeneratedClasses(classElement, std::move(chain),
+                         [this](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>& parents) {
+                             StartGenerator(GeneratorKind::Class, c, parents);
+                         });
 }
 
 void CAtlGenerationManager::GenerateCollectionClasses(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain)
 {
-    classElement = AsClassElement(classElement);
-    if (!classElement || classElement->GetDefinitionInheritance())
-        return;
-    switch (classElement->GetCardinality()->GetCardinality()) {
-    case enCardinality_Array:
-        RunGenerator(GeneratorKind::ClassArray, classElement, chain);
-        break;
-    case enCardinality_Map:
-        RunGenerator(GeneratorKind::ClassMap, classElement, chain);
-        break;
-    default:
-        break;
-    }
-    chain.push_back(classElement);
-    for (const auto& [key, element] : *classElement->GetMemberList()) {
-        if (CXmlClassInfo* nested = AsClassElement(element))
-            GenerateCollectionClasses(nested, chain);
-    }
+    WalkGeneratedClasses(classElement, std::move(chain),
+                         [this](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>& parents) {
+                             const int cardinality = c->GetCardinality()->GetCardinality();
+                             if (cardinality == enCardinality_Array)
+                                 StartGenerator(GeneratorKind::ClassArray, c, parents);
+                             else if (cardinality == enCardinality_Map)
+                                 StartGenerator(GeneratorKind::ClassMap, c, parents);
+                         });
 }
 
 void CAtlGenerationManager::GenerateDialogs(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain)
 {
     // A class that inherits a definition, and what is nested in it, has no
     // generated class of its own for a dialog to edit.
-    classElement = AsClassElement(classElement);
-    if (!classElement || classElement->GetDefinitionInheritance())
-        return;
+    WalkGeneratedClasses(classElement, std::move(chain),
+                         [this](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>& parents) {
+                             StartDialogGenerators(c, parents);
+                         });
+}
+
+void CAtlGenerationManager::StartDialogGenerators(CXmlClassInfo* classElement,
+                                                  const std::vector<CXmlClassInfo*>& chain)
+{
     using Dialog = CCppGenerationManager::DialogKind;
     for (Dialog dialog : CCppGenerationManager::SelectDialogs(classElement->GetRenderingMode(),
                                                               classElement->GetCardinality()->GetCardinality(),
                                                               classElement->GetLockedByInheritance())) {
         switch (dialog) {
         case Dialog::CategoryList:
-            RunGenerator(GeneratorKind::CategoryListDialog, classElement, chain);
+            StartGenerator(GeneratorKind::CategoryListDialog, classElement, chain);
             break;
         case Dialog::Grid:
-            RunGenerator(GeneratorKind::GridDialog, classElement, chain);
+            StartGenerator(GeneratorKind::GridDialog, classElement, chain);
             break;
         case Dialog::Array:
-            RunGenerator(GeneratorKind::ArrayDialog, classElement, chain);
+            StartGenerator(GeneratorKind::ArrayDialog, classElement, chain);
             break;
         case Dialog::Map:
-            RunGenerator(GeneratorKind::MapDialog, classElement, chain);
+            StartGenerator(GeneratorKind::MapDialog, classElement, chain);
             break;
         case Dialog::Main:
             break;
         }
     }
-    chain.push_back(classElement);
-    for (const auto& [key, element] : *classElement->GetMemberList()) {
-        if (CXmlClassInfo* nested = AsClassElement(element))
-            GenerateDialogs(nested, chain);
-    }
 }
 
 void CAtlGenerationManager::GenerateMainDialog()
 {
-    RunGenerator(GeneratorKind::MainDialog, project_->GetRootClass(), {});
-    RunGenerator(GeneratorKind::MainDialogWrapper, project_->GetRootClass(), {});
+    StartGenerator(GeneratorKind::MainDialog, project_->GetRootClass(), {});
+    StartGenerator(GeneratorKind::MainDialogWrapper, project_->GetRootClass(), {});
 }
 
 void CAtlGenerationManager::GenerateResourceIds()
 {
-    RunGenerator(GeneratorKind::ResourceIds, project_->GetRootClass(), {});
+    StartGenerator(GeneratorKind::ResourceIds, project_->GetRootClass(), {});
 }
 
 void CAtlGenerationManager::GenerateTreeNodeInfo()
 {
-    RunGenerator(GeneratorKind::TreeNodeInfo, nullptr, {});
+    StartGenerator(GeneratorKind::TreeNodeInfo, nullptr, {});
 }
 
 // ---------------------------------------------------------------------------

@@ -90,6 +90,9 @@ protected:
     void GenerateCollectionClasses(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain);
     void GenerateDllEntryFile();
     void GenerateDialogs(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain);
+    // The dialogs of one class, by its rendering mode, cardinality and
+    // whether another class inherits its definition.
+    void StartDialogGenerators(CXmlClassInfo* classElement, const std::vector<CXmlClassInfo*>& chain);
     void GenerateMainDialog();
     void GenerateResourceIds();
     void GenerateTreeNodeInfo();
@@ -112,8 +115,8 @@ protected:
     void AppendRegistryResourceIds(zqString& text, int& nextId, CXmlClassInfo* classElement) const;
 
     // Creates, configures, runs and destroys one generator.
-    virtual void RunGenerator(GeneratorKind kind, CXmlClassInfo* classElement,
-                              const std::vector<CXmlClassInfo*>& chain);
+    virtual void StartGenerator(GeneratorKind kind, CXmlClassInfo* classElement,
+                                const std::vector<CXmlClassInfo*>& chain);
 
     // The GUID fields of the run: the type library's, those of every class
     // the class walk generates (interface, coclass, then the collection's
@@ -124,6 +127,7 @@ protected:
 private:
     bool RunGeneration(const zqString& startupDirectory, CXmlProject* project);
     void CollectClassGuidFields(CXmlClassInfo* classElement, std::vector<GuidField>& fields) const;
+    static void AppendClassGuidFields(CXmlClassInfo* classElement, std::vector<GuidField>& fields);
     int GeneratorActionId() const;
     zqString TemplatesPath(const zqString& relative) const { return startupDirectory_ + relative; }
 

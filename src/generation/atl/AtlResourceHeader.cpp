@@ -66,7 +66,8 @@ zqString DefineLine(const zqString& name, int value)
 
 void CAtlGenerationManager::AppendRegistryResourceIds(zqString& text, int& nextId, CXmlClassInfo* classElement) const
 {
-    if (!classElement || classElement->GetDataType() != enDataType_Class)
+    classElement = AsClassElement(classElement);
+    if (!classElement)
         return;
     // The registry lines end in a line feed alone.
     auto appendLine = [&](const zqString& name) {
@@ -76,8 +77,8 @@ void CAtlGenerationManager::AppendRegistryResourceIds(zqString& text, int& nextI
     if (classElement->GetCardinality()->GetCardinality() != enCardinality_SingleInstance)
         appendLine(classElement->GetName() + MakeCardinalitySuffix(classElement));
     for (const auto& [key, element] : *classElement->GetMemberList()) {
-        if (element && element->GetDataType() == enDataType_Class)
-            AppendRegistryResourceIds(text, nextId, dynamic_cast<CXmlClassInfo*>(element));
+        if (CXmlClassInfo* nested = AsClassElement(element))
+            AppendRegistryResourceIds(text, nextId, nested);
     }
 }
 

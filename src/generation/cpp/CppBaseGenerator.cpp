@@ -15,21 +15,7 @@ CXmlProjectSettings_Dll* CCppBaseGenerator::BindTargetSettings(CXmlProjectSettin
 
 zqString CCppBaseGenerator::MakeMemberTypeName(int dataType) const
 {
-    switch (dataType) {
-    case enDataType_Long:
-        return L"long";
-    case enDataType_Double:
-        return L"double";
-    case enDataType_String:
-        return L"zqString";
-    case enDataType_Boolean:
-        return L"bool";
-    case 0:
-    case enDataType_Date:
-        return L"void";
-    default:
-        return zqString();
-    }
+    return MemberTypeName(dataType, L"zqString", L"bool");
 }
 
 bool CCppBaseGenerator::IsSmartLongMember(CXmlBaseElement* member) const

@@ -17,7 +17,7 @@
 #include "model/XmlClassInfo.h"
 #include "model/XmlProject.h"
 
-#include <exception>
+#include <utility>
 
 namespace {
 
@@ -46,22 +46,6 @@ constexpr struct {
     {L"TestProject - Win32 Release Unicode", L"_RU"},
 };
 
-CXmlClassInfo* AsClassElement(CXmlBaseElement* element)
-{
-    if (!element || element->GetDataType() != enDataType_Class)
-        return nullptr;
-    return dynamic_cast<CXmlClassInfo*>(element);
-}
-
-template <typename Generator>
-void RunGenerator(CXmlClassInfo* classElement, const std::vector<CXmlClassInfo*>& chain, CXmlProject* project)
-{
-    Generator generator;
-    generator.SetClass(classElement, chain);
-    generator.SetProject(project);
-    generator.Generate();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -74,14 +58,7 @@ int CCppGenerationManager::GeneratorActionId() const
 
 bool CCppGenerationManager::Generate(const zqString& startupDirectory, CXmlProject* project)
 {
-    // A disk error that escapes as an exception ends the run as a failure
-    // instead of taking the application down.
-    try {
-        return RunGeneration(startupDirectory, project);
-    } catch (const std::exception& e) {
-        ReportError(FormatZq(L"Generation stopped: %s", CString::FromUtf8(e.what())));
-        return false;
-    }
+    return RunGuarded([&] { return RunGeneration(startupDirectory, project); });
 }
 
 bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXmlProject* project)
@@ -152,14 +129,8 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
 
 bool CCppGenerationManager::CheckSettings()
 {
-    if (!BeginSettingsCheck(GetClassPrefix(), GetGenerationPath()))
-        return false;
-    bool ok = CheckPrefixAndPaths(GetClassPrefix(), {{L"Generation path", GetGenerationPath()},
-                                                     {L"Post-build path", cppSettings_->GetPostBuildPath()},
-                                                     {L"Start-up directory", GetStartupDirectory()}});
-    if (!CheckClassTree(project_, [this](const zqString& line) { ReportError(line); }))
-        ok = false;
-    if (!ok)
+    if (!CheckDllTargetSettings(GetClassPrefix(), GetGenerationPath(), cppSettings_->GetPostBuildPath(),
+                                GetStartupDirectory(), project_))
         return false;
 
     ReportDone(L"Settings checked.");
@@ -168,24 +139,9 @@ bool CCppGenerationManager::CheckSettings()
 
 void CCppGenerationManager::CreateFolders()
 {
-    const zqString gp = GetGenerationPath();
-    const zqString f = gp + L"\\" + GetClassPrefix();
-    std::vector<zqString> folders{
-        gp,
-        gp + L"\\include",
-        gp + L"\\lib",
-        f,
-        f + L"\\src",
-        f + L"\\include",
-        f + L"\\lib",
-        f + L"\\components",
-        f + L"\\project",
-        f + L"\\project\\res",
-        f + L"\\components\\zqOptionList",
-        f + L"\\components\\zqTable",
-        f + L"\\components\\common",
-    };
+    std::vector<zqString> folders = MakeProjectFolderList();
     if (cppSettings_->GetGenerateTestProject()) {
+        const zqString f = GetGenerationPath() + L"\\" + GetClassPrefix();
         folders.push_back(f + L"\\testProject\\");
         folders.push_back(f + L"\\testProject\\res");
     }
@@ -197,39 +153,22 @@ void CCppGenerationManager::CreateFolders()
 
 void CCppGenerationManager::GenerateClasses(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain)
 {
-    // A class that takes its definition from another one has no class of its
-    // own, and neither has anything nested in it.
-    classElement = AsClassElement(classElement);
-    if (!classElement || classElement->GetDefinitionInheritance())
-        return;
-    RunGenerator<CCppClassGenerator>(classElement, chain, project_);
-    chain.push_back(classElement);
-    for (const auto& [key, element] : *classElement->GetMemberList()) {
-        if (CXmlClassInfo* nested = AsClassElement(element))
-            GenerateClasses(nested, chain);
-    }
+    WalkGeneratedClasses(classElement, std::move(chain),
+                         [this](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>& parents) {
+                             RunGenerator<CCppClassGenerator>(c, parents, project_);
+                         });
 }
 
 void CCppGenerationManager::GenerateCollections(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain)
 {
-    classElement = AsClassElement(classElement);
-    if (!classElement || classElement->GetDefinitionInheritance())
-        return;
-    switch (classElement->GetCardinality()->GetCardinality()) {
-    case enCardinality_Array:
-        RunGenerator<CCppClassArrayGenerator>(classElement, chain, project_);
-        break;
-    case enCardinality_Map:
-        RunGenerator<CCppClassMapGenerator>(classElement, chain, project_);
-        break;
-    default:
-        break;
-    }
-    chain.push_back(classElement);
-    for (const auto& [key, element] : *classElement->GetMemberList()) {
-        if (CXmlClassInfo* nested = AsClassElement(element))
-            GenerateCollections(nested, chain);
-    }
+    WalkGeneratedClasses(classElement, std::move(chain),
+                         [this](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>& parents) {
+                             const int cardinality = c->GetCardinality()->GetCardinality();
+                             if (cardinality == enCardinality_Array)
+                                 RunGenerator<CCppClassArrayGenerator>(c, parents, project_);
+                             else if (cardinality == enCardinality_Map)
+                                 RunGenerator<CCppClassMapGenerator>(c, parents, project_);
+                         });
 }
 
 std::vector<CCppGenerationManager::DialogKind> CCppGenerationManager::SelectDialogs(int renderingMode,

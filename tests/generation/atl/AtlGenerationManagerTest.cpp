@@ -117,7 +117,7 @@ public:
     bool writeFiles = false;
 
 protected:
-    void RunGenerator(Kind kind, CXmlClassInfo* classElement, const std::vector<CXmlClassInfo*>& chain) override
+    void StartGenerator(Kind kind, CXmlClassInfo* classElement, const std::vector<CXmlClassInfo*>& chain) override
     {
         Call call{kind, classElement ? classElement->GetName().str() : L"", {}};
         for (CXmlClassInfo* parent : chain)
@@ -136,7 +136,7 @@ protected:
                     WriteSourceFile(name, out.Text());
             }
         }
-        CAtlGenerationManager::RunGenerator(kind, classElement, chain);
+        CAtlGenerationManager::StartGenerator(kind, classElement, chain);
     }
 };
 
