@@ -68,14 +68,6 @@ zqString CAtlGenerationManager::EnsureClassGuid(CXmlClassInfo* classElement)
     return classElement ? EnsureGuid(ClassField(classElement)) : zqString();
 }
 
-void CAtlGenerationManager::CollectClassGuidFields(CXmlClassInfo* classElement, std::vector<GuidField>& fields) const
-{
-    // Only the classes the class walk generates are declared anywhere.
-    WalkGeneratedClasses(classElement, {}, [&fields](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>&) {
-        AppendClassGuidFields(c, fields);
-    });
-}
-
 void CAtlGenerationManager::AppendClassGuidFields(CXmlClassInfo* classElement, std::vector<GuidField>& fields)
 {
     fields.push_back(InterfaceField(classElement));
@@ -107,7 +99,11 @@ std::vector<CAtlGenerationManager::GuidField> CAtlGenerationManager::CollectGuid
         return fields;
     CXmlProjectSettings_Atl* atl = atlSettings_;
     fields.push_back(TypeLibraryField(atl));
-    CollectClassGuidFields(project_->GetRootClass(), fields);
+    // Only the classes the class walk generates are declared anywhere.
+    WalkGeneratedClasses(project_->GetRootClass(), {},
+                         [&fields](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>&) {
+                             AppendClassGuidFields(c, fields);
+                         });
     fields.push_back({L"MainDialogInterfaceGuid of the ATL settings", atl->GetMainDialogInterfaceGuid(),
                       [atl](const zqString& guid) { atl->SetMainDialogInterfaceGuid(guid); }});
     fields.push_back({L"MainDialogClassGuid of the ATL settings", atl->GetMainDialogClassGuid(),

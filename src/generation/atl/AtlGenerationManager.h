@@ -126,7 +126,7 @@ protected:
 
 private:
     bool RunGeneration(const zqString& startupDirectory, CXmlProject* project);
-    void CollectClassGuidFields(CXmlClassInfo* classElement, std::vector<GuidField>& fields) const;
+    // The interface and coclass GUIDs of one class, then its collection's.
     static void AppendClassGuidFields(CXmlClassInfo* classElement, std::vector<GuidField>& fields);
     int GeneratorActionId() const;
     zqString TemplatesPath(const zqString& relative) const { return startupDirectory_ + relative; }
