@@ -1,6 +1,8 @@
 #include "generation/DllBaseGenerator.h"
 
+#include "generation/GenerationChecks.h"
 #include "generation/GeneratorListener.h"
+#include "generation/LiteralText.h"
 #include "model/ClassCardinality.h"
 #include "model/FormInfo.h"
 #include "model/ProjectIcons.h"
@@ -186,14 +188,7 @@ zqString CDllBaseGenerator::MakeCardinalitySuffix(CXmlBaseElement* element) cons
     auto* classInfo = dynamic_cast<CXmlClassInfo*>(element);
     if (!classInfo)
         return zqString();
-    switch (classInfo->GetCardinality()->GetCardinality()) {
-    case enCardinality_Array:
-        return L"Array";
-    case enCardinality_Map:
-        return L"Map";
-    default:
-        return zqString();
-    }
+    return GetCardinalitySuffix(classInfo->GetCardinality()->GetCardinality());
 }
 
 zqString CDllBaseGenerator::MakeProjectFolder() const
@@ -203,28 +198,7 @@ zqString CDllBaseGenerator::MakeProjectFolder() const
 
 zqString CDllBaseGenerator::EscapeCString(const zqString& text) const
 {
-    zqString escaped;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        wchar_t c = text[i];
-        switch (c) {
-        case L'\n':
-        case L'\r':
-            escaped += L"\\n";
-            break;
-        case L'"':
-            escaped += L"\\\"";
-            break;
-        case L'\'':
-            escaped += L"\\'";
-            break;
-        case L'\\':
-            escaped += L"\\\\";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
+    return EscapeCStringLiteral(text);
 }
 
 void CDllBaseGenerator::SetProject(CXmlProject* project)
@@ -448,25 +422,29 @@ void CDllBaseGenerator::ListFiles(zqString folder, zqString pattern, std::vector
         names.push_back(zqString(CString(std::move(name))));
 }
 
-void CDllBaseGenerator::CopyFolderFiles(zqString sourceFolder, zqString targetFolder)
+bool CDllBaseGenerator::CopyReportedFile(const zqString& source, const zqString& target, IGeneratorListener* listener)
+{
+    int errorCode = 0;
+    if (CopyOneFile(source, target, &errorCode))
+        return true;
+    if (listener) {
+        listener->OnStepError(FormatZq(L"Unable to copy file %s to %s (errCode=0x%08X)", source, target,
+                                       static_cast<unsigned>(errorCode)));
+    }
+    return false;
+}
+
+void CDllBaseGenerator::CopyFolderFiles(zqString sourceFolder, zqString targetFolder, IGeneratorListener* listener)
 {
     sourceFolder = WithBackslash(sourceFolder);
     targetFolder = WithBackslash(targetFolder);
     std::vector<zqString> names;
     ListFiles(sourceFolder, L"*.*", names);
-    // Sub-folders are listed too; their copy fails and is ignored.
-    for (const zqString& name : names)
-        CopyOneFile(sourceFolder + name, targetFolder + name);
-}
-
-void CDllBaseGenerator::CopyReportingFailure(const zqString& source, const zqString& target,
-                                             IGeneratorListener* listener)
-{
-    int errorCode = 0;
-    if (CopyOneFile(source, target, &errorCode))
-        return;
-    if (listener) {
-        listener->OnStepError(FormatZq(L"Unable to copy file %s to %s (errCode=0x%08X)", source, target,
-                                       static_cast<unsigned>(errorCode)));
+    for (const zqString& name : names) {
+        // Sub-folders are listed too and are not copied.
+        std::error_code ec;
+        if (fs::is_directory(ExistingDiskPath(sourceFolder + name), ec))
+            continue;
+        CopyReportedFile(sourceFolder + name, targetFolder + name, listener);
     }
 }

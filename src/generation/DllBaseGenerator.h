@@ -107,7 +107,7 @@ public:
     void WriteFileHead(CCodeEmitter& out, const zqString& fileName) const;
 
     // The writer of every generated file. A failed write is added to the
-    // shared GeneratedFileFailures, which the manager reports.
+    // shared GeneratedFileFailures, whose reporter reports it as it happens.
     static bool WriteGeneratedFile(const zqString& path, const zqString& text, bool skipIfUnchanged);
 
     // The header or the source of the generated class className: written to
@@ -129,11 +129,12 @@ public:
     static bool CopyOneFile(const zqString& source, const zqString& target, int* errorCode = nullptr);
     // The same; a failure gives the line
     // "Unable to copy file <source> to <target> (errCode=0x........)" with the
-    // errno value of the failed operation.
-    static void CopyReportingFailure(const zqString& source, const zqString& target, IGeneratorListener* listener);
+    // errno value of the failed operation to listener.
+    static bool CopyReportedFile(const zqString& source, const zqString& target, IGeneratorListener* listener);
     // Copies the files directly inside sourceFolder (not its sub-folders) into
-    // targetFolder, overwriting; nothing when the source folder is missing.
-    static void CopyFolderFiles(zqString sourceFolder, zqString targetFolder);
+    // targetFolder, overwriting, each failure reported as above; nothing when
+    // the source folder is missing.
+    static void CopyFolderFiles(zqString sourceFolder, zqString targetFolder, IGeneratorListener* listener = nullptr);
     // The names of the folder's entries (files and folders) matching the
     // pattern ("*" and "?", letter case ignored, "*.*" matches every name), in
     // name order; empty when the folder cannot be read.

@@ -11,37 +11,6 @@
 
 namespace {
 
-// The 16-bit code unit at position i of the UTF-16 form of text, walking it
-// one wide character at a time (a character above U+FFFF is two units).
-class Utf16Units {
-public:
-    explicit Utf16Units(const std::wstring& text) : text_(text) {}
-
-    bool AtEnd() const { return index_ >= text_.size(); }
-
-    char16_t Next()
-    {
-        char32_t c = static_cast<char32_t>(text_[index_]);
-        if (c <= 0xFFFF) {
-            ++index_;
-            return static_cast<char16_t>(c);
-        }
-        c -= 0x10000;
-        if (!lowPending_) {
-            lowPending_ = true;
-            return static_cast<char16_t>(0xD800 + ((c >> 10) & 0x3FF));
-        }
-        lowPending_ = false;
-        ++index_;
-        return static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    }
-
-private:
-    const std::wstring& text_;
-    size_t index_ = 0;
-    bool lowPending_ = false;
-};
-
 // The part after the stamp line, or nothing when t holds no stamp at all.
 // A stamp line without a line end after it leaves an empty rest.
 std::optional<std::string_view> AfterStamp(std::string_view t)
@@ -103,19 +72,6 @@ bool IsUnchanged(const std::string& oldBytes, const std::string& newBytes)
 
 } // namespace
 
-bool CodeUnitLess::operator()(const zqString& a, const zqString& b) const
-{
-    Utf16Units ua(a.str());
-    Utf16Units ub(b.str());
-    while (!ua.AtEnd() && !ub.AtEnd()) {
-        char16_t ca = ua.Next();
-        char16_t cb = ub.Next();
-        if (ca != cb)
-            return ca < cb;
-    }
-    return ua.AtEnd() && !ub.AtEnd();
-}
-
 zqString FormatGeneratedOnStamp(const pellacor::LocalTime& t)
 {
     return FormatZq(L"// generated on %04d.%02d.%02d at %02d:%02d:%02d.%03d\r\n//\r\n", t.year, t.month, t.day,
@@ -156,8 +112,11 @@ void WriteIncludeGuardEnd(CCodeEmitter& out, const zqString& guard)
 
 void CGeneratedFileFailures::Add(const zqString& path)
 {
-    if (std::find(paths_.begin(), paths_.end(), path) == paths_.end())
-        paths_.push_back(path);
+    if (std::find(paths_.begin(), paths_.end(), path) != paths_.end())
+        return;
+    paths_.push_back(path);
+    if (reporter_)
+        reporter_(path);
 }
 
 bool WriteGeneratedFile(const zqString& path, const zqString& text, bool skipIfUnchanged)

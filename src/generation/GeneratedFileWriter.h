@@ -8,17 +8,14 @@
 #include "model/zqString.h"
 #include "platform/LocalTime.h"
 
+#include <functional>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-// Orders file names by their UTF-16 code units, case-sensitively and without
-// any locale, whatever the width of wchar_t.
-struct CodeUnitLess {
-    bool operator()(const zqString& a, const zqString& b) const;
-};
-
-// File name (with extension, no folder) -> full path of the written file.
+// File name (with extension, no folder) -> full path of the written file,
+// ordered by UTF-16 code units (CodeUnitLess, platform/CString.h).
 using GeneratedFileMap = std::map<zqString, zqString, CodeUnitLess>;
 
 // The text that starts the stamp line; the comparison of old and new files
@@ -40,16 +37,22 @@ void WriteIncludeGuardEnd(CCodeEmitter& out, const zqString& guard);
 // The generated files whose write failed, each once, in the order the writes
 // failed. The generators do not look at the writer's result; their family's
 // writer adds each failure here instead, and the manager of a run empties the
-// record at the start and reports what it holds.
+// record at the start and has each failure reported as it happens.
 class CGeneratedFileFailures {
 public:
+    using Reporter = std::function<void(const zqString& path)>;
+
     void Clear() { paths_.clear(); }
-    // A path already recorded keeps its place.
+    // A path already recorded keeps its place and is not reported again.
     void Add(const zqString& path);
     const std::vector<zqString>& Paths() const { return paths_; }
+    // Called with each newly recorded path at the moment of the failure;
+    // an empty reporter reports nothing.
+    void SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
 
 private:
     std::vector<zqString> paths_;
+    Reporter reporter_;
 };
 
 // The record shared by every generator family (one run at a time).

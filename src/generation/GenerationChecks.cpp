@@ -1,12 +1,19 @@
 #include "generation/GenerationChecks.h"
 
 #include "model/ClassCardinality.h"
+#include "model/MemberValidation.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlProject.h"
 #include "platform/Path.h"
 
 #include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -16,6 +23,349 @@ bool IsAsciiLetter(wchar_t c)
 {
     return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
 }
+
+CXmlClassInfo* AsClassElement(CXmlBaseElement* element)
+{
+    if (!element || element->GetDataType() != enDataType_Class)
+        return nullptr;
+    return dynamic_cast<CXmlClassInfo*>(element);
+}
+
+// The direct member a map class's MapSortKey names; null when there is none.
+CXmlBaseElement* FindMapKeyMember(CXmlClassInfo* mapClass)
+{
+    zqString key = mapClass->GetCardinality()->GetMapSortKey();
+    return key.IsEmpty() ? nullptr : mapClass->FindElementByName(key, 0, false);
+}
+
+// Whether target is a class the class walks skip: one that inherits a
+// definition, or one nested in such a class.
+bool IsInheritingOrInsideOne(const CXmlClassInfo* owner, const CXmlClassInfo* target, bool insideInheriting)
+{
+    insideInheriting = insideInheriting || owner->GetDefinitionInheritance();
+    if (owner == target)
+        return insideInheriting;
+    for (const auto& [key, element] : *owner->GetMemberList()) {
+        if (const CXmlClassInfo* nested = AsClassElement(element);
+            nested && IsInheritingOrInsideOne(nested, target, insideInheriting))
+            return true;
+    }
+    return false;
+}
+
+wchar_t LowerAscii(wchar_t c)
+{
+    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+}
+
+zqString LowerAscii(const zqString& text)
+{
+    zqString lower;
+    for (int i = 0; i < text.GetLength(); ++i)
+        lower += LowerAscii(text[i]);
+    return lower;
+}
+
+zqString LowerFirst(const zqString& text)
+{
+    return text.IsEmpty() ? text : zqString(LowerAscii(text[0])) + zqString(text.Mid(1));
+}
+
+zqString CardinalitySuffix(CXmlClassInfo* classElement)
+{
+    return GetCardinalitySuffix(classElement->GetCardinality()->GetCardinality());
+}
+
+// A whole-number literal that a 32-bit long holds: decimal digits without a
+// leading zero (which would make an octal literal), or up to eight
+// hexadecimal digits after "0x"; an optional sign.
+bool IsLongText(const std::wstring& text)
+{
+    static const std::wregex decimal(LR"([+-]?(0|[1-9][0-9]{0,9}))");
+    static const std::wregex hexadecimal(LR"([+-]?0[xX]0*[0-9a-fA-F]{1,8})");
+    if (std::regex_match(text, hexadecimal))
+        return true;
+    if (!std::regex_match(text, decimal))
+        return false;
+    const long long value = std::stoll(text);
+    return value >= -2147483648LL && value <= 2147483647LL;
+}
+
+// A long as above, or a floating literal: digits with a decimal point or an
+// exponent.
+bool IsDoubleText(const std::wstring& text)
+{
+    static const std::wregex floating(LR"([+-]?(([0-9]+\.[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?|[0-9]+[eE][+-]?[0-9]+))");
+    return IsLongText(text) || std::regex_match(text, floating);
+}
+
+// Whether an enumeration item's value is an expression of the member's type:
+// "ret = <value>;" is written as it stands for everything but a String.
+bool IsEnumValueOfType(int dataType, const zqString& value)
+{
+    const std::wstring& text = value.str();
+    switch (dataType) {
+    case enDataType_Long:
+        return IsLongText(text);
+    case enDataType_Double:
+        return IsDoubleText(text);
+    case enDataType_Boolean:
+        return text == L"true" || text == L"false" || IsLongText(text);
+    default:
+        return true;
+    }
+}
+
+const wchar_t* EnumValueKind(int dataType)
+{
+    return dataType == enDataType_Boolean ? L"true, false or a 32-bit whole number"
+           : dataType == enDataType_Long  ? L"a 32-bit whole number"
+                                          : L"a number";
+}
+
+class CClassTreeCheck {
+public:
+    CClassTreeCheck(CXmlClassInfo* root, const std::function<void(const zqString&)>& reportError)
+        : root_(root), reportError_(reportError)
+    {
+    }
+
+    bool Run()
+    {
+        if (root_) {
+            CheckClass(root_, {});
+            CheckGeneratedNames();
+        }
+        return ok_;
+    }
+
+private:
+    void Refuse(const zqString& text)
+    {
+        ok_ = false;
+        if (reportError_)
+            reportError_(text);
+    }
+
+    void CheckName(CXmlBaseElement* element)
+    {
+        if (!IsCIdentifier(element->GetName()))
+            Refuse(FormatZq(L"Name \"%s\" of element %s is not a C identifier.", element->GetName(), element->GetId()));
+    }
+
+    void CheckInheritance(CXmlClassInfo* classElement, const std::vector<CXmlClassInfo*>& chain)
+    {
+        CXmlClassInfo* definition = ::GetDefinitionClass(root_, classElement);
+        if (!definition) {
+            Refuse(FormatZq(L"Class %s inherits its definition from \"%s\", which names no class.",
+                            classElement->GetName(), classElement->GetInheritClassId()));
+        } else if (IsInheritingOrInsideOne(root_, definition, false)) {
+            // The class walks skip such a class, so the code naming it would not build.
+            Refuse(FormatZq(L"Class %s inherits its definition from %s, which is not generated: it or a class "
+                            L"around it inherits a definition itself.",
+                            classElement->GetName(), definition->GetName()));
+        } else if (!chain.empty() && HoldsByValue(definition, chain.back())) {
+            // The definition's class would hold, at some depth, an object of
+            // itself: the headers include each other and the size is endless.
+            Refuse(FormatZq(L"Class %s inherits its definition from %s, which holds it: the generated classes "
+                            L"would contain themselves.",
+                            classElement->GetName(), definition->GetName()));
+        }
+    }
+
+    // Whether the generated class of holder contains, directly or through its
+    // nested objects, the generated class of target.
+    bool HoldsByValue(CXmlClassInfo* holder, CXmlClassInfo* target)
+    {
+        std::set<CXmlClassInfo*> seen;
+        std::vector<CXmlClassInfo*> pending{holder};
+        while (!pending.empty()) {
+            CXmlClassInfo* current = pending.back();
+            pending.pop_back();
+            if (current == target)
+                return true;
+            if (!seen.insert(current).second)
+                continue;
+            for (const auto& [key, element] : *current->GetMemberList()) {
+                if (CXmlClassInfo* nested = AsClassElement(element)) {
+                    if (CXmlClassInfo* definition = ::GetDefinitionClass(root_, nested))
+                        pending.push_back(definition);
+                }
+            }
+        }
+        return false;
+    }
+
+    void CheckMapKey(CXmlClassInfo* classElement)
+    {
+        CXmlBaseElement* key = FindMapKeyMember(classElement);
+        if (!key || key->GetDataType() == enDataType_Class) {
+            Refuse(FormatZq(L"Map class %s: sort key \"%s\" names no direct member that is not a class.",
+                            classElement->GetName(), classElement->GetCardinality()->GetMapSortKey()));
+            return;
+        }
+        auto* member = dynamic_cast<CXmlMemberInfo*>(key);
+        if (!HasStorageType(key->GetDataType())) {
+            Refuse(FormatZq(L"Map class %s: key member %s has no storage type (DataType %d).", classElement->GetName(),
+                            key->GetName(), key->GetDataType()));
+        } else if (key->GetDataType() == enDataType_Boolean) {
+            Refuse(FormatZq(L"Map class %s: key member %s is Boolean, which cannot key a map.",
+                            classElement->GetName(), key->GetName()));
+        } else if (member && member->GetMemberValidation()->GetValidationMode() == enValidationMode_StaticEnum) {
+            Refuse(FormatZq(L"Map class %s: key member %s is validated by a static enumeration, which cannot key a "
+                            L"map.",
+                            classElement->GetName(), key->GetName()));
+        } else if (member && member->GetPersistanceMode() == enPersistanceMode_None) {
+            Refuse(FormatZq(L"Map class %s: key member %s is not stored (persistence mode 0): the items would read "
+                            L"back without their keys.",
+                            classElement->GetName(), key->GetName()));
+        }
+    }
+
+    // What one class generates from its direct elements: one text node, one
+    // CDATA section, one variable per element, one object per definition.
+    void CheckMembers(CXmlClassInfo* classElement)
+    {
+        const zqString className = classElement->GetName();
+        CXmlBaseElement* textNode = nullptr;
+        CXmlBaseElement* cdata = nullptr;
+        std::map<zqString, CXmlBaseElement*> variables;
+        std::map<CXmlClassInfo*, CXmlBaseElement*> definitions;
+        for (const auto& [key, element] : *classElement->GetMemberList()) {
+            if (!element)
+                continue;
+            zqString variable;
+            if (CXmlClassInfo* nested = AsClassElement(element)) {
+                CXmlClassInfo* definition = ::GetDefinitionClass(root_, nested);
+                if (!definition)
+                    continue;
+                auto [it, added] = definitions.emplace(definition, element);
+                if (!added) {
+                    Refuse(FormatZq(L"Class %s: nested classes %s and %s both use the definition of %s, which the "
+                                    L"class would declare twice.",
+                                    className, it->second->GetName(), element->GetName(), definition->GetName()));
+                    continue;
+                }
+                variable = LowerFirst(definition->GetName()) + CardinalitySuffix(definition) + L"_";
+            } else {
+                auto* member = dynamic_cast<CXmlMemberInfo*>(element);
+                if (!member || !HasStorageType(element->GetDataType()))
+                    continue;
+                CheckStoredOnce(className, member, enPersistanceMode_TextNode, textNode, L"the text node");
+                CheckStoredOnce(className, member, enPersistanceMode_CData, cdata, L"the CDATA section");
+                CheckEnumeration(className, member);
+                variable = LowerFirst(element->GetName()) + L"_";
+            }
+            auto [it, added] = variables.emplace(variable, element);
+            if (!added) {
+                // Names that differ only in the case of the first letter, or a
+                // member named like a nested container.
+                Refuse(FormatZq(L"Class %s: %s and %s would both be stored in the variable %s.", className,
+                                it->second->GetName(), element->GetName(), variable));
+            }
+        }
+    }
+
+    // The element has one text node and one CDATA section: a second member
+    // stored there would read the first one's value.
+    void CheckStoredOnce(const zqString& className, CXmlMemberInfo* member, int mode, CXmlBaseElement*& first,
+                         const wchar_t* where)
+    {
+        if (member->GetPersistanceMode() != mode)
+            return;
+        if (!first) {
+            first = member;
+            return;
+        }
+        Refuse(FormatZq(L"Class %s: members %s and %s are both stored as %s; the second would read the first one's "
+                        L"value.",
+                        className, first->GetName(), member->GetName(), where));
+    }
+
+    void CheckEnumeration(const zqString& className, CXmlMemberInfo* member)
+    {
+        if (member->GetMemberValidation()->GetValidationMode() != enValidationMode_StaticEnum)
+            return;
+        std::map<zqString, const CXmlMemberValidation_StaticEnumItem*> identifiers;
+        std::map<long, const CXmlMemberValidation_StaticEnumItem*> enumValues;
+        const int dataType = member->GetDataType();
+        for (const CXmlMemberValidation_StaticEnumItem* item : *member->GetMemberValidation()->GetStaticEnum()->GetItems()) {
+            if (!item)
+                continue;
+            const zqString identifier = item->GetEnumIdentifier();
+            if (!IsCIdentifier(L"en_" + identifier)) {
+                Refuse(FormatZq(L"Member %s of class %s: enumeration item \"%s\" gives no valid enumerator name.",
+                                member->GetName(), className, item->GetItemName()));
+            } else if (auto [it, added] = identifiers.emplace(identifier, item); !added) {
+                Refuse(FormatZq(L"Member %s of class %s: enumeration items \"%s\" and \"%s\" give the same "
+                                L"enumerator name.",
+                                member->GetName(), className, it->second->GetItemName(), item->GetItemName()));
+            }
+            if (auto [it, added] = enumValues.emplace(item->GetItemEnumValue(), item); !added) {
+                Refuse(FormatZq(L"Member %s of class %s: enumeration items \"%s\" and \"%s\" have the same enum "
+                                L"value %ld.",
+                                member->GetName(), className, it->second->GetItemName(), item->GetItemName(),
+                                item->GetItemEnumValue()));
+            }
+            if (!IsEnumValueOfType(dataType, item->GetItemValue())) {
+                Refuse(FormatZq(L"Member %s of class %s: value \"%s\" of enumeration item \"%s\" is not %s.",
+                                member->GetName(), className, item->GetItemValue(), item->GetItemName(),
+                                EnumValueKind(dataType)));
+            }
+        }
+    }
+
+    void CheckClass(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain)
+    {
+        CheckName(classElement);
+        classes_.push_back(classElement);
+        if (classElement->GetDefinitionInheritance()) {
+            CheckInheritance(classElement, chain);
+        } else {
+            if (classElement->GetCardinality()->GetCardinality() == enCardinality_Map)
+                CheckMapKey(classElement);
+            CheckMembers(classElement);
+        }
+
+        chain.push_back(classElement);
+        for (const auto& [key, element] : *classElement->GetMemberList()) {
+            if (!element)
+                continue;
+            if (CXmlClassInfo* nested = AsClassElement(element))
+                CheckClass(nested, chain);
+            else
+                CheckName(element);
+        }
+    }
+
+    // Every class writes files named after it (and after its container), and
+    // Windows does not tell names apart by letter case: two classes giving
+    // the same name would overwrite each other's files.
+    void CheckGeneratedNames()
+    {
+        std::map<zqString, CXmlClassInfo*> owners;
+        std::set<std::pair<CXmlClassInfo*, CXmlClassInfo*>> reported;
+        for (CXmlClassInfo* classElement : classes_) {
+            std::vector<zqString> names{classElement->GetName()};
+            if (zqString suffix = CardinalitySuffix(classElement); !suffix.IsEmpty())
+                names.push_back(classElement->GetName() + suffix);
+            for (const zqString& name : names) {
+                auto [it, added] = owners.emplace(LowerAscii(name), classElement);
+                if (!added && it->second != classElement && reported.emplace(it->second, classElement).second) {
+                    Refuse(FormatZq(L"Classes %s and %s (elements %s and %s) both give the generated name %s: the "
+                                    L"files of one would overwrite the other's.",
+                                    it->second->GetName(), classElement->GetName(), it->second->GetId(),
+                                    classElement->GetId(), name));
+                }
+            }
+        }
+    }
+
+    CXmlClassInfo* root_;
+    const std::function<void(const zqString&)>& reportError_;
+    std::vector<CXmlClassInfo*> classes_;
+    bool ok_ = true;
+};
 
 } // namespace
 
@@ -45,95 +395,80 @@ bool CreateGenerationFolder(const zqString& path)
     return fs::is_directory(folder, ec);
 }
 
-namespace {
-
-CXmlClassInfo* AsClassElement(CXmlBaseElement* element)
-{
-    if (!element || element->GetDataType() != enDataType_Class)
-        return nullptr;
-    return dynamic_cast<CXmlClassInfo*>(element);
-}
-
-// Whether target is a class the class walks skip: one that inherits a
-// definition, or one nested in such a class.
-bool IsInheritingOrInsideOne(const CXmlClassInfo* owner, const CXmlClassInfo* target, bool insideInheriting)
-{
-    insideInheriting = insideInheriting || owner->GetDefinitionInheritance();
-    if (owner == target)
-        return insideInheriting;
-    for (const auto& [key, element] : *owner->GetMemberList()) {
-        if (const CXmlClassInfo* nested = AsClassElement(element);
-            nested && IsInheritingOrInsideOne(nested, target, insideInheriting))
-            return true;
-    }
-    return false;
-}
-
-// The direct member whose Name is the map class's MapSortKey; null when the
-// key is empty or names no direct member.
-CXmlBaseElement* FindMapKeyMember(CXmlClassInfo* mapClass)
-{
-    zqString key = mapClass->GetCardinality()->GetMapSortKey();
-    if (key.IsEmpty())
-        return nullptr;
-    return mapClass->FindElementByName(key, 0, false);
-}
-
-bool CheckElements(CXmlClassInfo* rootClass, CXmlClassInfo* classElement,
-                   const std::function<void(const zqString&)>& reportError)
-{
-    if (!classElement)
-        return true;
-    bool ok = true;
-    auto checkName = [&](CXmlBaseElement* element) {
-        if (!IsCIdentifier(element->GetName())) {
-            reportError(FormatZq(L"Name \"%s\" of element %s is not a C identifier.", element->GetName(),
-                                 element->GetId()));
-            ok = false;
-        }
-    };
-
-    checkName(classElement);
-    if (classElement->GetDefinitionInheritance()) {
-        CXmlClassInfo* definition = ::GetDefinitionClass(rootClass, classElement);
-        if (!definition) {
-            reportError(FormatZq(L"Class %s inherits its definition from \"%s\", which names no class.",
-                                 classElement->GetName(), classElement->GetInheritClassId()));
-            ok = false;
-        } else if (IsInheritingOrInsideOne(rootClass, definition, false)) {
-            // The class walks skip such a class, so the code naming it would not build.
-            reportError(FormatZq(L"Class %s inherits its definition from %s, which is not generated: it or a class "
-                                 L"around it inherits a definition itself.",
-                                 classElement->GetName(), definition->GetName()));
-            ok = false;
-        }
-    } else if (classElement->GetCardinality()->GetCardinality() == enCardinality_Map) {
-        CXmlBaseElement* key = FindMapKeyMember(classElement);
-        if (!key || key->GetDataType() == enDataType_Class) {
-            reportError(FormatZq(L"Map class %s: sort key \"%s\" names no direct member that is not a class.",
-                                 classElement->GetName(), classElement->GetCardinality()->GetMapSortKey()));
-            ok = false;
-        }
-    }
-
-    for (const auto& [key, element] : *classElement->GetMemberList()) {
-        if (!element)
-            continue;
-        if (CXmlClassInfo* nested = AsClassElement(element)) {
-            if (!CheckElements(rootClass, nested, reportError))
-                ok = false;
-        } else {
-            checkName(element);
-        }
-    }
-    return ok;
-}
-
-} // namespace
-
 bool CheckClassTree(CXmlProject* project, const std::function<void(const zqString&)>& reportError)
 {
     if (!project)
         return true;
-    return CheckElements(project->GetRootClass(), project->GetRootClass(), reportError);
+    return CClassTreeCheck(project->GetRootClass(), reportError).Run();
+}
+
+bool HasStorageType(int dataType)
+{
+    switch (dataType) {
+    case enDataType_Long:
+    case enDataType_Double:
+    case enDataType_String:
+    case enDataType_Boolean:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ReportMembersWithoutStorage(CXmlProject* project, const std::function<void(const zqString&)>& reportWarning)
+{
+    if (!project || !reportWarning)
+        return;
+    std::function<void(CXmlClassInfo*)> walk = [&](CXmlClassInfo* classElement) {
+        for (const auto& [key, element] : *classElement->GetMemberList()) {
+            if (!element)
+                continue;
+            if (CXmlClassInfo* nested = AsClassElement(element))
+                walk(nested);
+            else if (!HasStorageType(element->GetDataType()))
+                reportWarning(FormatZq(L"Member %s of class %s has no storage type (DataType %d) and is left out of "
+                                       L"the generated code.",
+                                       element->GetName(), classElement->GetName(), element->GetDataType()));
+        }
+    };
+    if (CXmlClassInfo* root = project->GetRootClass())
+        walk(root);
+}
+
+bool IsCppKeyword(const zqString& word)
+{
+    static const std::set<std::wstring> keywords = {
+        L"alignas", L"alignof", L"and", L"and_eq", L"asm", L"auto", L"bitand", L"bitor", L"bool", L"break",
+        L"case", L"catch", L"char", L"char8_t", L"char16_t", L"char32_t", L"class", L"compl", L"concept",
+        L"const", L"consteval", L"constexpr", L"constinit", L"const_cast", L"continue", L"co_await",
+        L"co_return", L"co_yield", L"decltype", L"default", L"delete", L"do", L"double", L"dynamic_cast",
+        L"else", L"enum", L"explicit", L"export", L"extern", L"false", L"float", L"for", L"friend", L"goto",
+        L"if", L"inline", L"int", L"long", L"mutable", L"namespace", L"new", L"noexcept", L"not", L"not_eq",
+        L"nullptr", L"operator", L"or", L"or_eq", L"private", L"protected", L"public", L"register",
+        L"reinterpret_cast", L"requires", L"return", L"short", L"signed", L"sizeof", L"static",
+        L"static_assert", L"static_cast", L"struct", L"switch", L"template", L"this", L"thread_local",
+        L"throw", L"true", L"try", L"typedef", L"typeid", L"typename", L"union", L"unsigned", L"using",
+        L"virtual", L"void", L"volatile", L"wchar_t", L"while", L"xor", L"xor_eq",
+    };
+    return keywords.count(word.str()) != 0;
+}
+
+zqString MakeDistinctLocalName(const zqString& name, const std::vector<const wchar_t*>& fixedNames)
+{
+    bool clashes = IsCppKeyword(name);
+    for (const wchar_t* fixed : fixedNames)
+        clashes = clashes || name == fixed;
+    return clashes ? name + L"Value" : name;
+}
+
+zqString GetCardinalitySuffix(int cardinality)
+{
+    switch (cardinality) {
+    case enCardinality_Array:
+        return L"Array";
+    case enCardinality_Map:
+        return L"Map";
+    default:
+        return zqString();
+    }
 }

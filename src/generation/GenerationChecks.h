@@ -1,9 +1,11 @@
-// Checks and disk helpers that the generation managers of every target share.
+// Checks, naming rules and disk helpers that the generation managers and the
+// generators of every target share.
 #pragma once
 
 #include "model/zqString.h"
 
 #include <functional>
+#include <vector>
 
 class CXmlProject;
 
@@ -23,3 +25,25 @@ bool CreateGenerationFolder(const zqString& path);
 
 // Refuses a class tree whose generated code would not compile or would lose data: one error line through reportError for each refusal; false when any.
 bool CheckClassTree(CXmlProject* project, const std::function<void(const zqString&)>& reportError);
+
+// Long, Double, String and Boolean members are stored; a member of any other
+// DataType (0, Date, a code out of range) has no type in the generated code
+// and is left out of it.
+bool HasStorageType(int dataType);
+
+// One warning line through reportWarning for each member of the class tree
+// that is left out of the generated code for want of a storage type.
+void ReportMembersWithoutStorage(CXmlProject* project, const std::function<void(const zqString&)>& reportWarning);
+
+// A word the C++ compilers of the generated code reserve: the keywords and
+// the alternative operator spellings.
+bool IsCppKeyword(const zqString& word);
+
+// A parameter or local name derived from a model name: the name itself, or,
+// when it is a keyword or one of the names the function already uses
+// (fixedNames), the name + "Value", which neither can be.
+zqString MakeDistinctLocalName(const zqString& name, const std::vector<const wchar_t*>& fixedNames = {});
+
+// "Array" or "Map" for a class of that cardinality, else empty: what the
+// container's class, variable and file names add to the class's Name.
+zqString GetCardinalitySuffix(int cardinality);

@@ -33,6 +33,11 @@ void CGenerationRunBase::ReportSkipped(const zqString& text)
 
 void CGenerationRunBase::ReportNotStarted(const zqString& text)
 {
+    ReportWarning(text);
+}
+
+void CGenerationRunBase::ReportWarning(const zqString& text)
+{
     ReportBegin(text);
     ReportSkipped(text);
 }
@@ -76,7 +81,7 @@ bool CGenerationRunBase::CheckPrefixAndPaths(const zqString& prefix, std::initia
 
 bool CGenerationRunBase::CheckDllTargetSettings(const zqString& prefix, const zqString& generationPath,
                                                 const zqString& postBuildPath, const zqString& startupDirectory,
-                                                CXmlProject* project)
+                                                CXmlProject* project, const std::function<bool()>& checkTarget)
 {
     if (!BeginSettingsCheck(prefix, generationPath))
         return false;
@@ -85,11 +90,34 @@ bool CGenerationRunBase::CheckDllTargetSettings(const zqString& prefix, const zq
                                            {L"Start-up directory", startupDirectory}});
     if (!CheckClassTree(project, [this](const zqString& line) { ReportError(line); }))
         ok = false;
+    if (checkTarget && !checkTarget())
+        ok = false;
     return ok;
+}
+
+void CGenerationRunBase::EndSettingsCheck(CXmlProject* project)
+{
+    ReportDone(L"Settings checked.");
+    ReportMembersWithoutStorage(project, [this](const zqString& line) { ReportWarning(line); });
 }
 
 bool CGenerationRunBase::RunGuarded(const std::function<bool()>& run)
 {
+    // The reporter lives exactly as long as the run, whatever way it ends.
+    struct WriteReporter {
+        explicit WriteReporter(CGenerationRunBase* run)
+        {
+            GeneratedFileFailures.SetReporter([run](const zqString& path) {
+                ++run->failedFiles_;
+                run->ReportError(FormatZq(L"Unable to write file %s", path));
+            });
+        }
+        ~WriteReporter() { GeneratedFileFailures.SetReporter(nullptr); }
+        WriteReporter(const WriteReporter&) = delete;
+        WriteReporter& operator=(const WriteReporter&) = delete;
+    } reporter(this);
+    failedFolders_ = 0;
+    failedFiles_ = 0;
     try {
         return run();
     } catch (const std::exception& e) {
@@ -108,15 +136,6 @@ int CGenerationRunBase::CreateFolderList(const std::vector<zqString>& folders)
         }
     }
     return failed;
-}
-
-void CGenerationRunBase::ReportFailedWrites()
-{
-    const std::vector<zqString>& failed = GeneratedFileFailures.Paths();
-    for (; reportedFailures_ < failed.size(); ++reportedFailures_) {
-        ++failedFiles_;
-        ReportError(FormatZq(L"Unable to write file %s", failed[reportedFailures_]));
-    }
 }
 
 bool CGenerationRunBase::FinishRun()

@@ -6,8 +6,6 @@
 
 #include "model/zqString.h"
 
-#include <cstddef>
-
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -38,6 +36,9 @@ protected:
     void ReportSkipped(const zqString& text);
     // One plain line for a program this platform cannot start.
     void ReportNotStarted(const zqString& text);
+    // A line of its own, marked skipped, for something the run leaves out
+    // without failing; given between steps, so that no step's line is taken.
+    void ReportWarning(const zqString& text);
 
     // Through the launcher set, else the platform's.
     bool Launch(const zqString& verb, const zqString& file, const zqString& parameters, int showCommand);
@@ -52,13 +53,21 @@ protected:
 
     // The settings check of a DLL target up to its done line: the begin line,
     // the empty prefix or path that ends it at once, then the prefix, the
-    // generation, post-build and start-up paths and the project's class tree,
-    // one error line for each refusal. False when anything was refused.
+    // generation, post-build and start-up paths, the project's class tree and
+    // the target's own checks (checkTarget, when given), one error line for
+    // each refusal. False when anything was refused.
     bool CheckDllTargetSettings(const zqString& prefix, const zqString& generationPath, const zqString& postBuildPath,
-                                const zqString& startupDirectory, CXmlProject* project);
+                                const zqString& startupDirectory, CXmlProject* project,
+                                const std::function<bool()>& checkTarget = {});
+    // Closes an accepted settings check: its done line, then a warning line
+    // for each member the generated code leaves out (no storage type).
+    void EndSettingsCheck(CXmlProject* project);
 
-    // Runs a whole run; a disk error that escapes as an exception ends it as
-    // a failure with its error line instead of taking the application down.
+    // Runs a whole run, its failure counts starting at zero. Each write that
+    // fails meanwhile is counted in failedFiles_ and gets its error line at
+    // once, between the lines of the step that made it; a disk error that
+    // escapes as an exception ends the run as a failure with its error line
+    // instead of taking the application down.
     bool RunGuarded(const std::function<bool()>& run);
 
     // Creates the folders one level each, in order; an existing folder is no
@@ -66,9 +75,6 @@ protected:
     // how many are.
     int CreateFolderList(const std::vector<zqString>& folders);
 
-    // One error line for each write of the run that failed since the last
-    // call, taken from GeneratedFileFailures and counted in failedFiles_.
-    void ReportFailedWrites();
     // The end of a run: with folders or files that could not be made, the
     // summary error line and false; true otherwise.
     bool FinishRun();
@@ -77,8 +83,6 @@ protected:
     // Failures of the current run.
     int failedFolders_ = 0;
     int failedFiles_ = 0;
-    // How many entries of GeneratedFileFailures have been reported.
-    size_t reportedFailures_ = 0;
 
 private:
     IProcessLauncher* launcher_ = nullptr;

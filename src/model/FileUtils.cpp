@@ -16,10 +16,17 @@ bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
 int LastSeparator(const CString& path) { return std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/')); }
 
-// Copies text into a fixed buffer of count characters, cut to fit.
+// Copies text into a fixed buffer of count characters, cut to fit. The
+// buffer's size is that of its Windows counterpart in UTF-16 code units, so a
+// character above U+FFFF takes two; no character is cut in half.
 void CopyToBuffer(wchar_t* buffer, int count, const CString& text)
 {
-    int n = std::min(text.GetLength(), count - 1);
+    int n = 0;
+    for (int units = 0; n < text.GetLength(); ++n) {
+        units += static_cast<char32_t>(text[n]) > 0xFFFF ? 2 : 1;
+        if (units > count - 1)
+            break;
+    }
     std::wmemcpy(buffer, text.GetString(), static_cast<size_t>(n));
     buffer[n] = L'\0';
 }
@@ -80,6 +87,11 @@ CString PathParts::GetExtension() const
 
 bool ReadWholeFile(const zqString& path, std::vector<unsigned char>& bytes)
 {
+    return ReadWholeFile(path, bytes, UINTMAX_MAX);
+}
+
+bool ReadWholeFile(const zqString& path, std::vector<unsigned char>& bytes, uintmax_t maxBytes)
+{
     bytes.clear();
     const fs::path native = pellacor::ResolveCaseInsensitive(pellacor::ToNativePath(path));
     std::error_code ec;
@@ -91,7 +103,7 @@ bool ReadWholeFile(const zqString& path, std::vector<unsigned char>& bytes)
     if (!in)
         return false;
     const auto size = fs::file_size(native, ec);
-    if (ec)
+    if (ec || size > maxBytes)
         return false;
 
     std::vector<unsigned char> buffer(static_cast<size_t>(size));
@@ -165,7 +177,7 @@ enBrowseResult FolderBrowser::Browse(void* owner, wchar_t* pathBuffer)
     if (!hook(owner, *this, InitialFolder(), chosen))
         return enBrowseResult_Cancelled;
     // A path the buffer cannot hold whole is no usable result.
-    if (chosen.IsEmpty() || chosen.GetLength() >= PathBufferLength)
+    if (chosen.IsEmpty() || chosen.GetUtf16Length() >= PathBufferLength)
         return enBrowseResult_Failed;
 
     CopyToBuffer(pathBuffer, PathBufferLength, chosen);

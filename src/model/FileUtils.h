@@ -37,6 +37,9 @@ public:
 
 // Reads the whole file; on failure bytes is left empty.
 bool ReadWholeFile(const zqString& path, std::vector<unsigned char>& bytes);
+// The same for a file of at most maxBytes bytes; a larger one is refused
+// unread.
+bool ReadWholeFile(const zqString& path, std::vector<unsigned char>& bytes, uintmax_t maxBytes);
 // Replaces the file's content by bytes; the folder must exist.
 bool WriteWholeFile(const zqString& path, const std::vector<unsigned char>& bytes);
 

@@ -121,7 +121,7 @@ private:
 
 class CXmlFormInfo : public CXmlSerializable {
 public:
-    using FormItemMap = std::map<zqString, CXmlBaseFormItem*>;
+    using FormItemMap = std::map<zqString, CXmlBaseFormItem*, CodeUnitLess>;
 
     CXmlFormInfo() = default;
     ~CXmlFormInfo() override;

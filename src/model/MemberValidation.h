@@ -57,7 +57,8 @@ public:
     zqString GetItemName() const { return itemName_; }
     void SetItemName(const zqString& name) { itemName_ = name; }
     long GetItemEnumValue() const { return itemEnumValue_; }
-    void SetItemEnumValue(long value) { itemEnumValue_ = value; }
+    // Saturates at the 32-bit limits of the target's long.
+    void SetItemEnumValue(long value) { itemEnumValue_ = SaturateToTargetLong(value); }
     zqString GetItemValue() const { return itemValue_; }
     void SetItemValue(const zqString& value) { itemValue_ = value; }
     zqString GetItemDescription() const { return itemDescription_; }

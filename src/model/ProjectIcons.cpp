@@ -82,11 +82,10 @@ zqString GetProjectIconsNodeName() { return L"ProjectIcons"; }
 zqString EncodeIconHexData(const std::vector<unsigned char>& bytes)
 {
     static const wchar_t digits[] = L"0123456789ABCDEF";
-    std::wstring text;
-    text.reserve(bytes.size() * 2);
-    for (unsigned char b : bytes) {
-        text += digits[b >> 4];
-        text += digits[b & 0x0F];
+    std::wstring text(bytes.size() * 2, L'0');
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        text[2 * i] = digits[bytes[i] >> 4];
+        text[2 * i + 1] = digits[bytes[i] & 0x0F];
     }
     return zqString(CString(std::move(text)));
 }
@@ -162,7 +161,7 @@ bool CXmlIcon::LoadIcons(const zqString& path)
 {
     DestroyIcons();
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(path, bytes))
+    if (!ReadWholeFile(path, bytes, MaxIconFileBytes))
         return false;
     return DecodeIconImages(bytes, smallIcon_, largeIcon_);
 }
@@ -179,7 +178,7 @@ bool CXmlIcon::LoadIconsFromHexData()
 bool CXmlIcon::LoadFromIconFile(const zqString& path)
 {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(path, bytes))
+    if (!ReadWholeFile(path, bytes, MaxIconFileBytes))
         return false;
     std::unique_ptr<CIconImage> smallIcon;
     std::unique_ptr<CIconImage> largeIcon;
@@ -189,6 +188,7 @@ bool CXmlIcon::LoadFromIconFile(const zqString& path)
     largeIcon_ = std::move(largeIcon);
     hexData_ = EncodeIconHexData(bytes);
     fileName_ = FileNameOfPath(path);
+    olderFormPath_.Empty();
     return true;
 }
 
@@ -204,6 +204,10 @@ bool CXmlIcon::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
 {
     XmlNode element = document.CreateElement(GetIconNodeName());
     AppendToParent(document, parent, element);
+    if (!olderFormPath_.IsEmpty()) {
+        element.SetText(olderFormPath_);
+        return true;
+    }
     AppendMemberNode(L"FileName", fileName_, element, document);
     AppendCDATAMemberNode(hexData_, element, document);
     return true;
@@ -211,11 +215,14 @@ bool CXmlIcon::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
 
 bool CXmlIcon::BuildFromXml(XmlNode node)
 {
+    olderFormPath_.Empty();
     zqString text;
     ExtractTextNode(node, text);
     if (!text.IsEmpty()) {
-        // Older files held the icon file's path instead of its bytes.
-        LoadFromIconFile(text);
+        // Older files held the icon file's path instead of its bytes. One that
+        // does not load keeps its path, so that a save does not lose it.
+        if (!LoadFromIconFile(text))
+            olderFormPath_ = text;
         return true;
     }
     ExtractMemberNode(node, L"FileName", fileName_);

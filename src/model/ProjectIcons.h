@@ -26,6 +26,11 @@ private:
     std::vector<uint32_t> pixels_;
 };
 
+// The largest icon file read: far beyond any real icon (a 256 by 256 image of
+// 32 bits takes about 260 KB), and a bound on what a project file can make the
+// tool allocate. A larger file is no loadable icon.
+inline constexpr uintmax_t MaxIconFileBytes = 16 * 1024 * 1024;
+
 // "Icon" and "ProjectIcons".
 zqString GetIconNodeName();
 zqString GetProjectIconsNodeName();
@@ -49,7 +54,8 @@ public:
     ~CXmlIcon() override = default;
 
     // Reads the "Icon" element: the file name and the hex bytes, images decoded
-    // in memory; the older form holds the icon file's path as its text.
+    // in memory; the older form holds the icon file's path as its text. An
+    // older-form path that does not load is kept and written back as it was.
     bool BuildFromXml(XmlNode node) override;
     bool AppendToDOMDocument(XmlDocument& document, XmlNode parent) override;
     void Clear() override {}
@@ -80,14 +86,18 @@ private:
     zqString fileName_;
     zqString hexData_;
     zqString id_;
+    // The text of an older-form element whose file did not load; empty
+    // otherwise.
+    zqString olderFormPath_;
     std::unique_ptr<CIconImage> smallIcon_;
     std::unique_ptr<CIconImage> largeIcon_;
 };
 
 class CXmlProjectIcons : public CXmlSerializable {
 public:
-    // Icons by file name, compared exactly (case-sensitive); owned.
-    using IconMap = std::map<zqString, CXmlIcon*>;
+    // Icons by file name, compared exactly (case-sensitive, by UTF-16 code
+    // units); owned.
+    using IconMap = std::map<zqString, CXmlIcon*, CodeUnitLess>;
 
     CXmlProjectIcons() = default;
     CXmlProjectIcons(const CXmlProjectIcons&) = delete;

@@ -3,6 +3,9 @@
 #include "model/ElementId.h"
 #include "model/XmlMemberInfo.h"
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 XmlNode FirstElementChild(XmlNode node)
@@ -15,11 +18,22 @@ XmlNode FirstElementChild(XmlNode node)
 }
 
 // key itself when free, else key + "~2", "~3", ... (never written to a file).
-zqString FreeKey(const CXmlElementMap& map, const zqString& key)
+// next, when given, is where the search for this key goes on: a load that
+// only adds entries need not try again the suffixes it already found taken,
+// which would make thousands of copies of one key quadratic.
+zqString FreeKey(const CXmlElementMap& map, const zqString& key, int* next = nullptr)
 {
-    zqString free = key;
-    for (int n = 2; map.count(free) != 0; ++n)
+    if (map.count(key) == 0)
+        return key;
+    int n = next ? std::max(*next, 2) : 2;
+    zqString free;
+    for (;; ++n) {
         free = FormatZq(L"%s~%d", key, n);
+        if (map.count(free) == 0)
+            break;
+    }
+    if (next)
+        *next = n + 1;
     return free;
 }
 
@@ -286,6 +300,8 @@ bool CXmlClassInfo::BuildFromXml(XmlNode node)
 
 void CXmlClassInfo::ReadMemberList(XmlNode memberList)
 {
+    // Per key, the suffix at which the next free-key search starts.
+    std::map<zqString, int, CodeUnitLess> nextSuffix;
     for (XmlNode child : memberList.ChildNodes()) {
         const zqString name = child.NodeName();
         int kind = 0;
@@ -304,8 +320,10 @@ void CXmlClassInfo::ReadMemberList(XmlNode memberList)
         // Two members of one Name are both kept: the later goes under its Id
         // (or a free variant of it) rather than replacing the earlier one.
         zqString key = element->GetName();
-        if (memberList_.count(key) != 0)
-            key = FreeKey(memberList_, element->GetId());
+        if (memberList_.count(key) != 0) {
+            const zqString id = element->GetId();
+            key = FreeKey(memberList_, id, &nextSuffix[id]);
+        }
         memberList_[key] = element;
     }
 }

@@ -16,10 +16,10 @@
 #include <map>
 
 // Members and nested classes of a class, keyed by text and walked in ascending
-// key order (code unit by code unit, case-sensitive). The key is the element's
+// key order (UTF-16 code unit by code unit, case-sensitive). The key is the element's
 // Name when it was read from a file or attached, its Id when it was created in
 // the editor; keys do not follow later renames.
-using CXmlElementMap = std::map<zqString, CXmlBaseElement*>;
+using CXmlElementMap = std::map<zqString, CXmlBaseElement*, CodeUnitLess>;
 
 // Element factory: a class for data type 5, a member otherwise, with a fresh
 // Name and Id from the element counter. The caller owns the result.

@@ -18,10 +18,11 @@ void CXmlProject::Clear()
     rootClass_->SetName(L"Root");
 
     projectIcons_.Clear();
-    // The settings' reset also brings back what no target reset reaches (the
-    // C# part, the post-generation choices, the type library name), so a new
-    // or loaded project keeps nothing of the previous one.
-    projectSettings_.Clear();
+    // Every setting back to its construction value, the flags and resource
+    // offsets of the C++ and ATL targets and what no target reset reaches (the
+    // C# part, the post-generation choices, the type library name) included:
+    // a new or loaded project keeps nothing of the previous one.
+    projectSettings_.ResetToConstructionValues();
     mainDialog_.Clear();
 }
 

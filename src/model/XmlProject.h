@@ -21,7 +21,8 @@ public:
     bool BuildFromXml(XmlNode node) override;
     bool AppendToDOMDocument(XmlDocument& document, XmlNode parent) override;
     // Replaces the root class by a new empty one named "Root" (taking one
-    // number of the element counter) and resets icons, settings and main dialog.
+    // number of the element counter), empties the icon library and the main
+    // dialog and puts every setting back to its construction value.
     void Clear() override;
     void SetDefaults() override;
     zqString GetXmlNodeName() override { return L"Project"; }

@@ -85,9 +85,10 @@ void CXmlSerializable::AppendMemberNode(const zqString& name, int value, XmlNode
     AppendMemberNode(name, zqString(CString(std::to_wstring(value))), parent, document);
 }
 
+// A long is written as the target's 32-bit long holds it.
 void CXmlSerializable::AppendMemberNode(const zqString& name, long value, XmlNode parent, XmlDocument& document)
 {
-    AppendMemberNode(name, zqString(CString(std::to_wstring(value))), parent, document);
+    AppendMemberNode(name, zqString(CString(std::to_wstring(SaturateToTargetLong(value)))), parent, document);
 }
 
 void CXmlSerializable::AppendMemberNode(const zqString& name, bool value, XmlNode parent, XmlDocument& document)
@@ -117,15 +118,25 @@ XmlNode CXmlSerializable::AppendToParent(XmlDocument& document, XmlNode parent, 
 
 // --- readers ------------------------------------------------------------------
 
-XmlNode CXmlSerializable::GetChildNode(XmlNode node, const zqString& name, zqString& text)
+namespace {
+
+XmlNode FindChildNode(XmlNode node, const zqString& name)
 {
     for (XmlNode child = node.FirstChild(); child; child = child.NextSibling()) {
-        if (child.NodeName().CompareNoCase(name) == 0) {
-            text = child.TypedValue();
+        if (child.NodeName().CompareNoCase(name) == 0)
             return child;
-        }
     }
     return XmlNode();
+}
+
+} // namespace
+
+XmlNode CXmlSerializable::GetChildNode(XmlNode node, const zqString& name, zqString& text)
+{
+    XmlNode child = FindChildNode(node, name);
+    if (child)
+        text = child.TypedValue();
+    return child;
 }
 
 bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, zqString& out)
@@ -175,8 +186,9 @@ bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, boo
 
 bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, CXmlSerializable& out)
 {
-    zqString text;
-    XmlNode child = GetChildNode(node, name, text);
+    // The sub-object reads its own children: the text of its whole element
+    // (a class tree, the icon library) is never needed.
+    XmlNode child = FindChildNode(node, name);
     if (!child)
         return false;
     out.BuildFromXml(child);

@@ -3,7 +3,11 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
 #include <cwchar>
+#include <string>
 #include <locale.h>
 
 zqString& zqString::operator=(const wchar_t* text)
@@ -56,9 +60,16 @@ zqString& zqString::operator+=(const CString& other)
 
 namespace {
 
+bool IsSpace(wchar_t c)
+{
+    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f';
+}
+
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
 long long ParseInteger(const wchar_t* p, long long lo, long long hi)
 {
-    while (*p == L' ' || *p == L'\t' || *p == L'\n' || *p == L'\r' || *p == L'\v' || *p == L'\f')
+    while (IsSpace(*p))
         ++p;
     bool negative = false;
     if (*p == L'+' || *p == L'-')
@@ -79,13 +90,46 @@ long long ParseInteger(const wchar_t* p, long long lo, long long hi)
 
 int zqString::ToInt() const { return static_cast<int>(ParseInteger(GetString(), INT_MIN, INT_MAX)); }
 
-long zqString::ToLong() const { return static_cast<long>(ParseInteger(GetString(), LONG_MIN, LONG_MAX)); }
+long zqString::ToLong() const { return ParseInteger(GetString(), TargetLongMin, TargetLongMax); }
 
 double zqString::ToDouble() const
 {
-    // wcstod follows the process locale; the project file always uses ".".
+    // Only white space, sign, digits, ".", fraction and exponent: the C
+    // library would also take hexadecimal numbers, "inf" and "nan".
+    const wchar_t* p = GetString();
+    while (IsSpace(*p))
+        ++p;
+    std::string number;
+    if (*p == L'+' || *p == L'-')
+        number += static_cast<char>(*p++);
+    size_t digits = 0;
+    for (; IsDigit(*p); ++p, ++digits)
+        number += static_cast<char>(*p);
+    if (*p == L'.') {
+        number += '.';
+        for (++p; IsDigit(*p); ++p, ++digits)
+            number += static_cast<char>(*p);
+    }
+    if (digits == 0)
+        return 0.0;
+    if (*p == L'e' || *p == L'E') {
+        const wchar_t* e = p + 1;
+        if (*e == L'+' || *e == L'-')
+            ++e;
+        if (IsDigit(*e)) {
+            number += 'e';
+            if (p[1] == L'-')
+                number += '-';
+            for (; IsDigit(*e); ++e)
+                number += static_cast<char>(*e);
+        }
+    }
+    // strtod follows the process locale; the project file always uses ".".
     static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return wcstod_l(GetString(), nullptr, c);
+    const double value = strtod_l(number.c_str(), nullptr, c);
+    // Too large for a double: the largest one, which is written as a number
+    // again (an infinity would be written as a word that reads as 0).
+    return std::isinf(value) ? std::copysign(DBL_MAX, value) : value;
 }
 
 int zqString::operator==(const wchar_t* text) const { return Compare(text) == 0 ? 1 : 0; }

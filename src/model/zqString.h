@@ -4,6 +4,15 @@
 
 #include "platform/CString.h"
 
+// long is 32 bits on the target platform: every long of the model holds a
+// value in this range, and values beyond it saturate.
+inline constexpr long TargetLongMin = -2147483647L - 1;
+inline constexpr long TargetLongMax = 2147483647L;
+inline long SaturateToTargetLong(long long value)
+{
+    return value < TargetLongMin ? TargetLongMin : (value > TargetLongMax ? TargetLongMax : static_cast<long>(value));
+}
+
 class zqString : public CString {
 public:
     zqString() = default;
@@ -25,7 +34,10 @@ public:
     zqString& operator+=(const CString& other);
 
     // No error detection: text that does not begin with a number gives 0;
-    // out-of-range values saturate.
+    // out-of-range values saturate (ToLong at the 32-bit limits, as ToInt).
+    // ToDouble reads white space, sign, digits, "." and fraction and an
+    // exponent, and ignores the rest; beyond the range of a double it gives
+    // the largest one.
     int ToInt() const;
     long ToLong() const;
     double ToDouble() const;

@@ -4,6 +4,10 @@
 #include "platform/Utf.h"
 
 #include <algorithm>
+#include <cfenv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <clocale>
 #include <cstdio>
 #include <cwctype>
@@ -35,7 +39,56 @@ wchar_t ToLowerChar(wchar_t c)
     return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
 }
 
+// The 16-bit code units of a text, one at a time: a character above U+FFFF
+// gives its two surrogates.
+class Utf16Units {
+public:
+    explicit Utf16Units(std::wstring_view text) : text_(text) {}
+
+    bool AtEnd() const { return index_ >= text_.size(); }
+
+    char16_t Next()
+    {
+        char32_t c = static_cast<char32_t>(text_[index_]);
+        if (c <= 0xFFFF) {
+            ++index_;
+            return static_cast<char16_t>(c);
+        }
+        c -= 0x10000;
+        if (!lowPending_) {
+            lowPending_ = true;
+            return static_cast<char16_t>(0xD800 + ((c >> 10) & 0x3FF));
+        }
+        lowPending_ = false;
+        ++index_;
+        return static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    }
+
+private:
+    std::wstring_view text_;
+    size_t index_ = 0;
+    bool lowPending_ = false;
+};
+
 } // namespace
+
+int pellacor::CompareCodeUnits(std::wstring_view a, std::wstring_view b)
+{
+    // Equal characters are equal units: only the rest from the first
+    // difference needs the unit walk.
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    Utf16Units ua(a.substr(static_cast<size_t>(ia - a.begin())));
+    Utf16Units ub(b.substr(static_cast<size_t>(ib - b.begin())));
+    while (!ua.AtEnd() && !ub.AtEnd()) {
+        const char16_t ca = ua.Next();
+        const char16_t cb = ub.Next();
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (ua.AtEnd() && ub.AtEnd())
+        return 0;
+    return ua.AtEnd() ? -1 : 1;
+}
 
 CString::CString(const wchar_t* text, int count)
 {
@@ -95,10 +148,19 @@ CString& CString::operator+=(wchar_t ch)
     return *this;
 }
 
+int CString::GetUtf16Length() const
+{
+    size_t units = s_.size();
+    for (wchar_t c : s_) {
+        if (static_cast<char32_t>(c) > 0xFFFF)
+            ++units;
+    }
+    return static_cast<int>(std::min<size_t>(units, INT_MAX));
+}
+
 int CString::Compare(const wchar_t* other) const
 {
-    int r = s_.compare(other ? other : L"");
-    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+    return pellacor::CompareCodeUnits(s_, other ? std::wstring_view(other) : std::wstring_view());
 }
 
 int CString::CompareNoCase(const wchar_t* other) const
@@ -106,10 +168,14 @@ int CString::CompareNoCase(const wchar_t* other) const
     const wchar_t* a = s_.c_str();
     const wchar_t* b = other ? other : L"";
     for (;; ++a, ++b) {
-        wchar_t ca = ToLowerChar(*a);
-        wchar_t cb = ToLowerChar(*b);
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
+        const wchar_t ca = ToLowerChar(*a);
+        const wchar_t cb = ToLowerChar(*b);
+        if (ca != cb) {
+            const wchar_t pa[] = {ca, L'\0'};
+            const wchar_t pb[] = {cb, L'\0'};
+            const int r = pellacor::CompareCodeUnits(pa, pb);
+            return r != 0 ? r : (ca < cb ? -1 : 1);
+        }
         if (!ca)
             return 0;
     }
@@ -411,6 +477,94 @@ std::wstring FormatNumber(const std::string& spec, T value)
     return std::wstring(buf.begin(), buf.end());
 }
 
+// %f and %e as Windows' runtime writes them: a decimal tie is rounded away
+// from zero (2.5 with no decimals is "3", 0.125 with two is "0.13"), where
+// glibc rounds it to even. The exact digits are taken truncated, one more than
+// asked, and rounded by hand; whatever is no tie comes out as glibc writes it.
+std::wstring FormatRoundedAway(const std::string& flags, int width, int precision, char conv, double value)
+{
+    const int decimals = precision < 0 ? 6 : precision;
+    const bool exponent = conv == 'e' || conv == 'E';
+    std::string digits;
+    {
+        locale_t old = uselocale(CLocale());
+        const int mode = std::fegetround();
+        std::fesetround(FE_TOWARDZERO);
+        const char* spec = exponent ? "%.*e" : "%.*f";
+        const int n = std::snprintf(nullptr, 0, spec, decimals + 1, std::fabs(value));
+        digits.assign(n > 0 ? static_cast<size_t>(n) + 1 : 1, '\0');
+        if (n > 0)
+            std::snprintf(digits.data(), digits.size(), spec, decimals + 1, std::fabs(value));
+        std::fesetround(mode);
+        uselocale(old);
+        digits.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    }
+    int exp10 = 0;
+    if (exponent) {
+        const size_t e = digits.find('e');
+        exp10 = std::atoi(digits.c_str() + e + 1);
+        digits.resize(e);
+    }
+    // digits is "D...D.d...d" with one decimal more than asked.
+    const bool up = digits.back() >= '5';
+    digits.pop_back();
+    if (up) {
+        size_t i = digits.size();
+        while (i > 0) {
+            --i;
+            if (digits[i] == '.')
+                continue;
+            if (digits[i] != '9') {
+                ++digits[i];
+                break;
+            }
+            digits[i] = '0';
+            if (i == 0)
+                digits.insert(digits.begin(), '1');
+        }
+        // 9.99e+01 rounded up is 1.00e+02.
+        if (exponent && digits.size() > 1 && digits[1] != '.') {
+            digits.erase(digits.find('.'), 1);
+            digits.pop_back();
+            if (digits.size() > 1)
+                digits.insert(1, ".");
+            ++exp10;
+        }
+    }
+    if (digits.back() == '.' && flags.find('#') == std::string::npos)
+        digits.pop_back();
+    if (exponent) {
+        digits += conv;
+        digits += exp10 < 0 ? '-' : '+';
+        const std::string e = std::to_string(exp10 < 0 ? -exp10 : exp10);
+        if (e.size() < 2)
+            digits += '0';
+        digits += e;
+    }
+
+    std::string sign;
+    if (std::signbit(value))
+        sign = "-";
+    else if (flags.find('+') != std::string::npos)
+        sign = "+";
+    else if (flags.find(' ') != std::string::npos)
+        sign = " ";
+    const size_t length = sign.size() + digits.size();
+    std::string text;
+    if (width > 0 && length < static_cast<size_t>(width)) {
+        const size_t fill = static_cast<size_t>(width) - length;
+        if (flags.find('-') != std::string::npos)
+            text = sign + digits + std::string(fill, ' ');
+        else if (flags.find('0') != std::string::npos)
+            text = sign + std::string(fill, '0') + digits;
+        else
+            text = std::string(fill, ' ') + sign + digits;
+    } else {
+        text = sign + digits;
+    }
+    return std::wstring(text.begin(), text.end());
+}
+
 void Pad(std::wstring& out, std::wstring text, int width, bool left)
 {
     if (width > 0 && static_cast<int>(text.size()) < width) {
@@ -585,7 +739,15 @@ std::wstring FormatArgs(const wchar_t* format, const std::vector<Arg>& args)
         case L'f':
         case L'F':
         case L'e':
-        case L'E':
+        case L'E': {
+            const Arg* a = take();
+            const double value = AsDouble(a ? *a : none);
+            if (std::isfinite(value))
+                out += FormatRoundedAway(flags, width, precision, static_cast<char>(conv == L'F' ? L'f' : conv), value);
+            else
+                out += FormatNumber(spec + static_cast<char>(conv), value);
+            break;
+        }
         case L'g':
         case L'G':
         case L'a':

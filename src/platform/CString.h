@@ -12,6 +12,11 @@
 
 class CString;
 
+namespace pellacor {
+// -1, 0 or 1 as a orders before, equal to or after b by UTF-16 code units.
+int CompareCodeUnits(std::wstring_view a, std::wstring_view b);
+} // namespace pellacor
+
 namespace pellacor::fmt {
 
 // One argument of Format, captured by type so that a mismatched or missing
@@ -91,6 +96,9 @@ public:
     std::string ToUtf8() const;
 
     int GetLength() const { return static_cast<int>(s_.size()); }
+    // The length as Windows counts it: UTF-16 code units, so a character
+    // above U+FFFF counts two.
+    int GetUtf16Length() const;
     bool IsEmpty() const { return s_.empty(); }
     void Empty() { s_.clear(); }
     wchar_t GetAt(int index) const;
@@ -104,6 +112,9 @@ public:
     CString& operator+=(const wchar_t* text);
     CString& operator+=(wchar_t ch);
 
+    // Ordered by UTF-16 code units, as wcscmp orders on Windows, whatever the
+    // width of wchar_t here: a character above U+FFFF sorts as its surrogate
+    // pair, below U+E000..U+FFFF.
     int Compare(const wchar_t* other) const;
     int CompareNoCase(const wchar_t* other) const;
 
@@ -162,10 +173,16 @@ public:
     friend bool operator==(const CString& a, const CString& b) { return a.s_ == b.s_; }
     friend bool operator==(const CString& a, const wchar_t* b) { return a.s_ == (b ? b : L""); }
     friend bool operator==(const wchar_t* a, const CString& b) { return b == a; }
-    friend bool operator<(const CString& a, const CString& b) { return a.s_ < b.s_; }
+    friend bool operator<(const CString& a, const CString& b) { return pellacor::CompareCodeUnits(a.s_, b.s_) < 0; }
 
 private:
     std::wstring s_;
+};
+
+// Orders texts by their UTF-16 code units, case-sensitively and without any
+// locale (what Compare does): the order of every text-keyed map.
+struct CodeUnitLess {
+    bool operator()(const CString& a, const CString& b) const { return a < b; }
 };
 
 // Writes the text as UTF-8 (test failure messages, logs).

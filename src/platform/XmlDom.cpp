@@ -4,12 +4,14 @@
 #include "platform/Path.h"
 #include "platform/Utf.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -168,24 +171,34 @@ std::pair<xmlNodePtr, xmlNodePtr> InsertLatin1Parts(xmlDocPtr doc, xmlNodePtr cd
     return {first, last};
 }
 
+// Joins each run of CDATA, text beyond Latin-1, CDATA, ... into its first
+// section. A run is gathered and written once: joining part by part would copy
+// the growing text again for every part.
 void JoinSplitCdata(xmlNodePtr parent)
 {
+    std::string joined;
     for (xmlNodePtr n = parent->children; n; n = n->next) {
         if (n->type != XML_CDATA_SECTION_NODE)
             continue;
-        while (n->next && n->next->type == XML_TEXT_NODE && n->next->next &&
-               n->next->next->type == XML_CDATA_SECTION_NODE && AllBeyondLatin1(n->next->content)) {
-            xmlNodePtr text = n->next;
-            xmlNodePtr more = text->next;
-            std::string joined = n->content ? reinterpret_cast<const char*>(n->content) : "";
-            joined += reinterpret_cast<const char*>(text->content);
-            if (more->content)
-                joined += reinterpret_cast<const char*>(more->content);
-            xmlNodeSetContent(n, X(joined));
-            xmlUnlinkNode(text);
-            xmlFreeNode(text);
-            xmlUnlinkNode(more);
-            xmlFreeNode(more);
+        xmlNodePtr last = n;
+        while (last->next && last->next->type == XML_TEXT_NODE && last->next->next &&
+               last->next->next->type == XML_CDATA_SECTION_NODE && AllBeyondLatin1(last->next->content))
+            last = last->next->next;
+        if (last == n)
+            continue;
+        joined.clear();
+        for (xmlNodePtr part = n;; part = part->next) {
+            if (part->content)
+                joined += reinterpret_cast<const char*>(part->content);
+            if (part == last)
+                break;
+        }
+        xmlNodeSetContent(n, X(joined));
+        const xmlNodePtr after = last->next;
+        while (n->next != after) {
+            xmlNodePtr part = n->next;
+            xmlUnlinkNode(part);
+            xmlFreeNode(part);
         }
     }
 }
@@ -288,7 +301,10 @@ private:
 
     void TakeOut(xmlNodePtr node, xmlNodePtr firstPart, xmlNodePtr lastPart)
     {
-        removed_.reserve(removed_.size() + 1);
+        // Room first, so that nothing can fail once the node is out; grown
+        // by doubling, as many sections may be taken out.
+        if (removed_.size() == removed_.capacity())
+            removed_.reserve(2 * removed_.size() + 16);
         xmlNodePtr parent = node->parent;
         xmlNodePtr next = node->next;
         xmlUnlinkNode(node);
@@ -302,6 +318,8 @@ private:
 
 struct ErrorCollector {
     bool have = false;
+    // The parse was ended on purpose (OnEntityDecl).
+    bool stopped = false;
     int code = 0;
     int line = 0;
     int column = 0;
@@ -321,6 +339,76 @@ void OnStructuredError(void* userData, xmlErrorPtr error)
     collector->line = error->line;
     collector->column = error->int2;
     collector->message = error->message ? error->message : "";
+}
+
+// An entity whose text refers to other entities can grow without bound as the
+// parser checks it; with the size limits lifted for large projects nothing
+// else stops that, so such a declaration ends the parse. The tool's own files
+// declare no entities at all.
+bool RefersToEntities(const xmlChar* content, int type)
+{
+    for (const xmlChar* c = content; c && *c; ++c) {
+        if (*c == '&' && c[1] != '#')
+            return true;
+        if (*c == '%' && type == XML_INTERNAL_PARAMETER_ENTITY)
+            return true;
+    }
+    return false;
+}
+
+void OnEntityDecl(void* userData, const xmlChar* name, int type, const xmlChar* publicId, const xmlChar* systemId,
+                  xmlChar* content)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    const bool internal = type == XML_INTERNAL_GENERAL_ENTITY || type == XML_INTERNAL_PARAMETER_ENTITY;
+    if (internal && RefersToEntities(content, type)) {
+        auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
+        if (collector && !collector->have) {
+            collector->have = true;
+            collector->code = XML_ERR_ENTITY_LOOP;
+            collector->line = xmlSAX2GetLineNumber(ctxt);
+            collector->column = xmlSAX2GetColumnNumber(ctxt);
+            collector->message = "Entity '";
+            collector->message += name ? reinterpret_cast<const char*>(name) : "";
+            collector->message += "' refers to other entities; nested entities are not loaded";
+        }
+        if (collector)
+            collector->stopped = true;
+        ctxt->wellFormed = 0;
+        xmlStopParser(ctxt);
+        return;
+    }
+    xmlSAX2EntityDecl(userData, name, type, publicId, systemId, content);
+}
+
+// Deeper nesting is refused, as libxml2 itself does under its large-document
+// option from 2.11 on (the older one sets no bound at all): the tree is freed
+// and read by recursive walks, which a hostile file must not exhaust.
+constexpr int MaxElementDepth = 2048;
+
+void OnStartElementNs(void* userData, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
+                      int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
+                      const xmlChar** attributes)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    if (ctxt->nameNr >= MaxElementDepth) {
+        auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
+        if (collector && !collector->have) {
+            collector->have = true;
+            collector->code = XML_ERR_INTERNAL_ERROR;
+            collector->line = xmlSAX2GetLineNumber(ctxt);
+            collector->column = xmlSAX2GetColumnNumber(ctxt);
+            collector->message = "Excessive depth in document: more than " + std::to_string(MaxElementDepth) +
+                                 " nested elements";
+        }
+        if (collector)
+            collector->stopped = true;
+        ctxt->wellFormed = 0;
+        xmlStopParser(ctxt);
+        return;
+    }
+    xmlSAX2StartElementNs(userData, localName, prefix, uri, namespaceCount, namespaces, attributeCount,
+                          defaultedCount, attributes);
 }
 
 void IgnoreMessage(void*, const char*, ...) {}
@@ -364,25 +452,60 @@ std::string DeclaredEncoding(std::string_view bytes)
     return enc;
 }
 
+bool IsSingleByte(const std::string& encoding)
+{
+    return encoding == "ISO-8859-1" || encoding == "ISO_8859-1" || encoding == "LATIN1" ||
+           encoding == "ISO-LATIN-1" || encoding == "L1" || encoding == "WINDOWS-1252" || encoding == "CP1252";
+}
+
 CString Decode(std::string_view bytes, const std::string& encoding)
 {
-    if (encoding == "ISO-8859-1" || encoding == "ISO_8859-1" || encoding == "LATIN1" || encoding == "ISO-LATIN-1" ||
-        encoding == "L1") {
+    if (encoding == "WINDOWS-1252" || encoding == "CP1252")
+        return pellacor::FromWindows1252(bytes);
+    if (IsSingleByte(encoding)) {
         std::wstring w;
         for (unsigned char c : bytes)
             w += static_cast<wchar_t>(c);
         return CString(std::move(w));
     }
-    if (encoding == "WINDOWS-1252" || encoding == "CP1252")
-        return pellacor::FromWindows1252(bytes);
     return CString::FromUtf8(bytes);
 }
+
+// The byte offset count characters after byte from (UTF-8 unless each byte
+// is a character).
+size_t SkipChars(std::string_view bytes, size_t from, size_t count, bool singleByte)
+{
+    if (singleByte)
+        return std::min(bytes.size(), from + count);
+    size_t pos = from;
+    for (; count > 0 && pos < bytes.size(); --count) {
+        ++pos;
+        while (pos < bytes.size() && (static_cast<unsigned char>(bytes[pos]) & 0xC0) == 0x80)
+            ++pos;
+    }
+    return pos;
+}
+
+size_t CountChars(std::string_view bytes, bool singleByte)
+{
+    if (singleByte)
+        return bytes.size();
+    return static_cast<size_t>(std::count_if(bytes.begin(), bytes.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// How much of the offending line the report quotes: this many characters on
+// either side of the column. A saved project is a single line, so the whole
+// line could be the whole file.
+constexpr size_t SourceWindow = 80;
 
 // Fills position and source line from the raw bytes: libxml2 counts lines
 // at LF, CR LF and lone CR, and columns in characters.
 void LocateError(std::string_view bytes, int line, int column, XmlParseError& out)
 {
-    std::string enc = DeclaredEncoding(bytes);
+    const std::string enc = DeclaredEncoding(bytes);
+    const bool singleByte = IsSingleByte(enc);
     size_t pos = 0;
     int current = 1;
     while (current < line && pos < bytes.size()) {
@@ -395,18 +518,46 @@ void LocateError(std::string_view bytes, int line, int column, XmlParseError& ou
         }
         ++pos;
     }
-    long before = Decode(bytes.substr(0, pos), enc).GetLength();
-    size_t end = pos;
+    const size_t before = CountChars(bytes.substr(0, pos), singleByte);
     if (current == line) {
-        end = bytes.find_first_of("\r\n", pos);
+        size_t end = bytes.find_first_of("\r\n", pos);
         if (end == std::string_view::npos)
             end = bytes.size();
-        out.srcText = Decode(bytes.substr(pos, end - pos), enc);
+        const std::string_view text = bytes.substr(pos, end - pos);
+        const size_t length = CountChars(text, singleByte);
+        const size_t at = std::min(static_cast<size_t>(std::max(column, 1) - 1), length);
+        const size_t firstChar = at > SourceWindow ? at - SourceWindow : 0;
+        const size_t first = SkipChars(text, 0, firstChar, singleByte);
+        const size_t last = SkipChars(text, first, at - firstChar + SourceWindow, singleByte);
+        out.srcText = Decode(text.substr(first, last - first), enc);
+        if (first > 0)
+            out.srcText = CString(L"\u2026") + out.srcText;
+        if (last < text.size())
+            out.srcText += L'\u2026';
     }
-    out.filePos = before + std::max(column, 1) - 1;
+    out.filePos = static_cast<long>(std::min<size_t>(before + static_cast<size_t>(std::max(column, 1) - 1), LONG_MAX));
 }
 
 std::atomic<unsigned> tempCounter{0};
+
+// The file a save replaces. A symbolic link is followed to its target (a
+// chain of them; a relative one from its own folder), so that the link stays
+// a link and the file it names gets the new content; a dangling link names
+// the file to create. Empty for a loop of links.
+std::filesystem::path FollowLinks(std::filesystem::path target)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (int hop = 0; hop < 40; ++hop) {
+        if (!fs::is_symlink(fs::symlink_status(target, ec)))
+            return target;
+        fs::path next = fs::read_symlink(target, ec);
+        if (ec)
+            return target;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return {};
+}
 
 bool WriteAll(int fd, const std::string& data)
 {
@@ -788,9 +939,13 @@ bool XmlDocument::Save(const CString& path) const
 {
     if (!doc_)
         return false;
-    std::filesystem::path target = pellacor::ToNativePath(path);
+    std::filesystem::path target = FollowLinks(pellacor::ToNativePath(path));
     if (target.empty() || !target.has_filename())
         return false;
+    // The new file takes the place of the old one with its permissions (and,
+    // where allowed, its owner): a private project stays private.
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     std::filesystem::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
@@ -811,7 +966,16 @@ bool XmlDocument::Save(const CString& path) const
     FileSink sink;
     sink.fd = fd;
     sink.pending.reserve(256 * 1024 + 8192);
-    bool ok = Serialise(D(doc_), FileSink::Write, &sink) && sink.Flush() && sink.total > 0 && ::fsync(fd) == 0;
+    bool ok = Serialise(D(doc_), FileSink::Write, &sink) && sink.Flush() && sink.total > 0;
+    if (ok && replacing) {
+        // Owner and group as far as this process may give them: only a
+        // privileged one may give a file away.
+        const bool owned = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
+                           ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+        (void)owned;
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok)
         ok = ::rename(temp.c_str(), target.c_str()) == 0;
@@ -832,7 +996,9 @@ bool XmlDocument::Load(const CString& path)
     if (in.is_open() && !readable)
         openError = EISDIR;
     if (readable) {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::ostringstream content;
+        content << in.rdbuf();
+        bytes = std::move(content).str();
         readable = !in.bad();
     }
     if (!readable) {
@@ -859,12 +1025,17 @@ bool XmlDocument::LoadFromMemory(std::string_view bytes, const CString& url)
         if (xmlParserCtxtPtr ctxt = xmlNewParserCtxt()) {
             ctxt->_private = &collector;
             ctxt->sax->serror = OnStructuredError;
+            ctxt->sax->entityDecl = OnEntityDecl;
+            ctxt->sax->startElementNs = OnStartElementNs;
             std::string u = url.ToUtf8();
             // No NOENT (entities stay references), no DTDLOAD/DTDATTR, no
-            // XInclude, no network; libxml2's default size limits apply.
+            // XInclude, no network. HUGE lifts the size and depth limits, so
+            // whatever a save writes (a large icon's CDATA, deeply nested
+            // classes) loads again; OnEntityDecl keeps entities harmless and
+            // OnStartElementNs bounds the depth.
             loaded = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), u.c_str(), nullptr,
-                                       XML_PARSE_NONET | XML_PARSE_NOWARNING);
-            if (loaded && !ctxt->wellFormed) {
+                                       XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
+            if (loaded && (!ctxt->wellFormed || collector.stopped)) {
                 xmlFreeDoc(loaded);
                 loaded = nullptr;
             }

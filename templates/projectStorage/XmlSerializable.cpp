@@ -184,6 +184,13 @@ bool CXmlSerializable::ParseValue(const zqString& text, long& value)
     if (trimmed.IsEmpty())
         return false;
     number = _tcstol((LPCTSTR)trimmed, &end, 10);
+    // a whole number written with decimals ("1.000", as a double member
+    // holding an enumerator is written) reads as that number
+    if (end != NULL && end != (LPCTSTR)trimmed && *end == _T('.')) {
+        end++;
+        while (*end == _T('0'))
+            end++;
+    }
     if (end == NULL || *end != 0)
         return false;
     value = number;

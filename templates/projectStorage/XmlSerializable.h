@@ -110,7 +110,8 @@ protected:
     bool AppendCDATAMemberNode(double value, int decimals, IXMLDOMElement* element, IXMLDOMDocument2* xmlDoc);
 
     // text forms of the values: decimal longs, "true"/"false", doubles with a fixed
-    // number of decimals; the parsers also take hexadecimal "0x..." longs and 1/0, yes/no
+    // number of decimals; the parsers also take hexadecimal "0x..." longs, longs
+    // with zero decimals ("1.000") and 1/0, yes/no
     static zqString FormatValue(long value);
     static zqString FormatValue(bool value);
     static zqString FormatValue(double value, int decimals);

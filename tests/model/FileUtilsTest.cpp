@@ -82,6 +82,8 @@ TEST(FormatDouble, FixedDecimals)
         const wchar_t* text;
     } cases[] = {
         {7, 0, L"7"}, {0.5, 2, L"0.50"}, {1234.5, 1, L"1234.5"}, {2.6, 0, L"3"}, {-1.25, -3, L"-1"},
+        // Decimal ties round away from zero.
+        {2.5, 0, L"3"}, {0.125, 2, L"0.13"}, {-0.5, 0, L"-1"}, {1234.5, 0, L"1235"}, {0.375, 2, L"0.38"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatDouble(c.value, c.precision), c.text) << c.value << " " << c.precision;
@@ -182,4 +184,44 @@ TEST(FolderBrowser, ResultsFollowTheDialog)
     EXPECT_EQ(CString(browser.DisplayName), L"generated");
     EXPECT_FALSE(FolderBrowser::InitialFolder().IsEmpty());
     FolderBrowser::SetDialogHook(nullptr);
+}
+
+TEST_F(WholeFile, ALimitRefusesLargerFilesUnread)
+{
+    Write("ten", "0123456789");
+    std::vector<unsigned char> bytes{1};
+    EXPECT_FALSE(ReadWholeFile(PathOf("ten"), bytes, 9));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(ReadWholeFile(PathOf("ten"), bytes, 10));
+    EXPECT_EQ(bytes.size(), 10u);
+}
+
+TEST(FolderBrowser, BuffersCountUtf16CodeUnits)
+{
+    // A character above U+FFFF takes two code units of the 260 the buffers
+    // hold with their terminator.
+    const CString smiles(L'\U0001F600', 129);
+    struct Case {
+        CString chosen;
+        enBrowseResult result;
+        CString buffer;
+    } cases[] = {
+        {smiles + L"x", enBrowseResult_Ok, smiles + L"x"},  // 259 units
+        {smiles + L"xy", enBrowseResult_Failed, L"before"},
+        {CString(L'\U0001F600', 130), enBrowseResult_Failed, L"before"},
+    };
+    FolderBrowser browser;
+    for (const Case& c : cases) {
+        wchar_t buffer[FolderBrowser::PathBufferLength] = L"before";
+        FolderBrowser::SetDialogHook([&](void*, const FolderBrowser&, const CString&, CString& chosen) {
+            chosen = c.chosen;
+            return true;
+        });
+        EXPECT_EQ(browser.Browse(nullptr, buffer), c.result);
+        EXPECT_EQ(CString(buffer), c.buffer);
+    }
+    FolderBrowser::SetDialogHook(nullptr);
+
+    browser.SetTitle(CString(L'\U0001F600', 200));
+    EXPECT_EQ(CString(browser.Title), smiles);
 }

@@ -48,6 +48,17 @@ TEST(CXmlFormInfo, AddFormItemNumbersAndOwns)
     EXPECT_EQ(afterClear->GetId(), 10);
 }
 
+TEST(CXmlFormInfo, ItemsOrderByUtf16CodeUnits)
+{
+    CXmlFormInfo form;
+    for (const wchar_t* name : {L"\uFFFD", L"\U0001F600", L"a"})
+        form.AddFormItem(MakeStatic(name));
+    std::vector<std::wstring> names;
+    for (const auto& entry : *form.GetFormItems())
+        names.push_back(entry.first.str());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"a", L"\U0001F600", L"\uFFFD"}));
+}
+
 TEST(CXmlFormInfo, ComboBoxTextGivesOneItemPerLine)
 {
     struct Case {

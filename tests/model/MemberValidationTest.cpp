@@ -68,6 +68,9 @@ TEST(MemberValidation, IntervalBoundsUseItsPrecision)
         {1.26, 1, "<MinValue>1.3</MinValue>", 1.3},
         {2.6, 0, "<MinValue>3</MinValue>", 3.0},
         {-0.5, 3, "<MinValue>-0.500</MinValue>", -0.5},
+        {2.5, 0, "<MinValue>3</MinValue>", 3.0},          // ties away from zero
+        {0.125, 2, "<MinValue>0.13</MinValue>", 0.13},
+        {-0.125, 2, "<MinValue>-0.13</MinValue>", -0.13},
     };
     for (const auto& c : cases) {
         CXmlMemberValidation_Interval interval;
@@ -122,6 +125,29 @@ TEST(MemberValidation, StaticEnumReadsOnlyExactItemNames)
     EXPECT_EQ(items[0]->GetItemEnumValue(), 5);
     EXPECT_EQ(items[1]->GetItemName(), L"B");
     EXPECT_EQ(items[1]->GetItemEnumValue(), 0);
+}
+
+TEST(MemberValidation, EnumValuesSaturateAt32Bits)
+{
+    // The file, the model and the generated enumerator hold one value.
+    CXmlMemberValidation_StaticEnum staticEnum;
+    auto document = ParseXml(
+        "<StaticEnum><StaticEnumItem><ItemName>Big</ItemName><ItemEnumValue>3000000000</ItemEnumValue>"
+        "</StaticEnumItem><StaticEnumItem><ItemName>Small</ItemName><ItemEnumValue>-3000000000</ItemEnumValue>"
+        "</StaticEnumItem></StaticEnum>");
+    staticEnum.BuildFromXml(document->DocumentElement());
+    ASSERT_EQ(staticEnum.GetItems()->size(), 2u);
+    EXPECT_EQ((*staticEnum.GetItems())[0]->GetItemEnumValue(), 2147483647L);
+    EXPECT_EQ((*staticEnum.GetItems())[1]->GetItemEnumValue(), -2147483647L - 1);
+    ReloadedElement file = SaveAndReload(staticEnum);
+    EXPECT_TRUE(file.FileHolds("<ItemEnumValue>2147483647</ItemEnumValue>")) << file.fileText;
+    EXPECT_TRUE(file.FileHolds("<ItemEnumValue>-2147483648</ItemEnumValue>")) << file.fileText;
+
+    staticEnum.SetItem(L"Big", 5000000000L, L"", L"");
+    EXPECT_EQ((*staticEnum.GetItems())[0]->GetItemEnumValue(), 2147483647L);
+    CXmlMemberValidation_StaticEnumItem item;
+    item.SetItemEnumValue(-5000000000L);
+    EXPECT_EQ(item.GetItemEnumValue(), -2147483647L - 1);
 }
 
 TEST(MemberValidation, SetItemUpdatesInPlaceOrAppends)

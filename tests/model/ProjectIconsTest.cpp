@@ -1,4 +1,6 @@
+#include "model/ElementId.h"
 #include "model/ProjectIcons.h"
+#include "model/XmlProject.h"
 #include "model/StartupDirectory.h"
 
 #include "ElementXmlTestSupport.h"
@@ -265,4 +267,75 @@ TEST_F(ProjectIconsTest, LoadingWritesNothingAndDamagedHexGivesNoImage)
     EXPECT_EQ(bytes, (std::vector<unsigned char>{0x00, 0xFF, 0xA9}));
     EXPECT_FALSE(DecodeIconHexData(L"0 12", bytes));
     EXPECT_TRUE(bytes.empty());
+}
+
+TEST_F(ProjectIconsTest, NamesOrderByUtf16CodeUnits)
+{
+    // U+1F600 is D83D DE00 in UTF-16: after U+4E2D, before U+FFFD.
+    const std::string hex = EncodeIconHexData(MakeIco({{16, kRed}})).ToUtf8();
+    std::string xml = "<ProjectIcons>";
+    for (const char* name : {"\xef\xbf\xbd.ico", "\xf0\x9f\x98\x80.ico", "\xe4\xb8\xad.ico", "z.ico"})
+        xml += std::string("<Icon><FileName>") + name + "</FileName><![CDATA[" + hex + "]]></Icon>";
+    CXmlProjectIcons icons;
+    icons.BuildFromXml(ParseXml(xml + "</ProjectIcons>")->DocumentElement());
+    CXmlProjectIcons reloaded;
+    reloaded.BuildFromXml(SaveAndReload(icons).Root());
+    std::vector<std::wstring> names;
+    for (const auto& [name, icon] : *reloaded.GetIcons())
+        names.push_back(name.str() + L" " + icon->GetId().str());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"z.ico TREE_ICON_0001", L"\u4E2D.ico TREE_ICON_0002",
+                                                L"\U0001F600.ico TREE_ICON_0003", L"\uFFFD.ico TREE_ICON_0004"}));
+}
+
+TEST_F(ProjectIconsTest, OlderFormPathsThatDoNotLoadAreKeptAndBoundedInSize)
+{
+    // Beyond any icon: refused unread (the file is sparse, its size costs no disk).
+    const fs::path huge = dir_ / "huge.ico";
+    {
+        std::vector<unsigned char> head = MakeIco({{16, kRed}});
+        std::ofstream(huge, std::ios::binary).write(reinterpret_cast<const char*>(head.data()),
+                                                    static_cast<std::streamsize>(head.size()));
+    }
+    fs::resize_file(huge, MaxIconFileBytes + 1);
+    const std::string missing = (dir_ / "missing.ico").string();
+    for (const std::string& path : {huge.string(), std::string("/dev/zero"), missing, std::string("C:\\old\\x.ico")}) {
+        const std::string element = "<Icon>" + path + "</Icon>";
+        CXmlIcon icon;
+        icon.BuildFromXml(ParseXml(element)->DocumentElement());
+        EXPECT_EQ(icon.GetFileName(), L"") << path;
+        EXPECT_EQ(icon.GetHexData(), L"") << path;
+        EXPECT_EQ(icon.GetSmallIcon(), nullptr) << path;
+        EXPECT_FALSE(icon.LoadFromIconFile(CString::FromUtf8(path))) << path;
+        // Written back as it was, so that a save loses no path.
+        EXPECT_TRUE(SaveAndReload(icon).FileHolds(element)) << path;
+    }
+    CXmlProjectIcons icons;
+    EXPECT_EQ(icons.AddIcon(CString::FromUtf8(huge.string())), nullptr);
+
+    // Once the file loads, the icon takes the current form.
+    CXmlIcon icon;
+    const std::string path = (dir_ / "later.ico").string();
+    icon.BuildFromXml(ParseXml("<Icon>" + path + "</Icon>")->DocumentElement());
+    Write("later.ico", MakeIco({{16, kRed}, {32, kRed}}));
+    ASSERT_TRUE(icon.LoadFromIconFile(CString::FromUtf8(path)));
+    EXPECT_TRUE(SaveAndReload(icon).FileHolds("<Icon><FileName>later.ico</FileName><![CDATA["));
+}
+
+TEST_F(ProjectIconsTest, ALargeIconSavesAndLoadsAgain)
+{
+    // 5 MB of icon file are 10 MB of hexadecimal text in one CDATA section.
+    std::vector<unsigned char> bytes = MakeIco({{16, kRed}, {32, kBlue}});
+    bytes.resize(5 * 1024 * 1024, 0x5A);
+    ResetElementCounter();
+    CXmlProject project;
+    ASSERT_NE(project.GetProjectIcons()->AddIcon(Write("large.ico", bytes)), nullptr);
+    const zqString path = zqString(CString::FromUtf8((dir_ / "large.xml").string()));
+    ASSERT_TRUE(project.SaveToXmlFile(path));
+
+    CXmlProject loaded;
+    ASSERT_TRUE(loaded.LoadFromXmlFile(path)) << loaded.GetParseErrorText().ToUtf8();
+    const CXmlIcon* icon = loaded.GetProjectIcons()->GetIcon(L"large.ico");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetHexData(), EncodeIconHexData(bytes));
+    ExpectImages(icon, kRed, kBlue);
 }

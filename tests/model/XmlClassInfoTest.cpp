@@ -191,6 +191,31 @@ TEST(XmlClassInfo, LoadKeepsMembersThatShareAName)
     EXPECT_NE(copy->FindElementById(L"Member_7", false), nullptr);
 }
 
+TEST(XmlClassInfo, ManyCopiesOfOneNameAndIdGetSuccessiveKeys)
+{
+    std::string members;
+    for (int i = 0; i < 5; ++i)
+        members += MemberXml("Same", 1, "Same");
+    // A Name that takes the suffix the next search would try first.
+    members += MemberXml("Same~6", 1, "Other") + MemberXml("Same", 1, "Same");
+    auto document = ParseXml("<ClassInfo><MemberList>" + members + "</MemberList></ClassInfo>");
+    CXmlClassInfo loaded;
+    loaded.BuildFromXml(document->DocumentElement());
+    EXPECT_EQ(Keys(loaded), (std::vector<std::wstring>{L"Same", L"Same~2", L"Same~3", L"Same~4", L"Same~5",
+                                                       L"Same~6", L"Same~7"}));
+    EXPECT_EQ(loaded.GetMemberList()->at(L"Same~6")->GetId(), L"Other");
+}
+
+TEST(XmlClassInfo, KeysOrderByUtf16CodeUnits)
+{
+    // U+1F600 is D83D DE00 in UTF-16: after U+4E2D, before U+FFFD.
+    CXmlClassInfo owner;
+    for (const wchar_t* name : {L"\uFFFD", L"\U0001F600", L"z", L"\u4E2D"})
+        Append(owner, enDataType_Long, name);
+    std::unique_ptr<CXmlClassInfo> copy = Reloaded(owner);
+    EXPECT_EQ(Keys(*copy), (std::vector<std::wstring>{L"z", L"\u4E2D", L"\U0001F600", L"\uFFFD"}));
+}
+
 TEST(XmlClassInfo, ElementKindDecidesTheClassDataType)
 {
     // A member cannot pose as a class, and a class element is always one.

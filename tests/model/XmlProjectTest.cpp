@@ -56,8 +56,8 @@ TEST(XmlProject, SampleLoadsAndRoundTripsByteForByte)
     EXPECT_EQ(root->GetName(), L"Root");
     EXPECT_EQ(root->GetId(), L"Class_0");
     EXPECT_EQ(root->GetDescription(), L"Settings of the sample service.\r\nSecond line.");
-    EXPECT_EQ(root->GetElementCount(0), 9);
-    EXPECT_EQ(root->GetElementCount(enDataType_Class), 3);
+    EXPECT_EQ(root->GetElementCount(0), 8);
+    EXPECT_EQ(root->GetElementCount(enDataType_Class), 2);
 
     CXmlClassInfo* profile = NestedClass(project, L"Profile");
     ASSERT_NE(profile, nullptr);
@@ -173,4 +173,63 @@ TEST(XmlProject, LoadingForgetsThePreviousProjectsSettings)
     settings->GetProjectSettings_Atl()->SetTypeLibraryName(L"OldLib");
     project.Clear();  // a new project likewise
     EXPECT_EQ(settings->GetProjectSettings_Atl()->GetTypeLibraryName(), L"");
+}
+
+TEST(XmlProject, ANewProjectAfterAConfiguredOneInheritsNoSetting)
+{
+    const auto written = [](CXmlProjectSettings& settings) {
+        XmlDocument document;
+        settings.AppendToDOMDocument(document, XmlNode());
+        return document.SaveToString();
+    };
+    CXmlProjectSettings fresh;
+    const std::string expected = written(fresh);
+
+    CXmlProject project;
+    CXmlProjectSettings* settings = project.GetProjectSettings();
+    for (CXmlProjectSettings_Dll* target : std::initializer_list<CXmlProjectSettings_Dll*>{
+             settings->GetProjectSettings_Cpp(), settings->GetProjectSettings_Atl()}) {
+        target->SetEnabled(true);
+        target->SetGenerateGui(true);
+        target->SetGenerateTestProject(true);
+        target->SetDeleteExistingFiles(true);
+        target->SetResourcesOffset(500);
+        target->SetGenerationPath(L"C:\\out");
+        target->SetClassPrefix(L"Old");
+        target->SetPostBuildPath(L"C:\\bin");
+        target->SetDllFileNamePrefix(L"old");
+        target->GetProjectPostGen()->SetGeneratorActionId(1);
+    }
+    settings->GetProjectSettings_Atl()->SetTypeLibraryName(L"OldLib");
+    settings->GetProjectSettings_Atl()->SetTypeLibraryGuid(L"{guid}");
+    settings->GetProjectSettings_CSharp()->SetEnabled(true);
+    ASSERT_NE(written(*settings), expected);
+
+    project.Clear();
+    EXPECT_EQ(written(*settings), expected);
+}
+
+TEST(XmlProject, DeeplyNestedClassesSaveAndLoadAgain)
+{
+    // Each class level is two XML levels (ClassInfo, MemberList).
+    ResetElementCounter();
+    CXmlProject project;
+    CXmlClassInfo* owner = project.GetRootClass();
+    for (int level = 0; level < 200; ++level)
+        owner = static_cast<CXmlClassInfo*>(owner->AppendNewElement(enDataType_Class));
+    owner->AppendNewElement(enDataType_Long)->SetName(L"Deepest");
+    const std::string path = TempPath("deep.xml");
+    ASSERT_TRUE(project.SaveToXmlFile(Zq(path)));
+
+    CXmlProject loaded;
+    ASSERT_TRUE(loaded.LoadFromXmlFile(Zq(path))) << loaded.GetParseErrorText().ToUtf8();
+    std::remove(path.c_str());
+    int depth = 0;
+    const CXmlClassInfo* level = loaded.GetRootClass();
+    while (level->GetElementCount(enDataType_Class) == 1) {
+        level = static_cast<const CXmlClassInfo*>(level->GetMemberList()->begin()->second);
+        ++depth;
+    }
+    EXPECT_EQ(depth, 200);
+    EXPECT_NE(level->FindElementByName(L"Deepest", 0, false), nullptr);
 }

@@ -146,6 +146,19 @@ TEST(XmlSerializableReaders, ReportWhetherTheChildExists)
     EXPECT_FALSE(CXmlSerializable::ExtractMemberNode(s, L"Nope", i));
     EXPECT_EQ(i, 9);
 
+    // long is the target's 32-bit long, read and written alike.
+    auto wide = ParseXml("<S><Big>3000000000</Big><Small>-3000000000</Small><Hex>0x10</Hex><Inf>inf</Inf></S>");
+    EXPECT_TRUE(CXmlSerializable::ExtractMemberNode(wide->DocumentElement(), L"Big", l));
+    EXPECT_EQ(l, 2147483647L);
+    EXPECT_TRUE(CXmlSerializable::ExtractMemberNode(wide->DocumentElement(), L"Small", l));
+    EXPECT_EQ(l, -2147483647L - 1);
+    double d = 9;
+    EXPECT_TRUE(CXmlSerializable::ExtractMemberNode(wide->DocumentElement(), L"Hex", d));
+    EXPECT_EQ(d, 0.0);
+    d = 9;
+    EXPECT_TRUE(CXmlSerializable::ExtractMemberNode(wide->DocumentElement(), L"Inf", d));
+    EXPECT_EQ(d, 0.0);
+
     Sample nested;
     EXPECT_TRUE(CXmlSerializable::ExtractMemberNode(s, L"sample", static_cast<CXmlSerializable&>(nested)));
     EXPECT_EQ(nested.count, 3);
@@ -164,8 +177,11 @@ TEST(XmlSerializableWriters, FormatNumbersAndBooleans)
         int precision;
         const char* text;
     };
-    const Case cases[] = {{2.6, 0, "3"}, {3.14159, 2, "3.14"}, {-0.25, 1, "-0.2"}, {2.0, 3, "2.000"},
-                          {1234567.5, 1, "1234567.5"}, {0.0, 0, "0"}, {2.6, -5, "3"}};
+    // Decimal ties round away from zero.
+    const Case cases[] = {{2.6, 0, "3"},       {3.14159, 2, "3.14"}, {-0.25, 1, "-0.3"},
+                          {2.0, 3, "2.000"},   {1234567.5, 1, "1234567.5"}, {0.0, 0, "0"},
+                          {2.6, -5, "3"},      {2.5, 0, "3"},        {0.125, 2, "0.13"},
+                          {-2.5, 0, "-3"},     {1.005, 2, "1.00"},   {1234567.5, 0, "1234568"}};
     for (const Case& c : cases) {
         EXPECT_EQ(Written([&](XmlNode p, XmlDocument& d) {
                       CXmlSerializable::AppendMemberNode(L"D", c.value, c.precision, p, d);
@@ -175,12 +191,14 @@ TEST(XmlSerializableWriters, FormatNumbersAndBooleans)
     EXPECT_EQ(Written([](XmlNode p, XmlDocument& d) {
                   CXmlSerializable::AppendMemberNode(L"I", -42, p, d);
                   CXmlSerializable::AppendMemberNode(L"L", 2147483647L, p, d);
+                  CXmlSerializable::AppendMemberNode(L"L", 3000000000L, p, d);
+                  CXmlSerializable::AppendMemberNode(L"L", -3000000000L, p, d);
                   CXmlSerializable::AppendMemberNode(L"T", true, p, d);
                   CXmlSerializable::AppendMemberNode(L"F", false, p, d);
                   CXmlSerializable::AppendMemberNode(L"S", zqString(L"a<b>&c"), p, d);
                   CXmlSerializable::AppendMemberNode(L"E", L"", p, d);
               }),
-              "<I>-42</I><L>2147483647</L><T>1</T><F>0</F><S>a&lt;b&gt;&amp;c</S><E/>");
+              "<I>-42</I><L>2147483647</L><L>2147483647</L><L>-2147483648</L><T>1</T><F>0</F><S>a&lt;b&gt;&amp;c</S><E/>");
 }
 
 TEST(XmlSerializableCdata, EndMarkersAreEscapedAndRestored)

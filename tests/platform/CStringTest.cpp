@@ -92,3 +92,55 @@ TEST(CStringOps, Utf8RoundTrip)
     EXPECT_EQ(CString::FromUtf8(s.ToUtf8()), s);
     EXPECT_EQ(CString::FromUtf8("\xff" "a"), L"\uFFFD" L"a");
 }
+
+TEST(CStringFormat, DecimalTiesRoundAwayFromZero)
+{
+    struct Case {
+        const wchar_t* format;
+        double value;
+        const wchar_t* want;
+    } cases[] = {
+        {L"%1.0f", 2.5, L"3"},         {L"%1.2f", 0.125, L"0.13"},   {L"%1.0f", -2.5, L"-3"},
+        {L"%1.0f", 0.5, L"1"},         {L"%1.1f", -0.25, L"-0.3"},   {L"%1.0f", 99.5, L"100"},
+        {L"%1.2f", 1.005, L"1.00"},    {L"%1.1f", 0.15, L"0.1"},     {L"%1.1f", 0.05, L"0.1"},
+        {L"%1.2f", -0.0, L"-0.00"},    {L"%1.3f", 1e-10, L"0.000"},  {L"%f", 1.0, L"1.000000"},
+        {L"%5.1f|", 2.25, L"  2.3|"},  {L"%-6.1f|", 0.25, L"0.3   |"}, {L"%+.1f", 0.25, L"+0.3"},
+        {L"% .0f", 1.5, L" 2"},        {L"%06.1f", -0.25, L"-000.3"}, {L"%#.0f", 2.5, L"3."},
+        {L"%.0e", 2.5, L"3e+00"},      {L"%.1e", 99.5, L"1.0e+02"},  {L"%.2E", 1.125, L"1.13E+00"},
+        {L"%.1e", 9.95, L"9.9e+00"},   {L"%.0e", 9.5, L"1e+01"},     {L"%.1e", -1.25e-5, L"-1.3e-05"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatString(c.format, c.value), c.want) << CString(c.format).ToUtf8() << " " << c.value;
+}
+
+TEST(CStringOrder, ComparesUtf16CodeUnits)
+{
+    // U+1F600 is the pair D83D DE00 in UTF-16: below U+E000..U+FFFF, above the
+    // rest of the basic plane.
+    const CString astral(L"\U0001F600");
+    const CString privateUse(L"\uE000");
+    const CString replacement(L"\uFFFD");
+    const CString cjk(L"\u4E2D");
+    EXPECT_LT(astral.Compare(privateUse), 0);
+    EXPECT_LT(astral.Compare(replacement), 0);
+    EXPECT_GT(astral.Compare(cjk), 0);
+    EXPECT_GT(CString(L"\U0001F601").Compare(astral), 0);
+    EXPECT_EQ(astral.Compare(L"\U0001F600"), 0);
+    EXPECT_LT(CString(L"ab").Compare(L"abc"), 0);
+    EXPECT_LT(CString(L"B").Compare(L"a"), 0);
+    EXPECT_LT(CString(L"x\U0001F600").CompareNoCase(L"X\uFFFD"), 0);
+    EXPECT_EQ(CString(L"X\U0001F600").CompareNoCase(L"x\U0001F600"), 0);
+
+    EXPECT_TRUE(astral < replacement);
+    EXPECT_FALSE(replacement < astral);
+    EXPECT_TRUE(CodeUnitLess()(cjk, astral));
+    EXPECT_FALSE(CodeUnitLess()(astral, astral));
+}
+
+TEST(CStringOrder, LengthInUtf16CodeUnits)
+{
+    EXPECT_EQ(CString(L"").GetUtf16Length(), 0);
+    EXPECT_EQ(CString(L"abc").GetUtf16Length(), 3);
+    EXPECT_EQ(CString(L"a\U0001F600\uFFFD").GetUtf16Length(), 4);
+    EXPECT_EQ(CString(L"a\U0001F600\uFFFD").GetLength(), 3);
+}

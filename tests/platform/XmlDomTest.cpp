@@ -272,3 +272,127 @@ TEST(XmlDom, AttributesAndProcessingInstructions)
     r.SetAttribute(L"b", L"\"q\"");
     EXPECT_NE(doc.SaveToString().find("b=\"&quot;q&quot;\""), std::string::npos);
 }
+
+TEST(XmlDom, LargeAndDeepDocumentsThatSaveAlsoLoad)
+{
+    // Beyond the parser's default limits: 10,000,000 characters of text and
+    // 256 levels of elements.
+    XmlDocument doc;
+    XmlNode a = BuildSmall(doc, L"");
+    a.AppendChild(doc.CreateCDATASection(CString(L'A', 11000000)));
+    XmlNode deepest = doc.DocumentElement();
+    for (int level = 0; level < 600; ++level)
+        deepest = deepest.AppendChild(doc.CreateElement(L"Level"));
+    deepest.SetText(L"bottom");
+
+    XmlDocument back;
+    ASSERT_TRUE(back.LoadFromMemory(doc.SaveToString(), L"large")) << W(back.ParseError().reason);
+    EXPECT_EQ(back.DocumentElement().FirstChild().FirstChild().Text().GetLength(), 11000000);
+    int depth = 0;
+    XmlNode n = back.DocumentElement().FirstChild().NextSibling();
+    for (; n && n.NodeType() == XmlNodeType_Element; n = n.FirstChild())
+        ++depth;
+    EXPECT_EQ(depth, 600);
+    EXPECT_EQ(W(n.Text()), L"bottom");
+
+    // Nesting without bound is refused before it exhausts the stack.
+    std::string nested;
+    for (int level = 0; level < 100000; ++level)
+        nested += "<L>";
+    XmlDocument hostile;
+    EXPECT_FALSE(hostile.LoadFromMemory(nested, L"deep"));
+    EXPECT_NE(W(hostile.ParseError().reason).find(L"Excessive depth"), std::wstring::npos)
+        << W(hostile.ParseError().reason);
+    const auto nestedTo = [](int levels) {
+        std::string text;
+        for (int level = 0; level < levels; ++level)
+            text += "<L>";
+        for (int level = 0; level < levels; ++level)
+            text += "</L>";
+        return text;
+    };
+    EXPECT_TRUE(hostile.LoadFromMemory(nestedTo(2048), L"limit"));
+    EXPECT_FALSE(hostile.LoadFromMemory(nestedTo(2049), L"beyond"));
+}
+
+TEST(XmlDom, EntitiesReferringToOtherEntitiesAreRefused)
+{
+    const std::string head = "<?xml version='1.0'?><!DOCTYPE R [";
+    struct Case {
+        std::string declarations;
+        std::string body;
+        bool loads;
+    } cases[] = {
+        {"<!ENTITY a 'x'>", "<R>&a;</R>", true},
+        {"<!ENTITY c '&#62;'>", "<R a='&c;'/>", true},
+        {"<!ENTITY a 'x'><!ENTITY b '&a;&a;'>", "<R>&b;</R>", false},
+        {"<!ENTITY a 'x'><!ENTITY b '&#38;a;'>", "<R a='&b;'/>", false},
+        {"<!ENTITY % p '&#37;q;'>", "<R/>", false},
+    };
+    for (const Case& c : cases) {
+        XmlDocument doc;
+        EXPECT_EQ(doc.LoadFromMemory(head + c.declarations + "]>" + c.body, L"m"), c.loads) << c.declarations;
+        if (!c.loads) {
+            EXPECT_NE(W(doc.ParseError().reason).find(L"refers to other entities"), std::wstring::npos)
+                << W(doc.ParseError().reason);
+            EXPECT_TRUE(doc.DocumentElement().IsNull());
+        }
+    }
+}
+
+TEST(XmlDom, ParseErrorQuotesAWindowOfALongLine)
+{
+    // A saved project is one line; the report quotes 80 characters either side.
+    const std::string before(100000, 'x');
+    const std::string after(100000, 'y');
+    XmlDocument doc;
+    EXPECT_FALSE(doc.LoadFromMemory("<R><A>" + before + "</B>" + after + "</A></R>", L"m"));
+    const XmlParseError& e = doc.ParseError();
+    EXPECT_EQ(e.line, 1);
+    const std::wstring text = W(e.srcText);
+    EXPECT_EQ(text.size(), 1 + 160 + 1u) << e.srcText;
+    EXPECT_EQ(text.front(), L'\u2026');
+    EXPECT_EQ(text.back(), L'\u2026');
+    const size_t column = static_cast<size_t>(e.linePos);
+    EXPECT_EQ(text.substr(1, 80), CString::FromUtf8(("<R><A>" + before + "</B>").substr(column - 81, 80)).str());
+    EXPECT_EQ(e.filePos, e.linePos - 1);
+
+    // Near the start of the line nothing is cut there.
+    EXPECT_FALSE(doc.LoadFromMemory("<R></B>" + after + "</R>", L"m"));
+    EXPECT_EQ(W(doc.ParseError().srcText), L"<R></B>" + std::wstring(doc.ParseError().linePos + 80 - 8, L'y') + L"\u2026");
+}
+
+TEST_F(XmlDomFiles, SaveKeepsPermissionsAndWritesThroughLinks)
+{
+    XmlDocument doc;
+    BuildSmall(doc, L"new");
+    const std::string saved = doc.SaveToString();
+
+    Write("private.xml", "old");
+    fs::permissions(Dir() / "private.xml", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(doc.Save(PathOf("private.xml")));
+    EXPECT_EQ(Read("private.xml"), saved);
+    EXPECT_EQ(fs::status(Dir() / "private.xml").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    // A relative link from another folder, a dangling one, and a chain.
+    fs::create_directories(Dir() / "real");
+    fs::create_directories(Dir() / "links");
+    Write("real/project.xml", "old");
+    fs::create_symlink("../real/project.xml", Dir() / "links" / "project.xml");
+    fs::create_symlink("links/project.xml", Dir() / "chain.xml");
+    fs::create_symlink("real/new.xml", Dir() / "dangling.xml");
+    for (const char* link : {"links/project.xml", "chain.xml", "dangling.xml"}) {
+        ASSERT_TRUE(doc.Save(PathOf(link))) << link;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Dir() / link))) << link;
+    }
+    EXPECT_EQ(Read("real/project.xml"), saved);
+    EXPECT_EQ(Read("real/new.xml"), saved);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dir() / "real"), fs::directory_iterator()), 2);
+
+    // A loop of links names no file.
+    fs::create_symlink("loop2.xml", Dir() / "loop1.xml");
+    fs::create_symlink("loop1.xml", Dir() / "loop2.xml");
+    EXPECT_FALSE(doc.Save(PathOf("loop1.xml")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Dir() / "loop1.xml")));
+}

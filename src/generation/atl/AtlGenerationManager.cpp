@@ -94,8 +94,6 @@ bool CAtlGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
 {
     SetProject(project);
     startupDirectory_ = startupDirectory;
-    failedFolders_ = 0;
-    failedFiles_ = 0;
     failedGuids_ = 0;
     if (!project)
         return false;
@@ -108,7 +106,6 @@ bool CAtlGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
     GeneratedSourceFiles.clear();
     GeneratedHeaderFiles.clear();
     GeneratedFileFailures.Clear();
-    reportedFailures_ = 0;
 
     if (!CheckSettings())
         return false;
@@ -127,13 +124,11 @@ bool CAtlGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
     // The main dialog's COM wrapper exists only with the user interface.
     if (gui)
         GenerateMainDialogRegistryScript();
-    ReportFailedWrites();
     ReportDone(L"IDL & rgs Generation complete");
 
     ReportBegin(L"Generating classes ...");
     GenerateClasses(root, {});
     GenerateCollectionClasses(root, {});
-    ReportFailedWrites();
     ReportDone(L"Class generation complete");
 
     GenerateDllEntryFile();
@@ -152,12 +147,10 @@ bool CAtlGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
     WritePostBuildBatches();
     CopyXmlSerializableFiles();
     CopyHeadersToInclude();
-    ReportFailedWrites();
 
     if (atlSettings_->GetGenerateTestProject()) {
         ReportBegin(L"Generating test project ...");
         GenerateVbTestProject();
-        ReportFailedWrites();
         ReportDone(L"Test project generated");
     }
     return FinishRun();
@@ -166,8 +159,14 @@ bool CAtlGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
 bool CAtlGenerationManager::CheckSettings()
 {
     if (!CheckDllTargetSettings(GetClassPrefix(), GetGenerationPath(), atlSettings_->GetPostBuildPath(),
-                                startupDirectory_, project_))
+                                startupDirectory_, project_, [this] { return CheckStoredGuids(); }))
         return false;
+    EndSettingsCheck(project_);
+    return true;
+}
+
+bool CAtlGenerationManager::CheckStoredGuids()
+{
     // A stored GUID goes as it stands into the IDL and the registry scripts.
     bool ok = true;
     for (const GuidField& field : CollectGuidFields()) {
@@ -176,11 +175,7 @@ bool CAtlGenerationManager::CheckSettings()
             ok = false;
         }
     }
-    if (!ok)
-        return false;
-
-    ReportDone(L"Settings checked.");
-    return true;
+    return ok;
 }
 
 void CAtlGenerationManager::CreateFolderStructure()
@@ -315,15 +310,15 @@ void CAtlGenerationManager::GenerateTreeNodeInfo()
 
 void CAtlGenerationManager::CopyTemplateFile(const zqString& templatePath, const zqString& destination)
 {
-    CopyReportingFailure(TemplatesPath(templatePath),
-                         GetGenerationPath() + (destination.IsEmpty() ? templatePath : destination), listener_);
+    CopyReportedFile(TemplatesPath(templatePath),
+                     GetGenerationPath() + (destination.IsEmpty() ? templatePath : destination), listener_);
 }
 
 void CAtlGenerationManager::CopyGuiComponents()
 {
     const zqString projectFolder = MakeProjectFolder();
     for (const auto& folder : ComponentFolders)
-        CopyFolderFiles(TemplatesPath(folder.templateFolder), projectFolder + folder.destination);
+        CopyFolderFiles(TemplatesPath(folder.templateFolder), projectFolder + folder.destination, listener_);
     // The main dialog's icon is one of these: written from the library, never
     // read from wherever its name might point.
     WriteProjectIcons(listener_);
@@ -347,10 +342,10 @@ void CAtlGenerationManager::CopyXmlSerializableFiles()
 {
     const zqString projectFolder = MakeProjectFolder();
     const zqString header = TemplatesPath(L"\\templates\\projectStorageAtl\\XmlSerializable_atl.h");
-    CopyOneFile(header, projectFolder + L"include\\XmlSerializable.h");
-    CopyOneFile(header, GetGenerationPath() + L"\\include\\XmlSerializable.h");
-    CopyOneFile(TemplatesPath(L"\\templates\\projectStorageAtl\\XmlSerializable_atl.cpp"),
-                projectFolder + L"src\\XmlSerializable.cpp");
+    CopyReportedFile(header, projectFolder + L"include\\XmlSerializable.h", listener_);
+    CopyReportedFile(header, GetGenerationPath() + L"\\include\\XmlSerializable.h", listener_);
+    CopyReportedFile(TemplatesPath(L"\\templates\\projectStorageAtl\\XmlSerializable_atl.cpp"),
+                     projectFolder + L"src\\XmlSerializable.cpp", listener_);
 }
 
 void CAtlGenerationManager::CopyHeadersToInclude()
@@ -358,6 +353,7 @@ void CAtlGenerationManager::CopyHeadersToInclude()
     const zqString projectFolder = MakeProjectFolder();
     const zqString sharedInclude = GetGenerationPath() + L"\\include\\";
     for (const auto& [fileName, path] : GeneratedHeaderFiles)
-        CopyOneFile(projectFolder + L"include\\" + fileName, sharedInclude + fileName);
-    CopyOneFile(projectFolder + L"project\\IMainTreeCtrlListener.h", sharedInclude + L"IMainTreeCtrlListener.h");
+        CopyReportedFile(projectFolder + L"include\\" + fileName, sharedInclude + fileName, listener_);
+    CopyReportedFile(projectFolder + L"project\\IMainTreeCtrlListener.h", sharedInclude + L"IMainTreeCtrlListener.h",
+                     listener_);
 }

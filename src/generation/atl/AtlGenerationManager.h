@@ -9,8 +9,10 @@
 // listener; without a listener nothing is reported.
 //
 // A run whose folders or files could not all be made reports one error line
-// per folder and file and returns false, so that no build runs on a broken
-// tree; a GUID that cannot be made ends the run before any file names it.
+// per folder and file, where it fails, and returns false, so that no build
+// runs on a broken tree; a GUID that cannot be made ends the run before any
+// file names it. A member the generated code leaves out (no storage type)
+// gets a line of its own, marked skipped, after the settings check.
 #pragma once
 
 #include "generation/GenerationRunBase.h"
@@ -126,6 +128,9 @@ protected:
 
 private:
     bool RunGeneration(const zqString& startupDirectory, CXmlProject* project);
+    // Every stored GUID of the run must be a GUID text: one error line for
+    // each that is not.
+    bool CheckStoredGuids();
     // The interface and coclass GUIDs of one class, then its collection's.
     static void AppendClassGuidFields(CXmlClassInfo* classElement, std::vector<GuidField>& fields);
     int GeneratorActionId() const;

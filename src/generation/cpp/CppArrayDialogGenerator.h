@@ -2,14 +2,10 @@
 // source in the src folder, both named by MakeArrayDialogClassName and registered.
 #pragma once
 
-#include "generation/cpp/CppBaseGenerator.h"
+#include "generation/cpp/CppListContainerDialogGenerator.h"
 
-class CCppArrayDialogGenerator : public CCppBaseGenerator {
+class CCppArrayDialogGenerator : public CCppListContainerDialogGenerator {
 public:
-    CCppArrayDialogGenerator() = default;
+    CCppArrayDialogGenerator() : CCppListContainerDialogGenerator(false) {}
     ~CCppArrayDialogGenerator() override = default;
-
-    // Needs SetProject and SetClass first. Writes nothing yet: the dialog's
-    // text is still to come.
-    virtual void Generate();
 };

@@ -99,6 +99,8 @@ void $Container$::operator=(const $Container$& $member$)
 
 void $Container$::Copy(const $Container$& $member$)
 {
+    if (&$member$ == this)
+        return;
     Clear();
 
     for (int i = 0; i < $member$.GetSize(); i++)
@@ -146,4 +148,9 @@ void $Container$:: Delete(int index)
 void CCppClassArrayGenerator::WriteSerialization()
 {
     WriteXmlBodies(ArrayXmlTexts);
+}
+
+std::vector<const wchar_t*> CCppClassArrayGenerator::ItemParameterClashes() const
+{
+    return {L"index"};
 }

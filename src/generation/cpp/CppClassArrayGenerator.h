@@ -18,4 +18,5 @@ protected:
     void WriteMemberDeclarations() override;
     void WriteMethods() override;
     void WriteSerialization() override;
+    std::vector<const wchar_t*> ItemParameterClashes() const override;
 };

@@ -1,5 +1,6 @@
 #include "generation/cpp/CppClassGenerator.h"
 
+#include "generation/GenerationChecks.h"
 #include "generation/GeneratedFileWriter.h"
 #include "model/ClassCardinality.h"
 #include "model/MemberValidation.h"
@@ -47,7 +48,9 @@ std::vector<CCppClassGenerator::Element> CCppClassGenerator::Elements() const
                 continue;
         } else {
             e.member = dynamic_cast<CXmlMemberInfo*>(element);
-            if (!e.member)
+            // A member without a storage type would be declared void; the
+            // run reports it as left out.
+            if (!e.member || !HasStorageType(element->GetDataType()))
                 continue;
             if (IsStaticEnumValidated(e.member))
                 e.kind = ElementKind::EnumeratedMember;
@@ -69,7 +72,7 @@ void CCppClassGenerator::SetClassVars(CCodeEmitter& out) const
     zqString className = MakeClassName(L"");
     out.Set({
         {L"K", className},
-        {L"p", LowerFirstLetter(name)},
+        {L"p", MakeDistinctLocalName(LowerFirstLetter(name))},
         {L"G", MakeIncludeGuard(className)},
         {L"Name", name},
     });
@@ -82,8 +85,10 @@ void CCppClassGenerator::SetElementVars(CCodeEmitter& out, const Element& e) con
         zqString definitionName = e.definition->GetName();
         out.Set({
             {L"DN", definitionName},
-            {L"dn", LowerFirstLetter(definitionName)},
             {L"S", MakeCardinalitySuffix(e.definition)},
+            // The setter's parameter, in the declaration and in the body.
+            {L"DNS", MakeDistinctLocalName(definitionName + MakeCardinalitySuffix(e.definition))},
+            {L"dnS", MakeDistinctLocalName(LowerFirstLetter(definitionName) + MakeCardinalitySuffix(e.definition))},
             {L"DT", MakeNestedClassTypeName(nested)},
             {L"DC", MakeClassName(definitionName)},
             {L"Var", MakeNestedClassVariableName(nested)},
@@ -93,7 +98,9 @@ void CCppClassGenerator::SetElementVars(CCodeEmitter& out, const Element& e) con
     zqString name = e.element->GetName();
     out.Set({
         {L"N", name},
-        {L"n", LowerFirstLetter(name)},
+        // The setter's parameter, in the declaration and in the body.
+        {L"PN", MakeDistinctLocalName(name)},
+        {L"n", MakeDistinctLocalName(LowerFirstLetter(name))},
         {L"T", MakeMemberTypeName(e.element->GetDataType())},
         {L"Var", MakeMemberVariableName(e.element)},
         {L"EN", MakeEnumTypeName(e.element)},
@@ -305,6 +312,8 @@ void $K$::operator=(const $K$& $p$)
 
 void $K$::Copy(const $K$& $p$)
 {
+    if (&$p$ == this)
+        return;
     Clear();
 )");
     for (const Element& e : elements)
@@ -423,32 +432,32 @@ public:
         case ElementKind::NestedClass:
             header_.Lines(LR"(
     $DT$& Get$DN$$S$();
-    void Set$DN$$S$($DT$& $DN$$S$);
+    void Set$DN$$S$($DT$& $DNS$);
 )");
             break;
         case ElementKind::EnumeratedMember:
             header_.Lines(LR"(
     $EN$ Get$N$() const;
     $T$ Get$N$_Value() const;
-    void Set$N$($EN$ $N$);
+    void Set$N$($EN$ $PN$);
 )");
             break;
         case ElementKind::StringMember:
             header_.Lines(LR"(
     $T$ Get$N$() const;
-    void Set$N$(const $T$& $N$);
+    void Set$N$(const $T$& $PN$);
 )");
             break;
         case ElementKind::PlainMember:
             header_.Lines(LR"(
     $T$ Get$N$() const;
-    void Set$N$($T$ $N$);
+    void Set$N$($T$ $PN$);
 )");
             break;
         case ElementKind::SmartLongMember:
             header_.Lines(LR"(
     $T$ Get$N$() const;
-    void Set$N$($T$ $N$);
+    void Set$N$($T$ $PN$);
     void __SetHexDisplay_$N$(bool hexDisplay);
     bool __GetHexDisplay_$N$() const;
 )");
@@ -500,9 +509,9 @@ $DT$& $K$::Get$DN$$S$()
     return $Var$;
 }
 
-void $K$::Set$DN$$S$($DT$& $dn$$S$)
+void $K$::Set$DN$$S$($DT$& $dnS$)
 {
-    $Var$ = $dn$$S$;
+    $Var$ = $dnS$;
 }
 
 )");
@@ -559,6 +568,20 @@ bool $K$::__GetHexDisplay_$N$() const
 
 void CCppClassGenerator::WriteEnumeratedAccessorBodies(const Element& e)
 {
+    // ret has a defined value even when the variable holds no item's
+    // enumerator; a zqString starts empty by itself.
+    switch (e.element->GetDataType()) {
+    case enDataType_Long:
+    case enDataType_Double:
+        source_.Set(L"Init", L" = 0");
+        break;
+    case enDataType_Boolean:
+        source_.Set(L"Init", L" = false");
+        break;
+    default:
+        source_.Set(L"Init", L"");
+        break;
+    }
     source_.Lines(LR"(
 $K$::$EN$ $K$::Get$N$() const
 {
@@ -572,7 +595,7 @@ void $K$::Set$N$($K$::$EN$ $n$)
 
 $T$ $K$::Get$N$_Value() const
 {
-    $T$ ret;
+    $T$ ret$Init$;
 
     switch($Var$) {
 )");
@@ -646,16 +669,20 @@ bool $K$::AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentEl
     zqString tmp;
 
     hr = xmlDoc->createElement(CComBSTR((const TCHAR*)GetXmlNodeName()), &newElement);
+    if (FAILED(hr))
+        return false;
 
 )");
     for (const Element& e : elements)
         WriteWritingLines(e);
+    // The parent holds its own reference to the element once appended.
     source_.Lines(LR"(
 
     if (parentElement)
         hr = parentElement->appendChild(newElement, NULL);
     else
         hr = xmlDoc->appendChild(newElement, NULL);
+    newElement->Release();
 
     return true;
 }
@@ -675,7 +702,9 @@ void CCppClassGenerator::WriteReadingLines(const Element& e)
     }
 
     // A smart long's text decides both its value and its hex-display flag.
+    // tmp is cleared first: a missing node leaves it as the previous read did.
     const wchar_t* hexBlock = LR"(
+    tmp = _T("");
     $Extract$(node, _T("$N$"), tmp);
     $Hex$ = tmp.IsHexadecimalNumber();
     if (tmp.IsHexadecimalNumber())

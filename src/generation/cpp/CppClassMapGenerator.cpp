@@ -157,6 +157,8 @@ void $Container$::operator=(const $Container$& $member$)
 
 void $Container$::Copy(const $Container$& $member$)
 {
+    if (&$member$ == this)
+        return;
     Clear();
 
     map<$KeyType$, $Element$>::const_iterator it;
@@ -260,4 +262,9 @@ bool $Container$::GetPair($KeyType$& key, $Element$** $item$)
 void CCppClassMapGenerator::WriteSerialization()
 {
     WriteXmlBodies(SetKeyVars(source_) ? MapXmlTexts : KeylessMapXmlTexts);
+}
+
+std::vector<const wchar_t*> CCppClassMapGenerator::ItemParameterClashes() const
+{
+    return {L"key", L"it"};
 }

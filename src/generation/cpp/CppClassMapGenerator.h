@@ -27,6 +27,7 @@ protected:
     void WriteSourceComment() override;
     void WriteMethods() override;
     void WriteSerialization() override;
+    std::vector<const wchar_t*> ItemParameterClashes() const override;
 
 private:
     // Looks the key member up and sets $KeyName$, $KeyType$ and $KeyParam$ in

@@ -1,5 +1,6 @@
 #include "generation/cpp/CppContainerGenerator.h"
 
+#include "generation/GenerationChecks.h"
 #include "generation/GeneratedFileWriter.h"
 #include "model/ClassCardinality.h"
 #include "model/XmlBaseElement.h"
@@ -25,7 +26,7 @@ void CCppContainerGenerator::SetContainerVars(CCodeEmitter& out) const
         {L"Name", name},
         {L"NodeName", name + suffix},
         {L"member", LowerFirstLetter(name) + suffix},
-        {L"item", LowerFirstLetter(name)},
+        {L"item", MakeDistinctLocalName(LowerFirstLetter(name), ItemParameterClashes())},
     });
 }
 
@@ -210,11 +211,14 @@ bool $Container$::BuildFromXml(IXMLDOMNode* node)
     SetDefaults();
 )");
     source_.Line(texts.readerGap);
+    // Every interface the walk obtains is released, and the name is
+    // emptied before it is read again.
     source_.Lines(LR"(
     hr = node->get_childNodes(&children);
     hr = children->get_length(&size);
     for (long i = 0; i < size; i++) {
         hr = children->get_item(i, &childNode);
+        nodeName.Empty();
         hr = childNode->get_nodeName(&nodeName);
         if ($Item$.GetXmlNodeName().CompareNoCase(W2T((BSTR)nodeName)) == 0) {
             $Item$.BuildFromXml(childNode);
@@ -222,8 +226,9 @@ bool $Container$::BuildFromXml(IXMLDOMNode* node)
     source_.Lines(texts.readerStore);
     source_.Lines(LR"(
         }
-
+        childNode->Release();
     }
+    children->Release();
 
     return true;
 }
@@ -258,6 +263,7 @@ bool $Container$::AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* 
         hr = parentElement->appendChild(newElement, NULL);
     else
         hr = xmlDoc->appendChild(newElement, NULL);
+    newElement->Release();
 
 )");
     }

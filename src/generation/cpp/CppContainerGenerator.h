@@ -12,7 +12,8 @@
 //     $NodeName$   the container's XML element: $Name$ + "Array" or "Map"
 //     $member$     $Name$ with its first letter lowered + "Array" or "Map";
 //                  with "_" behind it, the container's field
-//     $item$       $Name$ with its first letter lowered
+//     $item$       $Name$ with its first letter lowered, spelled distinctly
+//                  when that is a keyword or a name the function uses
 #pragma once
 
 #include "generation/CodeEmitter.h"
@@ -20,6 +21,7 @@
 #include "model/zqString.h"
 
 #include <array>
+#include <vector>
 
 class CCppContainerGenerator : public CCppHeaderSourceGenerator {
 public:
@@ -67,6 +69,10 @@ protected:
 
     // BuildFromXml, then AppendToDOMDocument, into the source text.
     void WriteXmlBodies(const XmlBodyTexts& texts);
+
+    // The names the functions taking $item$ use besides it, which $item$
+    // must not take.
+    virtual std::vector<const wchar_t*> ItemParameterClashes() const = 0;
 
     // "Array" or "Map".
     zqString ContainerSuffix() const;

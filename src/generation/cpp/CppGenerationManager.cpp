@@ -1,7 +1,6 @@
 #include "generation/cpp/CppGenerationManager.h"
 
 #include "generation/CodeEmitter.h"
-#include "generation/GenerationChecks.h"
 #include "generation/ProcessLauncher.h"
 #include "generation/cpp/CppArrayDialogGenerator.h"
 #include "generation/cpp/CppCatListDialogGenerator.h"
@@ -65,8 +64,6 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
 {
     SetProject(project);
     SetStartupDirectory(startupDirectory);
-    failedFolders_ = 0;
-    failedFiles_ = 0;
     pendingNotes_.clear();
     if (!project)
         return false;
@@ -79,7 +76,6 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
     GeneratedSourceFiles.clear();
     GeneratedHeaderFiles.clear();
     GeneratedFileFailures.Clear();
-    reportedFailures_ = 0;
 
     if (!CheckSettings())
         return false;
@@ -99,7 +95,6 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
     }
     GenerateResourceIds();
     WriteAllComponents();
-    ReportFailedWrites();
     ReportDone(L"Classes generation complete.");
 
     ReportBegin(L"Copying files ...");
@@ -108,16 +103,14 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
     CopyProjectTemplates(listener_);
     WriteModuleDefinitions();
     WritePostBuildScripts();
-    CopyStorageFiles();
-    CopyHeaders();
-    ReportFailedWrites();
+    CopyStorageFiles(listener_);
+    CopyHeaders(listener_);
     ReportDone(L"All files have been copied.");
 
     if (cppSettings_->GetGenerateTestProject()) {
         ReportBegin(L"Creating Test Project ...");
         CreateTestProject();
         WriteTestProjectDialog();
-        ReportFailedWrites();
         ReportDone(L"Test Project Created.");
         for (const zqString& note : pendingNotes_)
             ReportNotStarted(note);
@@ -130,11 +123,25 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
 bool CCppGenerationManager::CheckSettings()
 {
     if (!CheckDllTargetSettings(GetClassPrefix(), GetGenerationPath(), cppSettings_->GetPostBuildPath(),
-                                GetStartupDirectory(), project_))
+                                GetStartupDirectory(), project_, [this] { return CheckResourcesOffset(); }))
         return false;
-
-    ReportDone(L"Settings checked.");
+    EndSettingsCheck(project_);
     return true;
+}
+
+bool CCppGenerationManager::CheckResourcesOffset()
+{
+    // The icon ids of TreeIcons.h run from the offset upwards, and a resource
+    // id is a 16-bit number other than 0.
+    CCppResourceGenerator resources;
+    resources.SetProject(project_);
+    const long long count = resources.GetIconIdCount();
+    const long long first = cppSettings_->GetResourcesOffset();
+    if (count == 0 || (first >= 1 && first + count - 1 <= 65535))
+        return true;
+    ReportError(FormatZq(L"Resources offset %d puts the %d icon id(s) outside 1 to 65535.",
+                         cppSettings_->GetResourcesOffset(), static_cast<int>(count)));
+    return false;
 }
 
 void CCppGenerationManager::CreateFolders()
@@ -208,20 +215,16 @@ std::vector<CCppGenerationManager::DialogKind> CCppGenerationManager::SelectDial
 
 void CCppGenerationManager::GenerateDialogs(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain)
 {
-    // Unlike the other walks this one enters classes that inherit a definition:
-    // they are edited by dialogs of their own.
-    classElement = AsClassElement(classElement);
-    if (!classElement)
-        return;
-    for (DialogKind kind : SelectDialogs(classElement->GetRenderingMode(),
-                                         classElement->GetCardinality()->GetCardinality(),
-                                         classElement->GetLockedByInheritance()))
-        RunDialogGenerator(kind, classElement, chain);
-    chain.push_back(classElement);
-    for (const auto& [key, element] : *classElement->GetMemberList()) {
-        if (CXmlClassInfo* nested = AsClassElement(element))
-            GenerateDialogs(nested, chain);
-    }
+    // A class that inherits a definition, and everything nested in it, has no
+    // configuration class of its own for a dialog to edit: the main dialog
+    // shows it with the dialogs of the class it inherits from.
+    WalkGeneratedClasses(classElement, std::move(chain),
+                         [this](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>& parents) {
+                             for (DialogKind kind : SelectDialogs(c->GetRenderingMode(),
+                                                                  c->GetCardinality()->GetCardinality(),
+                                                                  c->GetLockedByInheritance()))
+                                 RunDialogGenerator(kind, c, parents);
+                         });
 }
 
 void CCppGenerationManager::RunDialogGenerator(DialogKind kind, CXmlClassInfo* classElement,
@@ -347,6 +350,7 @@ void CCppGenerationManager::RunBuildScript()
     // A script left over from an earlier run must not be started instead.
     if (!WriteGeneratedFile(path, MakeBuildScriptText(), false)) {
         ReportError(FormatZq(L"Unable to write file %s", path));
+        ReportSkipped(L"Visual C++ was not started: runVc.vbs could not be written.");
         return;
     }
     if (Launch(L"open", path, zqString(), enLaunchShow_Hidden))
@@ -382,8 +386,8 @@ zqString CCppGenerationManager::TestProjectFolder() const
 void CCppGenerationManager::CreateTestProject()
 {
     const zqString templates = GetStartupDirectory() + L"\\templates\\testProject";
-    CopyFolderFiles(templates, TestProjectFolder());
-    CopyFolderFiles(templates + L"\\res", TestProjectFolder() + L"\\res");
+    CopyFolderFiles(templates, TestProjectFolder(), listener_);
+    CopyFolderFiles(templates + L"\\res", TestProjectFolder() + L"\\res", listener_);
     WriteTestProjectScript();
 }
 
@@ -435,7 +439,9 @@ zqString CCppGenerationManager::MakeTestProjectScriptText() const
 void CCppGenerationManager::WriteTestProjectScript()
 {
     const zqString path = TestProjectFolder() + L"\\testProjectVc.vbs";
-    WriteGeneratedFile(path, MakeTestProjectScriptText(), false);
+    // A failed write has been reported; an old script must not run instead.
+    if (!WriteGeneratedFile(path, MakeTestProjectScriptText(), false))
+        return;
     if (!Launch(L"open", path, zqString(), enLaunchShow_Hidden)) {
         pendingNotes_.push_back(
             L"The Windows script host cannot run on this platform: testProjectVc.vbs was written but not started.");

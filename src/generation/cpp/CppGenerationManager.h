@@ -7,8 +7,9 @@
 // reported.
 //
 // A run whose folders or files could not all be made reports one error line
-// per folder and file and returns false, so that no build runs on a broken
-// tree.
+// per folder and file, where it fails, and returns false, so that no build
+// runs on a broken tree. A member the generated code leaves out (no storage
+// type) gets a line of its own, marked skipped, after the settings check.
 #pragma once
 
 #include "generation/GenerationRunBase.h"
@@ -70,6 +71,8 @@ protected:
 
 private:
     bool RunGeneration(const zqString& startupDirectory, CXmlProject* project);
+    // The icon ids numbered from ResourcesOffset must stay resource ids.
+    bool CheckResourcesOffset();
 
     // Sections of the written texts, in each text's order.
     void WriteBuildScriptHead(CCodeEmitter& out) const;

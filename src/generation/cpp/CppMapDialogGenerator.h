@@ -1,15 +1,12 @@
 // The list dialog that edits a map of a class: a header in the include folder and a
 // source in the src folder, both named by MakeMapDialogClassName and registered.
+// The map's key member (CCppMapKey) gives the rows their texts.
 #pragma once
 
-#include "generation/cpp/CppBaseGenerator.h"
+#include "generation/cpp/CppListContainerDialogGenerator.h"
 
-class CCppMapDialogGenerator : public CCppBaseGenerator {
+class CCppMapDialogGenerator : public CCppListContainerDialogGenerator {
 public:
-    CCppMapDialogGenerator() = default;
+    CCppMapDialogGenerator() : CCppListContainerDialogGenerator(true) {}
     ~CCppMapDialogGenerator() override = default;
-
-    // Needs SetProject and SetClass first. Writes nothing yet: the dialog's
-    // text is still to come.
-    virtual void Generate();
 };

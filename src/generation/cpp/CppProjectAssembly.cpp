@@ -79,8 +79,8 @@ constexpr const wchar_t* PostBuildOrder[] = {L"_D", L"_R", L"_DU", L"_RU"};
 void CCppProjectAssembly::CopyTemplateFile(const zqString& templatePath, const zqString& destination,
                                            IGeneratorListener* listener)
 {
-    CopyReportingFailure(TemplatesPath(templatePath),
-                         GetGenerationPath() + (destination.IsEmpty() ? templatePath : destination), listener);
+    CopyReportedFile(TemplatesPath(templatePath),
+                     GetGenerationPath() + (destination.IsEmpty() ? templatePath : destination), listener);
 }
 
 void CCppProjectAssembly::CollectComponentSources(zqString templateFolder, zqString relativeFolder,
@@ -99,15 +99,18 @@ void CCppProjectAssembly::CopyGuiComponents(IGeneratorListener* listener)
 {
     const zqString projectFolder = MakeProjectFolder();
     for (const ComponentFolder& folder : ComponentFolders)
-        CopyFolderFiles(TemplatesPath(folder.templateFolder), projectFolder + folder.destination);
+        CopyFolderFiles(TemplatesPath(folder.templateFolder), projectFolder + folder.destination, listener);
 
     WriteProjectIcons(listener);
     if (!project_)
         return;
+    // An icon of the library has just been written into res; only a file
+    // from elsewhere is copied.
     zqString mainIcon = project_->GetMainDialog()->GetIconFileName();
-    if (!mainIcon.IsEmpty()) {
+    if (!mainIcon.IsEmpty() && !project_->GetProjectIcons()->GetIcon(mainIcon)) {
         PathParts parts(mainIcon);
-        CopyOneFile(mainIcon, projectFolder + L"project\\res\\" + parts.GetFileTitle() + parts.GetExtension());
+        CopyReportedFile(mainIcon, projectFolder + L"project\\res\\" + parts.GetFileTitle() + parts.GetExtension(),
+                         listener);
     }
 }
 
@@ -118,28 +121,28 @@ void CCppProjectAssembly::CopyProjectTemplates(IGeneratorListener* listener)
         CopyTemplateFile(ProjectTemplateFolder + zqString(row.file), projectFolder + row.destination, listener);
 }
 
-void CCppProjectAssembly::CopyStorageFiles()
+void CCppProjectAssembly::CopyStorageFiles(IGeneratorListener* listener)
 {
     const zqString projectFolder = MakeProjectFolder();
     const zqString sharedInclude = GetGenerationPath() + L"\\include";
     const zqString serializableHeader = TemplatesPath(L"\\templates\\projectStorage\\XmlSerializable.h");
-    CopyOneFile(serializableHeader, projectFolder + L"include\\XmlSerializable.h");
-    CopyOneFile(serializableHeader, sharedInclude + L"\\XmlSerializable.h");
-    CopyOneFile(TemplatesPath(L"\\templates\\projectStorage\\XmlSerializable.cpp"),
-                projectFolder + L"src\\XmlSerializable.cpp");
-    CopyOneFile(TemplatesPath(L"\\templates\\guiComponents\\common.cpp\\zqString.h"),
-                sharedInclude + L"\\zqString.h");
+    CopyReportedFile(serializableHeader, projectFolder + L"include\\XmlSerializable.h", listener);
+    CopyReportedFile(serializableHeader, sharedInclude + L"\\XmlSerializable.h", listener);
+    CopyReportedFile(TemplatesPath(L"\\templates\\projectStorage\\XmlSerializable.cpp"),
+                     projectFolder + L"src\\XmlSerializable.cpp", listener);
+    CopyReportedFile(TemplatesPath(L"\\templates\\guiComponents\\common.cpp\\zqString.h"),
+                     sharedInclude + L"\\zqString.h", listener);
 }
 
-void CCppProjectAssembly::CopyHeaders()
+void CCppProjectAssembly::CopyHeaders(IGeneratorListener* listener)
 {
     const zqString projectFolder = MakeProjectFolder();
     const zqString sharedInclude = GetGenerationPath() + L"\\include\\";
     for (const auto& [fileName, path] : GeneratedHeaderFiles)
-        CopyOneFile(projectFolder + L"include\\" + fileName, sharedInclude + fileName);
+        CopyReportedFile(projectFolder + L"include\\" + fileName, sharedInclude + fileName, listener);
     const zqString splitDialog = projectFolder + L"project\\zqSplitDialog.h";
-    CopyOneFile(splitDialog, sharedInclude + L"zqSplitDialog.h");
-    CopyOneFile(splitDialog, projectFolder + L"include\\zqSplitDialog.h");
+    CopyReportedFile(splitDialog, sharedInclude + L"zqSplitDialog.h", listener);
+    CopyReportedFile(splitDialog, projectFolder + L"include\\zqSplitDialog.h", listener);
 }
 
 // ---------------------------------------------------------------------------

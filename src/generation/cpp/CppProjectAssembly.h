@@ -14,9 +14,9 @@
 // Paths are composed as Windows texts (GP = GenerationPath, P = ClassPrefix,
 // F = GP\P, SD = start-up directory) and converted only to touch the disk.
 // Template lookups ignore letter case folder by folder, as Windows does.
-// Only template copies report a failure, one error line each; every other
-// copy or write failure is silent and the run goes on. A null listener
-// receives nothing.
+// Every failed copy reports its "Unable to copy file" line to the listener
+// given, and the run goes on; write failures go to GeneratedFileFailures. A
+// null listener receives nothing.
 #pragma once
 
 #include "generation/GeneratedFileWriter.h"
@@ -38,7 +38,8 @@ public:
 
     // The component template folders into F\components, the project's icons
     // into F\project\res (an icon whose file name is no plain name is skipped
-    // with an error line), the main dialog's icon file into F\project\res.
+    // with an error line), and the main dialog's icon file into F\project\res
+    // when it is not one of the library's.
     void CopyGuiComponents(IGeneratorListener* listener);
     // The DLL project skeleton into F\project, each failure reported.
     void CopyProjectTemplates(IGeneratorListener* listener);
@@ -47,9 +48,9 @@ public:
     // F\project\postbuild_D.bat, _R, _DU, _RU.
     void WritePostBuildScripts();
     // XmlSerializable.h/.cpp and zqString.h of the generated code.
-    void CopyStorageFiles();
+    void CopyStorageFiles(IGeneratorListener* listener = nullptr);
     // Every registered generated header and zqSplitDialog.h into GP\include.
-    void CopyHeaders();
+    void CopyHeaders(IGeneratorListener* listener = nullptr);
     // F\project\AllComponents.cpp: includes every component source.
     void WriteAllComponents();
 

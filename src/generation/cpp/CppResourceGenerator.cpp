@@ -59,6 +59,11 @@ zqString CCppResourceGenerator::MainDialogIconFileName() const
     return project_ ? project_->GetMainDialog()->GetIconFileName() : zqString();
 }
 
+int CCppResourceGenerator::GetIconIdCount() const
+{
+    return static_cast<int>(LibraryIcons().size()) + (MainDialogIconFileName().IsEmpty() ? 0 : 1);
+}
+
 void CCppResourceGenerator::Generate()
 {
     header_.TakeText();

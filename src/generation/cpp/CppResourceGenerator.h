@@ -37,6 +37,10 @@ public:
     // a valid #define, a full second field by none.
     zqString FormatIdLine(const zqString& first, const zqString& second, const zqString& third) const;
 
+    // How many icon ids TreeIcons.h numbers from ResourcesOffset: one per
+    // library icon and one for the main dialog's icon. Needs SetProject.
+    int GetIconIdCount() const;
+
     // The texts of the last Generate, as written.
     const zqString& GetHeaderText() const { return header_.Text(); }
     const zqString& GetTreeIconHeaderText() const { return treeIconHeader_; }

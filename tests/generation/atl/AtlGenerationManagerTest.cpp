@@ -11,11 +11,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace gentest;
@@ -69,9 +71,9 @@ CXmlProjectSettings_Atl* EnableAtl(CXmlProject& project, const TempFolder& temp)
 }
 
 // Root (Count) holding Server (array, flat list, inherited by Backup; with a
-// nested category-list class Option), Client (map keyed by Name, category
-// list) and Backup (grid, takes Server's definition, with a nested class
-// Extra of its own).
+// nested category-list class Option) and Client (map keyed by Name, category
+// list) with Backup nested in it (grid, takes Server's definition, with a
+// nested class Extra of its own).
 class Sample {
 public:
     explicit Sample(const TempFolder& temp)
@@ -88,7 +90,7 @@ public:
         client = Class(root, L"Client", enCardinality_Map, enRenderingMode_CategoryList);
         Member(client, enDataType_String, L"Name");
         client->GetCardinality()->SetMapSortKey(L"Name");
-        backup = Class(root, L"Backup", enCardinality_Array, enRenderingMode_Grid);
+        backup = Class(client, L"Backup", enCardinality_Array, enRenderingMode_Grid);
         backup->SetDefinitionInheritance(true);
         backup->SetInheritClassId(server->GetId());
         Class(backup, L"Extra", enCardinality_Array, enRenderingMode_FlatList);
@@ -188,6 +190,16 @@ std::vector<Report> RunReports(const std::wstring& startup, const std::wstring& 
         r.push_back(Error(L"Unable to copy file " + startup + L"\\templates\\ProjectConfigAtl\\" + file + L" to " + f +
                           L"\\project\\" + file + L" (errCode=0x00000002)"));
     }
+    // The persistence files, then the listener header that the skeleton
+    // would have brought, each copy failing with its own line.
+    const std::wstring storage = startup + L"\\templates\\projectStorageAtl\\XmlSerializable_atl.";
+    const std::wstring gp = f.substr(0, f.rfind(L'\\'));
+    for (const auto& [source, target] : {std::pair{storage + L"h", f + L"\\include\\XmlSerializable.h"},
+                                         std::pair{storage + L"h", gp + L"\\include\\XmlSerializable.h"},
+                                         std::pair{storage + L"cpp", f + L"\\src\\XmlSerializable.cpp"},
+                                         std::pair{f + L"\\project\\IMainTreeCtrlListener.h",
+                                                   gp + L"\\include\\IMainTreeCtrlListener.h"}})
+        r.push_back(Error(L"Unable to copy file " + source + L" to " + target + L" (errCode=0x00000002)"));
     return r;
 }
 
@@ -398,6 +410,42 @@ TEST_F(AtlGenerationManagerTest, FileThatCannotBeWrittenFailsTheRun)
               Error(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could not be written."));
 }
 
+TEST_F(AtlGenerationManagerTest, FailedWriteIsReportedWithinItsStep)
+{
+    // A folder took the place of a header the class walk writes.
+    fs::create_directories(Gen() / "Demo" / "include" / "DemoRoot.h");
+    RecordingManager manager;
+    manager.writeFiles = true;
+    EXPECT_FALSE(Run(manager));
+    const std::vector<Report>& r = listener_.reports;
+    const auto begin = std::find(r.begin(), r.end(), Begin(L"Generating classes ..."));
+    const auto failed = std::find(r.begin(), r.end(), Error(L"Unable to write file " + F() + L"\\include\\DemoRoot.h"));
+    const auto done = std::find(r.begin(), r.end(), Done(L"Class generation complete"));
+    ASSERT_NE(failed, r.end());
+    EXPECT_LT(begin, failed);
+    EXPECT_LT(failed, done);
+    EXPECT_EQ(std::count(r.begin(), r.end(), *failed), 1);
+}
+
+// Members of DataType Date, 0 or out of range have no type in the generated
+// code: each gets a line of its own after the settings check.
+TEST_F(AtlGenerationManagerTest, MembersWithoutStorageTypeGetAWarningAfterTheSettingsCheck)
+{
+    Member(sample_.root, enDataType_Date, L"Created");
+    Member(sample_.server, 0, L"Untyped");
+    EXPECT_TRUE(Run());
+    std::vector<Report> expected = RunReports(startup_.str(), F());
+    std::vector<Report> warnings;
+    for (const wchar_t* line :
+         {L"Member Untyped of class Server has no storage type (DataType 0) and is left out of the generated code.",
+          L"Member Created of class Root has no storage type (DataType 4) and is left out of the generated code."}) {
+        warnings.push_back(Begin(line));
+        warnings.push_back(Skipped(line));
+    }
+    expected.insert(expected.begin() + 2, warnings.begin(), warnings.end());
+    EXPECT_EQ(listener_.reports, expected);
+}
+
 TEST_F(AtlGenerationManagerTest, IconsAreWrittenFromTheLibraryOnly)
 {
     const fs::path icon = SourceRoot() / "templates" / "ProjectConfigDll" / "res" / "icon1.ico";
@@ -569,7 +617,7 @@ TEST(AtlResourceHeader, OneIdForEveryClassAndCollectionInKeyOrder)
     Class(item, L"Eighteen_Chars_Xyz", enCardinality_SingleInstance, enRenderingMode_None);
     Class(item, L"Seventeen_Chars_X", enCardinality_SingleInstance, enRenderingMode_None);
     // Inheriting classes get ids too, though nothing refers to them.
-    CXmlClassInfo* copy = Class(root, L"Copy", enCardinality_Array, enRenderingMode_None);
+    CXmlClassInfo* copy = Class(entry, L"Copy", enCardinality_Array, enRenderingMode_None);
     copy->SetDefinitionInheritance(true);
     copy->SetInheritClassId(item->GetId());
 
@@ -582,12 +630,12 @@ TEST(AtlResourceHeader, OneIdForEveryClassAndCollectionInKeyOrder)
                                        L"#define IDR_ROOT               102",
                                        L"#define IDR_ENTRY              103",
                                        L"#define IDR_ENTRYMAP           104",
-                                       L"#define IDR_ITEM               105",
-                                       L"#define IDR_ITEMARRAY          106",
-                                       L"#define IDR_EIGHTEEN_CHARS_XYZ 107",
-                                       L"#define IDR_SEVENTEEN_CHARS_X  108",
-                                       L"#define IDR_COPY               109",
-                                       L"#define IDR_COPYARRAY          110",
+                                       L"#define IDR_COPY               105",
+                                       L"#define IDR_COPYARRAY          106",
+                                       L"#define IDR_ITEM               107",
+                                       L"#define IDR_ITEMARRAY          108",
+                                       L"#define IDR_EIGHTEEN_CHARS_XYZ 109",
+                                       L"#define IDR_SEVENTEEN_CHARS_X  110",
                                    }));
 }
 
@@ -611,12 +659,16 @@ TEST(AtlGenerationManagerSample, ExampleProjectPassesEveryCheckAndKeepsItsGuids)
     manager.SetListener(&listener);
     manager.SetGuidSource(&guids);
     EXPECT_TRUE(manager.Generate(CString::FromUtf8(SourceRoot().string()), &project));
-    // The only lines allowed to fail: the copies of the ATL project skeleton,
-    // which the templates folder does not hold yet.
+    // The only lines allowed to fail: the copies of the ATL project skeleton
+    // and persistence files, which the templates folder does not hold yet,
+    // and of the listener header the skeleton brings.
     for (const Report& report : listener.reports) {
         if (report.op == "error") {
-            EXPECT_NE(report.text.find(L"\\templates\\ProjectConfigAtl\\"), std::wstring::npos)
-                << CString(report.text).ToUtf8();
+            const std::wstring& text = report.text;
+            EXPECT_TRUE(text.find(L"\\templates\\ProjectConfigAtl\\") != std::wstring::npos ||
+                        text.find(L"\\templates\\projectStorageAtl\\") != std::wstring::npos ||
+                        text.find(L"\\project\\IMainTreeCtrlListener.h to ") != std::wstring::npos)
+                << CString(text).ToUtf8();
         }
     }
     EXPECT_EQ(atl->GetTypeLibraryGuid(), typeLibrary);

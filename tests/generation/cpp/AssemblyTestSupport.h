@@ -21,6 +21,7 @@
 #include <regex>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace assembly_test {
@@ -56,6 +57,22 @@ inline std::wstring WithoutStamp(const std::wstring& text)
 {
     static const std::wregex stamp(LR"(// generated on \d{4}\.\d\d\.\d\d at \d\d:\d\d:\d\d\.\d{3}\r\n)");
     return std::regex_replace(text, stamp, L"// generated on <stamp>\r\n", std::regex_constants::format_first_only);
+}
+
+// Every occurrence of each placeholder replaced by its value.
+inline std::wstring Fill(std::wstring text, const std::vector<std::pair<std::wstring, std::wstring>>& values)
+{
+    for (const auto& [from, to] : values) {
+        for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// The expected file in CR LF form, placeholders filled.
+inline std::wstring Expected(const char* name, const std::vector<std::pair<std::wstring, std::wstring>>& values = {})
+{
+    return Crlf(Fill(ReadExpected(name), values));
 }
 
 class RecordingListener : public IGeneratorListener {

@@ -1,6 +1,8 @@
 #include "generation/cpp/CppClassGenerator.h"
 
 #include "generation/cpp/AssemblyTestSupport.h"
+#include "generation/cpp/CppClassArrayGenerator.h"
+#include "generation/cpp/CppClassMapGenerator.h"
 #include "model/MemberValidation.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlMemberInfo.h"
@@ -9,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -240,6 +245,7 @@ TEST_F(CppClassGeneratorTest, PersistenceByKindAndMode)
          L"    AppendCDATAMemberNode(item_, 3, newElement, xmlDoc);\n"},
         {"double, none", enDataType_Double, 0, Plain, L"", L""},
         {"smart long, child", enDataType_Long, 1, Smart,
+         L"    tmp = _T(\"\");\n"
          L"    ExtractMemberNode(node, _T(\"Item\"), tmp);\n"
          L"    __hexDisplay_Item_ = tmp.IsHexadecimalNumber();\n"
          L"    if (tmp.IsHexadecimalNumber())\n"
@@ -252,6 +258,7 @@ TEST_F(CppClassGeneratorTest, PersistenceByKindAndMode)
          L"        tmp.Format(_T(\"%d\"), item_);\n"
          L"    AppendMemberNode(_T(\"Item\"), tmp, newElement, xmlDoc);\n"},
         {"smart long, attribute", enDataType_Long, 2, Smart,
+         L"    tmp = _T(\"\");\n"
          L"    ExtractAttributeNode(node, _T(\"Item\"), tmp);\n"
          L"    __hexDisplay_Item_ = tmp.IsHexadecimalNumber();\n"
          L"    if (tmp.IsHexadecimalNumber())\n"
@@ -310,7 +317,7 @@ TEST_F(CppClassGeneratorTest, PersistenceByKindAndMode)
         Generate(gen, owner);
         std::wstring source = ToLineFeeds(gen.GetSourceText().str());
         EXPECT_EQ(Between(source, L"    SetDefaults();\n\n", L"\n    return true;"), c.reading) << c.what;
-        EXPECT_EQ(Between(source, L"&newElement);\n\n", L"\n    if (parentElement)"), c.writing) << c.what;
+        EXPECT_EQ(Between(source, L"return false;\n\n", L"\n    if (parentElement)"), c.writing) << c.what;
         root_->RemoveElementById(owner->GetId());
     }
 }
@@ -330,7 +337,8 @@ TEST_F(CppClassGeneratorTest, CopyAndDefaultLines)
         {"double", enDataType_Double, Plain, L"    item_ = other.item_;\n", L"    item_ = 0;\n"},
         {"string", enDataType_String, Plain, L"    item_ = other.item_;\n", L"    item_ = _T(\"\");\n"},
         {"bool", enDataType_Boolean, Plain, L"    item_ = other.item_;\n", L"    item_ = false;\n"},
-        {"date", enDataType_Date, Plain, L"    item_ = other.item_;\n", L""},
+        // Without a storage type the member is left out.
+        {"date", enDataType_Date, Plain, L"", L""},
         {"smart long", enDataType_Long, Smart, L"    __hexDisplay_Item_ = other.__hexDisplay_Item_;\n    item_ = other.item_;\n",
          L"    __hexDisplay_Item_ = false;\n    item_ = 0;\n"},
         {"enumerated smart long", enDataType_Long, Enumerated, L"    item_ = other.item_;\n",
@@ -347,10 +355,136 @@ TEST_F(CppClassGeneratorTest, CopyAndDefaultLines)
         CCppClassGenerator gen;
         Generate(gen, owner);
         std::wstring source = ToLineFeeds(gen.GetSourceText().str());
-        EXPECT_EQ(Between(source, L"CfgOther& other)\n{\n    Clear();\n", L"}\n"), c.copy) << c.what;
+        EXPECT_EQ(Between(source, L"CfgOther& other)\n{\n    if (&other == this)\n        return;\n    Clear();\n", L"}\n"),
+                  c.copy)
+            << c.what;
         EXPECT_EQ(Between(source, L"SetDefaults()\n{\n    Clear();\n", L"}\n"), c.defaults) << c.what;
         root_->RemoveElementById(owner->GetId());
     }
 }
 
 } // namespace
+
+namespace {
+
+// A parameter named after a model name that is a keyword, or that clashes
+// with a fixed name of its function, is spelled distinctly; any other name
+// keeps its spelling.
+struct NameCase {
+    const char* what;
+    // Builds the class to generate under the owner and returns it.
+    std::function<CXmlClassInfo*(CppClassGeneratorTest&, CXmlClassInfo*)> build;
+    // Generator to run: "class", "array" or "map".
+    const char* generator;
+    std::vector<std::wstring> headerLines;
+    std::vector<std::wstring> sourceLines;
+};
+
+} // namespace
+
+TEST_F(CppClassGeneratorTest, KeywordsAndClashingNamesGiveDistinctParameters)
+{
+    auto withMember = [](int type, const wchar_t* name, bool enumerated = false) {
+        return [=](CppClassGeneratorTest&, CXmlClassInfo* owner) {
+            CXmlMemberInfo* m = AttachMember(owner, type, name, enPersistanceMode_ChildNode);
+            if (enumerated)
+                MakeStaticEnum(m, {{L"A", 1, L"1"}});
+            return owner;
+        };
+    };
+    auto named = [](const wchar_t* name, int cardinality) {
+        return [=](CppClassGeneratorTest& t, CXmlClassInfo*) {
+            CXmlClassInfo* c = t.AddClass(t.root_, name, cardinality);
+            if (cardinality == enCardinality_Map) {
+                AttachMember(c, enDataType_String, L"Host", enPersistanceMode_ChildNode);
+                c->GetCardinality()->SetMapSortKey(L"Host");
+            }
+            return c;
+        };
+    };
+    const NameCase cases[] = {
+        {"plain member", withMember(enDataType_Long, L"Port"), "class", {L"    void SetPort(long Port);"},
+         {L"void CfgOwner::SetPort(long port)", L"    port_ = port;"}},
+        {"keyword member", withMember(enDataType_Long, L"default"), "class",
+         {L"    void Setdefault(long defaultValue);"},
+         {L"void CfgOwner::Setdefault(long defaultValue)", L"    default_ = defaultValue;"}},
+        {"member lowered into a keyword", withMember(enDataType_String, L"New"), "class",
+         {L"    void SetNew(const zqString& New);"},
+         {L"void CfgOwner::SetNew(const zqString& newValue)", L"    new_ = newValue;"}},
+        {"enumerated keyword member", withMember(enDataType_Long, L"Delete", true), "class",
+         {L"    void SetDelete(enDelete Delete);"},
+         {L"void CfgOwner::SetDelete(CfgOwner::enDelete deleteValue)", L"    delete_ = deleteValue;"}},
+        {"nested class lowered into a keyword",
+         [](CppClassGeneratorTest& t, CXmlClassInfo* owner) {
+             t.AddClass(owner, L"Default");
+             return owner;
+         },
+         "class", {L"    void SetDefault(CfgDefault& Default);"},
+         {L"void CfgOwner::SetDefault(CfgDefault& defaultValue)", L"    default_ = defaultValue;"}},
+        {"class lowered into a keyword", named(L"Class", enCardinality_SingleInstance), "class", {},
+         {L"CfgClass::CfgClass(const CfgClass& classValue)", L"void CfgClass::Copy(const CfgClass& classValue)",
+          L"    if (&classValue == this)"}},
+        {"array item named like the index", named(L"Index", enCardinality_Array), "array",
+         {L"    void Insert(int index, const CfgIndex& indexValue);"},
+         {L"void CfgIndexArray::Insert(int index, const CfgIndex& indexValue)",
+          L"    indexArray_.insert(indexArray_.begin() + index, indexValue);"}},
+        {"array item that is a keyword", named(L"Union", enCardinality_Array), "array",
+         {L"    void Insert(int index, const CfgUnion& unionValue);"}, {}},
+        {"plain array item", named(L"Point", enCardinality_Array), "array",
+         {L"    void Insert(int index, const CfgPoint& point);"}, {}},
+        {"map item named like the key", named(L"Key", enCardinality_Map), "map",
+         {L"    bool GetPair(zqString& key, CfgKey** keyValue);", L"    void Insert(const CfgKey& keyValue);"},
+         {L"    keyMap_[keyValue.GetHost()] = keyValue;"}},
+        {"map item named like the iterator", named(L"It", enCardinality_Map), "map",
+         {L"    bool Find(const zqString& key, CfgIt** itValue);"}, {L"        *itValue = &(it->second);"}},
+        {"plain map item", named(L"Server", enCardinality_Map), "map",
+         {L"    bool Find(const zqString& key, CfgServer** server);"}, {}},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CXmlClassInfo* owner = AddClass(root_, L"Owner");
+        CXmlClassInfo* target = c.build(*this, owner);
+        std::unique_ptr<CCppHeaderSourceGenerator> gen;
+        if (std::string(c.generator) == "class")
+            gen = std::make_unique<CCppClassGenerator>();
+        else if (std::string(c.generator) == "array")
+            gen = std::make_unique<CCppClassArrayGenerator>();
+        else
+            gen = std::make_unique<CCppClassMapGenerator>();
+        gen->SetClass(target, {});
+        gen->SetProject(&project_);
+        gen->Generate();
+        const std::wstring header = L"\n" + ToLineFeeds(gen->GetHeaderText().str());
+        const std::wstring source = L"\n" + ToLineFeeds(gen->GetSourceText().str());
+        for (const std::wstring& line : c.headerLines)
+            EXPECT_NE(header.find(L"\n" + line + L"\n"), std::wstring::npos) << CString(line).ToUtf8();
+        for (const std::wstring& line : c.sourceLines)
+            EXPECT_NE(source.find(L"\n" + line + L"\n"), std::wstring::npos) << CString(line).ToUtf8();
+        root_->RemoveElementById(owner->GetId());
+        if (target != owner)
+            root_->RemoveElementById(target->GetId());
+    }
+}
+
+// Smart longs share the reader's tmp: each read starts from an empty text, so
+// a node missing from the document reads as missing, not as the value the
+// member before it read.
+TEST_F(CppClassGeneratorTest, EverySmartLongReadStartsFromAnEmptyText)
+{
+    CXmlClassInfo* owner = AddClass(root_, L"Owner");
+    for (const auto& [name, mode] : {std::pair{L"First", enPersistanceMode_ChildNode},
+                                     std::pair{L"Second", enPersistanceMode_Attribute},
+                                     std::pair{L"Third", enPersistanceMode_ChildNode}})
+        AttachMember(owner, enDataType_Long, name, mode)->GetMemberGui_Long()->SetDisplayMode(enLongDisplayMode_Smart);
+    CCppClassGenerator gen;
+    Generate(gen, owner);
+    const std::wstring source = ToLineFeeds(gen.GetSourceText().str());
+    int reads = 0;
+    for (size_t at = source.find(L", tmp);\n"); at != std::wstring::npos; at = source.find(L", tmp);\n", at + 1)) {
+        ++reads;
+        const size_t lineStart = source.rfind(L'\n', at);
+        const size_t previousStart = source.rfind(L'\n', lineStart - 1);
+        EXPECT_EQ(source.substr(previousStart + 1, lineStart - previousStart - 1), L"    tmp = _T(\"\");");
+    }
+    EXPECT_EQ(reads, 3);
+}

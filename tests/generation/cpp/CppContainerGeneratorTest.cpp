@@ -17,22 +17,6 @@ namespace {
 
 using namespace assembly_test;
 
-// Every occurrence of each placeholder replaced by its value.
-std::wstring Fill(std::wstring text, const std::vector<std::pair<std::wstring, std::wstring>>& values)
-{
-    for (const auto& [from, to] : values) {
-        for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
-// The expected file in CR LF form, placeholders filled.
-std::wstring Expected(const char* name, const std::vector<std::pair<std::wstring, std::wstring>>& values = {})
-{
-    return Crlf(Fill(ReadExpected(name), values));
-}
-
 // The writer bodies where the items go straight into the owner's element.
 const wchar_t* const ArrayWriterWithContainer = LR"(    HRESULT hr;
     IXMLDOMElement* newElement;
@@ -49,6 +33,7 @@ const wchar_t* const ArrayWriterWithContainer = LR"(    HRESULT hr;
         hr = parentElement->appendChild(newElement, NULL);
     else
         hr = xmlDoc->appendChild(newElement, NULL);
+    newElement->Release();
 )";
 const wchar_t* const ArrayWriterWithoutContainer = LR"(    HRESULT hr;
 
@@ -70,6 +55,7 @@ const wchar_t* const MapWriterWithContainer = LR"(    map<%KeyType%, DemoServer>
         hr = parentElement->appendChild(newElement, NULL);
     else
         hr = xmlDoc->appendChild(newElement, NULL);
+    newElement->Release();
 )";
 const wchar_t* const MapWriterWithoutContainer = LR"(    map<%KeyType%, DemoServer>::iterator it;
 
@@ -87,6 +73,7 @@ const wchar_t* const KeylessMapWriterWithContainer = LR"(    IXMLDOMElement* new
         hr = parentElement->appendChild(newElement, NULL);
     else
         hr = xmlDoc->appendChild(newElement, NULL);
+    newElement->Release();
 )";
 const wchar_t* const KeylessMapWriterWithoutContainer = LR"()";
 

@@ -2,21 +2,27 @@
 
 #include "generation/GenerationRunTestSupport.h"
 #include "model/ElementId.h"
+#include "model/MainDialog.h"
+#include "model/MemberValidation.h"
+#include "model/ProjectIcons.h"
 #include "model/ProjectSettings.h"
 #include "model/XmlProject.h"
 #include "platform/Path.h"
+#include "platform/XmlDom.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <functional>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace gentest;
@@ -28,8 +34,8 @@ const std::wstring kNotStartedTestScript =
     L"The Windows script host cannot run on this platform: testProjectVc.vbs was written but not started.";
 
 // Root (Count) holding Server (array, flat list, inherited by Backup; with a
-// nested category-list class Option), Client (map keyed by Name, category
-// list) and Backup (grid, takes Server's definition).
+// nested category-list class Option) and Client (map keyed by Name, category
+// list, holding Backup: grid, takes Server's definition).
 class Sample {
 public:
     explicit Sample(const TempFolder& temp)
@@ -50,7 +56,7 @@ public:
         client = Class(root, L"Client", enCardinality_Map, enRenderingMode_CategoryList);
         Member(client, enDataType_String, L"Name");
         client->GetCardinality()->SetMapSortKey(L"Name");
-        backup = Class(root, L"Backup", enCardinality_Array, enRenderingMode_Grid);
+        backup = Class(client, L"Backup", enCardinality_Array, enRenderingMode_Grid);
         backup->SetDefinitionInheritance(true);
         backup->SetInheritClassId(server->GetId());
     }
@@ -132,6 +138,24 @@ struct SettingsCase {
     std::function<std::vector<Report>(Sample&, zqString& startup)> change;
 };
 
+// The run stops after the lines the case expects and writes nothing.
+void ExpectRefused(const SettingsCase& c, const zqString& startupDirectory)
+{
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    Sample sample(temp);
+    zqString startup = startupDirectory;
+    std::vector<Report> expected{Begin(L"Checking settings ...")};
+    for (const Report& r : c.change(sample, startup))
+        expected.push_back(r);
+    RecordingListener listener;
+    CCppGenerationManager manager;
+    manager.SetListener(&listener);
+    EXPECT_FALSE(manager.Generate(startup, &sample.project));
+    EXPECT_EQ(listener.reports, expected);
+    EXPECT_TRUE(FileTree(temp.Path()).empty());
+}
+
 TEST_F(CppGenerationManagerTest, RefusedSettingsReportTheirLineAndWriteNothing)
 {
     const SettingsCase cases[] = {
@@ -196,7 +220,9 @@ TEST_F(CppGenerationManagerTest, RefusedSettingsReportTheirLineAndWriteNothing)
          [](Sample& s, zqString&) {
              s.server->SetDefinitionInheritance(true);
              s.server->SetInheritClassId(s.client->GetId());
-             return std::vector{Error(L"Class Backup inherits its definition from Server, which is not generated: it "
+             return std::vector{Error(L"Class Root: nested classes Server and Client both use the definition of "
+                                      L"Client, which the class would declare twice."),
+                                Error(L"Class Backup inherits its definition from Server, which is not generated: it "
                                       L"or a class around it inherits a definition itself.")};
          }},
         {"inherited definition nested in an inheriting class",
@@ -204,7 +230,9 @@ TEST_F(CppGenerationManagerTest, RefusedSettingsReportTheirLineAndWriteNothing)
              s.server->SetDefinitionInheritance(true);
              s.server->SetInheritClassId(s.client->GetId());
              s.backup->SetInheritClassId(s.option->GetId());
-             return std::vector{Error(L"Class Backup inherits its definition from Option, which is not generated: it "
+             return std::vector{Error(L"Class Root: nested classes Server and Client both use the definition of "
+                                      L"Client, which the class would declare twice."),
+                                Error(L"Class Backup inherits its definition from Option, which is not generated: it "
                                       L"or a class around it inherits a definition itself.")};
          }},
         {"map key naming no member",
@@ -226,21 +254,164 @@ TEST_F(CppGenerationManagerTest, RefusedSettingsReportTheirLineAndWriteNothing)
                                 Error(L"Name \"\" of element " + s.option->GetId().str() + L" is not a C identifier.")};
          }},
     };
-    for (const SettingsCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder temp;
-        Sample sample(temp);
-        zqString startup = startup_;
-        std::vector<Report> expected{Begin(L"Checking settings ...")};
-        for (const Report& r : c.change(sample, startup))
-            expected.push_back(r);
-        RecordingListener listener;
-        CCppGenerationManager manager;
-        manager.SetListener(&listener);
-        EXPECT_FALSE(manager.Generate(startup, &sample.project));
-        EXPECT_EQ(listener.reports, expected);
-        EXPECT_TRUE(FileTree(temp.Path()).empty());
-    }
+    for (const SettingsCase& c : cases)
+        ExpectRefused(c, startup_);
+}
+
+// Models whose generated code would not compile or would lose data.
+TEST_F(CppGenerationManagerTest, RefusedClassTreesReportTheirLineAndWriteNothing)
+{
+    auto id = [](CXmlBaseElement* e) { return e->GetId().str(); };
+    auto member = [](CXmlClassInfo* owner, int type, const wchar_t* name) {
+        return static_cast<CXmlMemberInfo*>(Sample::Member(owner, type, name));
+    };
+    auto inheriting = [](CXmlClassInfo* owner, const wchar_t* name, CXmlClassInfo* definition) {
+        CXmlClassInfo* c = Sample::Class(owner, name, enCardinality_SingleInstance, enRenderingMode_None);
+        c->SetDefinitionInheritance(true);
+        c->SetInheritClassId(definition->GetId());
+        return c;
+    };
+    auto enumerate = [](CXmlMemberInfo* m, std::initializer_list<std::tuple<const wchar_t*, long, const wchar_t*>> items) {
+        m->GetMemberValidation()->SetValidationMode(enValidationMode_StaticEnum);
+        for (const auto& [name, enumValue, value] : items)
+            m->GetMemberValidation()->GetStaticEnum()->SetItem(name, enumValue, value, L"");
+    };
+    auto nameKey = [](Sample& s) { return static_cast<CXmlMemberInfo*>(s.client->FindElementByName(L"Name", 0, false)); };
+    const SettingsCase cases[] = {
+        {"two classes of one name",
+         [&](Sample& s, zqString&) {
+             s.option->SetName(L"Server");
+             return std::vector{Error(L"Classes Server and Server (elements " + id(s.server) + L" and " + id(s.option) +
+                                      L") both give the generated name Server: the files of one would overwrite the "
+                                      L"other's.")};
+         }},
+        {"names apart only by letter case",
+         [&](Sample& s, zqString&) {
+             s.option->SetName(L"SERVER");
+             return std::vector{Error(L"Classes Server and SERVER (elements " + id(s.server) + L" and " + id(s.option) +
+                                      L") both give the generated name SERVER: the files of one would overwrite the "
+                                      L"other's.")};
+         }},
+        {"a class named like a container",
+         [&](Sample& s, zqString&) {
+             CXmlClassInfo* c = Sample::Class(s.option, L"ServerArray", enCardinality_SingleInstance,
+                                              enRenderingMode_None);
+             return std::vector{Error(L"Classes Server and ServerArray (elements " + id(s.server) + L" and " + id(c) +
+                                      L") both give the generated name ServerArray: the files of one would overwrite "
+                                      L"the other's.")};
+         }},
+        {"Boolean map key",
+         [&](Sample& s, zqString&) {
+             member(s.client, enDataType_Boolean, L"Flag");
+             s.client->GetCardinality()->SetMapSortKey(L"Flag");
+             return std::vector{Error(L"Map class Client: key member Flag is Boolean, which cannot key a map.")};
+         }},
+        {"enumerated map key",
+         [&](Sample& s, zqString&) {
+             enumerate(nameKey(s), {{L"A", 1, L"a"}});
+             return std::vector{Error(L"Map class Client: key member Name is validated by a static enumeration, "
+                                      L"which cannot key a map.")};
+         }},
+        {"map key not stored",
+         [&](Sample& s, zqString&) {
+             nameKey(s)->SetPersistanceMode(enPersistanceMode_None);
+             return std::vector{Error(L"Map class Client: key member Name is not stored (persistence mode 0): the "
+                                      L"items would read back without their keys.")};
+         }},
+        {"Date map key",
+         [&](Sample& s, zqString&) {
+             member(s.client, enDataType_Date, L"When");
+             s.client->GetCardinality()->SetMapSortKey(L"When");
+             return std::vector{Error(L"Map class Client: key member When has no storage type (DataType 4).")};
+         }},
+        {"two text nodes",
+         [&](Sample& s, zqString&) {
+             static_cast<CXmlMemberInfo*>(s.host)->SetPersistanceMode(enPersistanceMode_TextNode);
+             member(s.server, enDataType_Long, L"Weight")->SetPersistanceMode(enPersistanceMode_TextNode);
+             return std::vector{Error(L"Class Server: members Host and Weight are both stored as the text node; the "
+                                      L"second would read the first one's value.")};
+         }},
+        {"two CDATA sections",
+         [&](Sample& s, zqString&) {
+             static_cast<CXmlMemberInfo*>(s.host)->SetPersistanceMode(enPersistanceMode_CData);
+             member(s.server, enDataType_Double, L"Weight")->SetPersistanceMode(enPersistanceMode_CData);
+             return std::vector{Error(L"Class Server: members Host and Weight are both stored as the CDATA section; "
+                                      L"the second would read the first one's value.")};
+         }},
+        {"two nested classes of one definition",
+         [&](Sample& s, zqString&) {
+             inheriting(s.root, L"Spare", s.server);
+             return std::vector{Error(L"Class Root: nested classes Server and Spare both use the definition of "
+                                      L"Server, which the class would declare twice.")};
+         }},
+        {"definition of an enclosing class",
+         [&](Sample& s, zqString&) {
+             inheriting(s.option, L"Loop", s.server);
+             return std::vector{Error(L"Class Loop inherits its definition from Server, which holds it: the "
+                                      L"generated classes would contain themselves.")};
+         }},
+        {"definitions holding each other",
+         [&](Sample& s, zqString&) {
+             // Server > Option > Loop (Client's definition), Client > Backup (Server's definition).
+             inheriting(s.option, L"Loop", s.client);
+             return std::vector{Error(L"Class Loop inherits its definition from Client, which holds it: the "
+                                      L"generated classes would contain themselves."),
+                                Error(L"Class Backup inherits its definition from Server, which holds it: the "
+                                      L"generated classes would contain themselves.")};
+         }},
+        {"names apart only by the first letter's case",
+         [&](Sample& s, zqString&) {
+             member(s.server, enDataType_Long, L"host");
+             return std::vector{Error(L"Class Server: Host and host would both be stored in the variable host_.")};
+         }},
+        {"member named like a nested container",
+         [&](Sample& s, zqString&) {
+             member(s.root, enDataType_String, L"ServerArray");
+             return std::vector{
+                 Error(L"Class Root: Server and ServerArray would both be stored in the variable serverArray_.")};
+         }},
+        {"enumeration items",
+         [&](Sample& s, zqString&) {
+             enumerate(member(s.server, enDataType_Long, L"Mode"),
+                       {{L"a-b", 1, L"1"}, {L"Very Slow", 2, L"2"}, {L"VerySlow", 3, L"0x3"}, {L"Same", 1, L"-4"}});
+             return std::vector{
+                 Error(L"Member Mode of class Server: enumeration item \"a-b\" gives no valid enumerator name."),
+                 Error(L"Member Mode of class Server: enumeration items \"Very Slow\" and \"VerySlow\" give the "
+                       L"same enumerator name."),
+                 Error(L"Member Mode of class Server: enumeration items \"a-b\" and \"Same\" have the same enum "
+                       L"value 1."),
+             };
+         }},
+        {"enumerated values that are not numbers",
+         [&](Sample& s, zqString&) {
+             enumerate(member(s.server, enDataType_Long, L"Level"),
+                       {{L"Low", 0, L"low"}, {L"Half", 1, L"0.5"}, {L"Octal", 2, L"08"}, {L"Wide", 3, L"2147483648"},
+                        {L"Least", 4, L"-2147483648"}, {L"Mask", 5, L"0xFFFFFFFF"}, {L"Wider", 6, L"0x1FFFFFFFF"}});
+             enumerate(member(s.server, enDataType_Double, L"Ratio"),
+                       {{L"A", 0, L"1.5"}, {L"B", 1, L"-2e3"}, {L"C", 2, L".5"}, {L"D", 3, L"x"}, {L"E", 4, L"08.5"},
+                        {L"F", 5, L"09"}, {L"G", 6, L"7"}});
+             enumerate(member(s.server, enDataType_Boolean, L"Safe"), {{L"On", 0, L"true"}, {L"Off", 1, L"no"}});
+             // In the order of the member map's keys (Ids): Member_10 first.
+             return std::vector{
+                 Error(L"Member Safe of class Server: value \"no\" of enumeration item \"Off\" is not true, false "
+                       L"or a 32-bit whole number."),
+                 Error(L"Member Level of class Server: value \"low\" of enumeration item \"Low\" is not a 32-bit "
+                       L"whole number."),
+                 Error(L"Member Level of class Server: value \"0.5\" of enumeration item \"Half\" is not a 32-bit "
+                       L"whole number."),
+                 Error(L"Member Level of class Server: value \"08\" of enumeration item \"Octal\" is not a 32-bit "
+                       L"whole number."),
+                 Error(L"Member Level of class Server: value \"2147483648\" of enumeration item \"Wide\" is not a "
+                       L"32-bit whole number."),
+                 Error(L"Member Level of class Server: value \"0x1FFFFFFFF\" of enumeration item \"Wider\" is not a "
+                       L"32-bit whole number."),
+                 Error(L"Member Ratio of class Server: value \"x\" of enumeration item \"D\" is not a number."),
+                 Error(L"Member Ratio of class Server: value \"09\" of enumeration item \"F\" is not a number."),
+             };
+         }},
+    };
+    for (const SettingsCase& c : cases)
+        ExpectRefused(c, startup_);
 }
 
 TEST_F(CppGenerationManagerTest, DisabledTargetReportsOneLineAndKeepsTheRegistries)
@@ -261,12 +432,15 @@ TEST_F(CppGenerationManagerTest, DisabledTargetReportsOneLineAndKeepsTheRegistri
 // ---------------------------------------------------------------------------
 // Full runs
 
-std::set<std::string> ExpectedTree(bool testProject)
+std::set<std::string> ExpectedTree(bool testProject, bool gui)
 {
     const fs::path templates = SourceRoot() / "templates";
     std::set<std::string> files;
-    for (const char* name : {"DemoRoot", "DemoServer", "DemoOption", "DemoClient", "DemoServerArray", "DemoClientMap",
-                             "DemoTreeNodeInfo"}) {
+    std::vector<const char*> generated = {"DemoRoot",        "DemoServer",    "DemoOption",      "DemoClient",
+                                          "DemoServerArray", "DemoClientMap", "DemoTreeNodeInfo"};
+    if (gui)
+        generated.insert(generated.end(), {"DemoServerArrayDlg", "DemoClientMapDlg"});
+    for (const char* name : generated) {
         files.insert(std::string("Demo/include/") + name + ".h");
         files.insert(std::string("include/") + name + ".h");
         files.insert(std::string("Demo/src/") + name + ".cpp");
@@ -311,16 +485,109 @@ TEST_F(CppGenerationManagerTest, FullRunReportsEveryStepAndWritesTheTree)
     sample_.cpp->SetGenerateTestProject(true);
     EXPECT_TRUE(Run());
     EXPECT_EQ(listener_.reports, FullRunReports(true, false));
-    EXPECT_EQ(FileTree(Gen()), ExpectedTree(true));
+    EXPECT_EQ(FileTree(Gen()), ExpectedTree(true, true));
     for (const char* folder : {"lib", "Demo/lib", "Demo/testProject/res"})
         EXPECT_TRUE(fs::is_directory(Gen() / folder)) << folder;
+}
+
+// Members of DataType Date, 0 or out of range have no type in the generated
+// code: each is left out with a line of its own after the settings check.
+TEST_F(CppGenerationManagerTest, MembersWithoutStorageTypeAreLeftOutWithAWarning)
+{
+    Sample::Member(sample_.root, enDataType_Date, L"Created");
+    Sample::Member(sample_.server, 0, L"Untyped");
+    Sample::Member(sample_.server, 9, L"Future");
+    EXPECT_TRUE(Run());
+    std::vector<Report> expected = FullRunReports(false, false);
+    std::vector<Report> warnings;
+    // In the walk's order: every member map is keyed by the Id texts, and
+    // Server's Id sorts before Created's.
+    for (const wchar_t* line :
+         {L"Member Future of class Server has no storage type (DataType 9) and is left out of the generated code.",
+          L"Member Untyped of class Server has no storage type (DataType 0) and is left out of the generated code.",
+          L"Member Created of class Root has no storage type (DataType 4) and is left out of the generated code."}) {
+        warnings.push_back(Begin(line));
+        warnings.push_back(Skipped(line));
+    }
+    expected.insert(expected.begin() + kSettingsPassed.size(), warnings.begin(), warnings.end());
+    EXPECT_EQ(listener_.reports, expected);
+    const std::wstring root = ReadText(Gen() / "Demo" / "include" / "DemoRoot.h");
+    const std::wstring server = ReadText(Gen() / "Demo" / "src" / "DemoServer.cpp");
+    EXPECT_EQ(root.find(L"Created"), std::wstring::npos);
+    EXPECT_EQ(root.find(L"void Get"), std::wstring::npos);
+    EXPECT_EQ(server.find(L"Untyped"), std::wstring::npos);
+    EXPECT_EQ(server.find(L"Future"), std::wstring::npos);
+}
+
+// The icon ids of TreeIcons.h count up from ResourcesOffset and must stay
+// resource ids (1 to 65535).
+TEST_F(CppGenerationManagerTest, ResourcesOffsetKeepsEveryIconIdInRange)
+{
+    XmlDocument doc;
+    ASSERT_TRUE(doc.LoadFromMemory("<ProjectIcons><Icon><FileName>a.ico</FileName><![CDATA[0001]]></Icon>"
+                                   "<Icon><FileName>b.ico</FileName><![CDATA[0001]]></Icon></ProjectIcons>",
+                                   L"icons.xml"));
+    sample_.project.GetProjectIcons()->BuildFromXml(doc.DocumentElement());
+    sample_.project.GetMainDialog()->SetIconFileName(L"a.ico");
+    // Three ids: two icons and the main dialog's.
+    const struct {
+        int offset;
+        bool accepted;
+    } cases[] = {{1, true},      {65533, true},  {0, false},      {-5, false},
+                 {65534, false}, {65536, false}, {INT_MAX, false}, {INT_MIN, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        sample_.cpp->SetResourcesOffset(c.offset);
+        listener_.reports.clear();
+        EXPECT_EQ(Run(), c.accepted);
+        const Report refused = Error(FormatZq(L"Resources offset %d puts the 3 icon id(s) outside 1 to 65535.",
+                                              c.offset).str());
+        EXPECT_EQ(std::count(listener_.reports.begin(), listener_.reports.end(), refused), c.accepted ? 0 : 1);
+        if (c.accepted) {
+            const std::wstring ids = ReadText(Gen() / "Demo" / "project" / "TreeIcons.h");
+            EXPECT_NE(ids.find(FormatZq(L"#define MAIN_DIALOG_ICON    %d\r\n", c.offset + 2).str()), std::wstring::npos);
+        }
+    }
+    // Without icons there is no id to number.
+    sample_.project.GetMainDialog()->SetIconFileName(L"");
+    sample_.project.GetProjectIcons()->Clear();
+    sample_.cpp->SetResourcesOffset(INT_MAX);
+    EXPECT_TRUE(Run());
+}
+
+// A script that could not be written is not started: no older copy runs.
+TEST_F(CppGenerationManagerTest, ScriptsThatCannotBeWrittenAreNotStarted)
+{
+    sample_.cpp->SetGenerateTestProject(true);
+    const fs::path testScript = Gen() / "Demo" / "testProject" / "testProjectVc.vbs";
+    fs::create_directories(testScript);
+    CCppGenerationManager manager;
+    RecordingLauncher launcher;
+    manager.SetProcessLauncher(&launcher);
+    EXPECT_FALSE(Run(manager));
+    std::vector<Report> expected = FullRunReports(true, true);
+    const auto testDone = std::find(expected.begin(), expected.end(), Done(L"Test Project Created."));
+    expected.insert(testDone, Error(L"Unable to write file " + GenText() + L"\\Demo\\testProject\\testProjectVc.vbs"));
+    expected.push_back(Error(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could not be written."));
+    EXPECT_EQ(listener_.reports, expected);
+    EXPECT_TRUE(launcher.launches.empty());
+
+    const fs::path buildScript = Gen() / "Demo" / "project" / "runVc.vbs";
+    fs::create_directories(buildScript);
+    listener_.reports.clear();
+    manager.RunBuildScript();
+    EXPECT_EQ(listener_.reports,
+              (std::vector{Begin(L"Running Visual C++"),
+                           Error(L"Unable to write file " + GenText() + L"\\Demo\\project\\runVc.vbs"),
+                           Skipped(L"Visual C++ was not started: runVc.vbs could not be written.")}));
+    EXPECT_TRUE(launcher.launches.empty());
 }
 
 TEST_F(CppGenerationManagerTest, RunWithoutGuiOrTestProjectWritesNoDialogRecordOrTestProject)
 {
     EXPECT_TRUE(Run());
     EXPECT_EQ(listener_.reports, FullRunReports(false, false));
-    std::set<std::string> expected = ExpectedTree(false);
+    std::set<std::string> expected = ExpectedTree(false, false);
     for (const char* name : {"Demo/include/DemoTreeNodeInfo.h", "include/DemoTreeNodeInfo.h",
                              "Demo/src/DemoTreeNodeInfo.cpp"})
         expected.erase(name);
@@ -383,6 +650,24 @@ TEST_F(CppGenerationManagerTest, GenerationPathThatCannotBeCreatedIsReportedAndF
         expected.push_back(Error(L"Unable to write file " + f + file));
     expected.push_back(Done(L"Classes generation complete."));
     expected.push_back(Begin(L"Copying files ..."));
+    // Every failed copy and write has its line, in the order of the run.
+    auto copyFailed = [](const std::wstring& source, const std::wstring& target) {
+        return Error(L"Unable to copy file " + source + L" to " + target + L" (errCode=0x00000002)");
+    };
+    const std::wstring components = startup_.str() + L"\\templates\\GuiComponents\\";
+    for (const auto& [folder, destination] : std::vector<std::pair<std::wstring, std::wstring>>{
+             {L"zqOptionList", L"zqOptionList"},
+             {L"zqTable", L"zqTable"},
+             {L"common", L"common"},
+             {L"common.cpp", L"common"}}) {
+        std::vector<zqString> names;
+        CCppProjectAssembly::ListFiles(zqString((components + folder).c_str()), L"*.*", names);
+        ASSERT_FALSE(names.empty()) << CString(folder).ToUtf8();
+        for (const zqString& name : names)
+            expected.push_back(copyFailed(components + folder + L"\\" + name.str(),
+                                          f + L"\\components\\" + destination + L"\\" + name.str()));
+    }
+    expected.push_back(Error(L"Unable to write file " + f + L"\\project\\all.cpp"));
     const std::wstring templates = startup_.str() + L"\\templates\\ProjectConfigDll\\";
     for (const wchar_t* file : {L"ProjectConfigDll.cpp", L"ProjectConfigDll.dsp", L"ProjectConfigDll.dsw",
                                 L"ProjectConfigDll.rc", L"zqSplitDialog.h", L"zqSplitDialog.cpp", L"Resource.h",
@@ -391,9 +676,19 @@ TEST_F(CppGenerationManagerTest, GenerationPathThatCannotBeCreatedIsReportedAndF
                                 L"res\\combobox_normal.bmp", L"res\\combobox_over.bmp"})
         expected.push_back(Error(L"Unable to copy file " + templates + file + L" to " + f + L"\\project\\" + file +
                                  L" (errCode=0x00000002)"));
-    for (const wchar_t* file : {L"all.cpp", L"Demo_D.def", L"Demo_DU.def", L"Demo_R.def", L"Demo_RU.def",
-                                L"postbuild_D.bat", L"postbuild_R.bat", L"postbuild_DU.bat", L"postbuild_RU.bat"})
+    for (const wchar_t* file : {L"Demo_D.def", L"Demo_DU.def", L"Demo_R.def", L"Demo_RU.def", L"postbuild_D.bat",
+                                L"postbuild_R.bat", L"postbuild_DU.bat", L"postbuild_RU.bat"})
         expected.push_back(Error(L"Unable to write file " + f + L"\\project\\" + file));
+    const std::wstring storage = startup_.str() + L"\\templates\\projectStorage\\";
+    expected.push_back(copyFailed(storage + L"XmlSerializable.h", f + L"\\include\\XmlSerializable.h"));
+    expected.push_back(copyFailed(storage + L"XmlSerializable.h", gp + L"\\include\\XmlSerializable.h"));
+    expected.push_back(copyFailed(storage + L"XmlSerializable.cpp", f + L"\\src\\XmlSerializable.cpp"));
+    expected.push_back(copyFailed(startup_.str() + L"\\templates\\guiComponents\\common.cpp\\zqString.h",
+                                  gp + L"\\include\\zqString.h"));
+    for (const wchar_t* header : {L"DemoResource.h", L"DemoRoot.h"})
+        expected.push_back(copyFailed(f + L"\\include\\" + header, gp + L"\\include\\" + header));
+    expected.push_back(copyFailed(f + L"\\project\\zqSplitDialog.h", gp + L"\\include\\zqSplitDialog.h"));
+    expected.push_back(copyFailed(f + L"\\project\\zqSplitDialog.h", f + L"\\include\\zqSplitDialog.h"));
     expected.push_back(Done(L"All files have been copied."));
     expected.push_back(
         Error(L"Generation failed: 13 folder(s) could not be created, 15 file(s) could not be written."));
@@ -426,6 +721,10 @@ TEST_F(CppGenerationManagerTest, GeneratedFileReplacedByAFolderFailsTheNextRun)
     std::vector<Report> expected = FullRunReports(false, false);
     const auto classesDone = std::find(expected.begin(), expected.end(), Done(L"Classes generation complete."));
     expected.insert(classesDone, Error(L"Unable to write file " + GenText() + L"\\Demo\\include\\DemoRoot.h"));
+    // Publishing the header in GP\include fails as well, when its turn comes.
+    const auto filesDone = std::find(expected.begin(), expected.end(), Done(L"All files have been copied."));
+    expected.insert(filesDone, Error(L"Unable to copy file " + GenText() + L"\\Demo\\include\\DemoRoot.h to " +
+                                     GenText() + L"\\include\\DemoRoot.h (errCode=0x00000016)"));
     expected.push_back(
         Error(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could not be written."));
     EXPECT_EQ(listener_.reports, expected);
@@ -504,9 +803,12 @@ protected:
     }
 };
 
-TEST_F(CppGenerationManagerTest, DialogWalkEntersInheritingClassesAndEndsWithTheMainDialog)
+// A class that inherits a definition (Backup) is shown with the dialogs of
+// the class it inherits from; neither it nor anything nested in it gets one.
+TEST_F(CppGenerationManagerTest, DialogWalkSkipsInheritingClassesAndEndsWithTheMainDialog)
 {
     sample_.cpp->SetGenerateGui(true);
+    Sample::Class(sample_.backup, L"Inner", enCardinality_Array, enRenderingMode_FlatList);
     RecordingDialogManager manager;
     EXPECT_TRUE(Run(manager));
     using Call = RecordingDialogManager::Call;
@@ -515,7 +817,6 @@ TEST_F(CppGenerationManagerTest, DialogWalkEntersInheritingClassesAndEndsWithThe
                                  {Kind::CategoryList, L"Option", {L"Root", L"Server"}},
                                  {Kind::CategoryList, L"Client", {L"Root"}},
                                  {Kind::Map, L"Client", {L"Root"}},
-                                 {Kind::Grid, L"Backup", {L"Root"}},
                                  {Kind::Main, L"Root", {}},
                              }));
 
@@ -523,6 +824,37 @@ TEST_F(CppGenerationManagerTest, DialogWalkEntersInheritingClassesAndEndsWithThe
     RecordingDialogManager withoutGui;
     EXPECT_TRUE(Run(withoutGui));
     EXPECT_TRUE(withoutGui.calls.empty());
+}
+
+// With GenerateGui the container dialogs are written, registered and compiled
+// through all.cpp in file-name order; a class shown as a grid and one shown
+// nowhere get none.
+TEST_F(CppGenerationManagerTest, ContainerDialogsAreRegisteredAndCompiledInFileNameOrder)
+{
+    sample_.cpp->SetGenerateGui(true);
+    Sample::Class(sample_.root, L"Table", enCardinality_Array, enRenderingMode_Grid);
+    Sample::Class(sample_.root, L"Hidden", enCardinality_Array, enRenderingMode_None);
+    ASSERT_TRUE(Run());
+
+    const std::string allCpp = ReadBytes(Gen() / "Demo" / "project" / "all.cpp");
+    const std::regex includeLine(R"re(#include "\.\.\\src\\([^"]+)")re");
+    std::vector<std::string> compiled;
+    for (auto it = std::sregex_iterator(allCpp.begin(), allCpp.end(), includeLine); it != std::sregex_iterator(); ++it)
+        compiled.push_back((*it)[1]);
+    EXPECT_EQ(compiled, (std::vector<std::string>{"DemoClient.cpp", "DemoClientMap.cpp", "DemoClientMapDlg.cpp",
+                                                  "DemoHidden.cpp", "DemoHiddenArray.cpp", "DemoOption.cpp",
+                                                  "DemoRoot.cpp", "DemoServer.cpp", "DemoServerArray.cpp",
+                                                  "DemoServerArrayDlg.cpp", "DemoTable.cpp", "DemoTableArray.cpp",
+                                                  "DemoTreeNodeInfo.cpp", "XMLSerializable.cpp"}));
+
+    for (const wchar_t* name : {L"DemoServerArrayDlg", L"DemoClientMapDlg"}) {
+        const zqString file = zqString(name) + L".h";
+        ASSERT_EQ(CCppBaseGenerator::GeneratedHeaderFiles.count(file), 1u) << CString(file).ToUtf8();
+        EXPECT_EQ(CCppBaseGenerator::GeneratedHeaderFiles[file].str(), GenText() + L"\\Demo\\include\\" + file.str());
+        EXPECT_TRUE(fs::exists(Gen() / "Demo" / "src" / (CString(name).ToUtf8() + ".cpp")));
+    }
+    for (const char* name : {"DemoTableArrayDlg", "DemoHiddenArrayDlg", "DemoTableDlg"})
+        EXPECT_FALSE(fs::exists(Gen() / "Demo" / "include" / (std::string(name) + ".h"))) << name;
 }
 
 // ---------------------------------------------------------------------------
@@ -874,12 +1206,15 @@ TEST(CppGenerationManagerIncludes, SampleProjectHasNoDanglingInclude)
             EXPECT_NE(report.op, "error") << CString(report.text).ToUtf8();
 
         // The only includes allowed to dangle: the main dialog's header, which
-        // the test application's dialog includes and which the main dialog
-        // generator writes only with GenerateGui. Until that generator lands
-        // it is missing in both runs; then the GenerateGui run must find it and
-        // this entry goes for that run. Nothing includes the other dialogs'
-        // headers yet.
-        const std::vector<Include> allowed = {{prefix + "/testProject/TestProjectDlg.cpp", prefix + "CfgManagerDlg.h"}};
+        // the test application's dialog and the container dialogs include and
+        // which the main dialog generator writes only with GenerateGui. Until
+        // that generator lands it is missing in both runs; then the
+        // GenerateGui run must find it and these entries go for that run.
+        // Nothing includes the other dialogs' headers yet.
+        std::vector<Include> allowed;
+        if (gui)
+            allowed.push_back({prefix + "/src/" + prefix + "ProfileMapDlg.cpp", prefix + "CfgManagerDlg.h"});
+        allowed.push_back({prefix + "/testProject/TestProjectDlg.cpp", prefix + "CfgManagerDlg.h"});
         int checked = 0;
         EXPECT_EQ(DanglingIncludes(temp.Path() / "gen", prefix, checked), allowed);
         // The scan saw the includes of the generated classes, not just a few.

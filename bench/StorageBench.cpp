@@ -1,0 +1,88 @@
+// Loads that hostile or large files once made quadratic, over growing sizes:
+// the reported complexity should come out as O(N).
+//   - a class holding N members of one Name and one Id (every copy after the
+//     first needs a free key of its own);
+//   - a CDATA section saved as N parts (characters beyond ISO-8859-1 split it
+//     into CDATA and text, and the load joins the parts again).
+#include "model/ElementId.h"
+#include "model/XmlProject.h"
+#include "platform/XmlDom.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// N from first, doubled four times, with the fitted complexity.
+template <int First>
+void DoublingSizes(benchmark::internal::Benchmark* b)
+{
+    for (int n = First; n <= 16 * First; n *= 2)
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
+std::string BenchPath()
+{
+    return (std::filesystem::temp_directory_path() / "pellacor_storagebench.xml").string();
+}
+
+std::string DuplicateMembersProject(int count)
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Project><ClassInfo><BaseInfo>"
+                      "<Name>Root</Name><DataType>5</DataType><Id>Class_0</Id></BaseInfo><MemberList>";
+    for (int i = 0; i < count; ++i)
+        xml += "<MemberInfo><BaseInfo><Name>Same</Name><DataType>3</DataType><Id>Member_1</Id></BaseInfo>"
+               "</MemberInfo>";
+    return xml + "</MemberList></ClassInfo></Project>\n";
+}
+
+void BM_LoadMembersOfOneName(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const std::string path = BenchPath();
+    std::ofstream(path, std::ios::binary) << DuplicateMembersProject(count);
+    CXmlProject project;
+    for (auto _ : state) {
+        ResetElementCounter();
+        if (!project.LoadFromXmlFile(CString::FromUtf8(path)))
+            state.SkipWithError("load failed");
+        if (project.GetRootClass()->GetElementCount(0) != count)
+            state.SkipWithError("members lost");
+    }
+    state.SetComplexityN(count);
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_LoadMembersOfOneName)->Apply(DoublingSizes<1000>);
+
+std::string SplitCdataDocument(int parts)
+{
+    // Every other character lies beyond ISO-8859-1: a part each.
+    std::wstring text;
+    for (int i = 0; i < parts / 2; ++i)
+        text += i % 2 ? L"a\u0100" : L"b\u4E2D";
+    XmlDocument document;
+    XmlNode root = document.AppendChild(document.CreateElement(L"Root"));
+    root.AppendChild(document.CreateCDATASection(CString(text)));
+    return document.SaveToString();
+}
+
+void BM_LoadSplitCdata(benchmark::State& state)
+{
+    const int parts = static_cast<int>(state.range(0));
+    const std::string bytes = SplitCdataDocument(parts);
+    for (auto _ : state) {
+        XmlDocument document;
+        if (!document.LoadFromMemory(bytes, L"bench"))
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(document.DocumentElement().FirstChild());
+    }
+    state.SetComplexityN(parts);
+}
+BENCHMARK(BM_LoadSplitCdata)->Apply(DoublingSizes<10000>);
+
+} // namespace

@@ -1,0 +1,38 @@
+// Lines and names that the generated dialogs of every family share: the
+// ClassWizard-style banners and blocks, the end of OnInitDialog, and the names
+// of the main dialog's node operations that the container and category-list
+// dialogs call.
+#pragma once
+
+#include "generation/CodeEmitter.h"
+#include "model/zqString.h"
+
+// A line of 77 slashes, the banner above a dialog class and its handlers.
+inline constexpr const wchar_t* DialogBannerLine =
+    L"/////////////////////////////////////////////////////////////////////////////";
+
+// The banner line, "// " + title and an empty line.
+void WriteDialogBanner(CCodeEmitter& out, const zqString& title);
+// The banner naming bannerName + " dialog", then "IMPLEMENT_DYNCREATE(<dialog>, CDialog)"
+// and an empty line.
+void WriteDynCreateImplementation(CCodeEmitter& out, const zqString& bannerName, const zqString& dialog);
+// A constructor body holding only the ClassWizard's AFX_DATA_INIT block, and an empty line.
+void WriteDataInitBody(CCodeEmitter& out, const zqString& dialog);
+// The last two lines of a generated OnInitDialog body, at the left margin
+// (they carry their own indentation).
+void WriteInitDialogReturn(CCodeEmitter& out);
+
+// The main dialog's operations on the item nodes of a container node. Their
+// names are fixed; the insert and re-key operations carry the class's path.
+inline constexpr const wchar_t* SelectArrayItemNodeName = L"SelectArrayItemNode";
+inline constexpr const wchar_t* DeleteArrayItemNodeName = L"DeleteArrayItemNode";
+inline constexpr const wchar_t* SelectMapItemNodeName = L"SelectMapItemNode";
+inline constexpr const wchar_t* DeleteMapItemNodeName = L"DeleteMapItemNode";
+
+// "InsertArrayItem" or "InsertMapItem" + path + "_" + className + suffix,
+// suffix being "Array" or "Map" and path the element path of the class's
+// parent chain with container names. The main dialog declares and every
+// container dialog calls the operation under this one name.
+zqString MakeInsertItemOperationName(const zqString& path, const zqString& className, const zqString& suffix);
+// "ReplaceMapKey" + path + "_" + className + "Map_" + className.
+zqString MakeReplaceMapKeyOperationName(const zqString& path, const zqString& className);

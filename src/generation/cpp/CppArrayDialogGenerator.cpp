@@ -1,5 +1,0 @@
-#include "generation/cpp/CppArrayDialogGenerator.h"
-
-void CCppArrayDialogGenerator::Generate()
-{
-}

@@ -1,5 +1,0 @@
-#include "generation/cpp/CppMapDialogGenerator.h"
-
-void CCppMapDialogGenerator::Generate()
-{
-}
