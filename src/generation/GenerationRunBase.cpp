@@ -1,8 +1,11 @@
 #include "generation/GenerationRunBase.h"
 
+#include "generation/GeneratedFileWriter.h"
 #include "generation/GenerationChecks.h"
 #include "generation/GeneratorListener.h"
 #include "generation/ProcessLauncher.h"
+
+#include <exception>
 
 void CGenerationRunBase::ReportBegin(const zqString& text)
 {
@@ -76,6 +79,53 @@ bool CGenerationRunBase::CheckPrefixAndPaths(const zqString& prefix, std::initia
     return ok;
 }
 
+bool CGenerationRunBase::CheckDllTargetSettings(const zqString& prefix, const zqString& generationPath,
+                                                const zqString& postBuildPath, const zqString& startupDirectory,
+                                                CXmlProject* project, const std::function<bool()>& checkTarget)
+{
+    if (!BeginSettingsCheck(prefix, generationPath))
+        return false;
+    bool ok = CheckPrefixAndPaths(prefix, {{L"Generation path", generationPath},
+                                           {L"Post-build path", postBuildPath},
+                                           {L"Start-up directory", startupDirectory}});
+    if (!CheckClassTree(project, [this](const zqString& line) { ReportError(line); }))
+        ok = false;
+    if (checkTarget && !checkTarget())
+        ok = false;
+    return ok;
+}
+
+void CGenerationRunBase::EndSettingsCheck(CXmlProject* project)
+{
+    ReportDone(L"Settings checked.");
+    ReportMembersWithoutStorage(project, [this](const zqString& line) { ReportWarning(line); });
+}
+
+bool CGenerationRunBase::RunGuarded(const std::function<bool()>& run)
+{
+    // The reporter lives exactly as long as the run, whatever way it ends.
+    struct WriteReporter {
+        explicit WriteReporter(CGenerationRunBase* run)
+        {
+            GeneratedFileFailures.SetReporter([run](const zqString& path) {
+                ++run->failedFiles_;
+                run->ReportError(FormatZq(L"Unable to write file %s", path));
+            });
+        }
+        ~WriteReporter() { GeneratedFileFailures.SetReporter(nullptr); }
+        WriteReporter(const WriteReporter&) = delete;
+        WriteReporter& operator=(const WriteReporter&) = delete;
+    } reporter(this);
+    failedFolders_ = 0;
+    failedFiles_ = 0;
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        ReportError(FormatZq(L"Generation stopped: %s", CString::FromUtf8(e.what())));
+        return false;
+    }
+}
+
 int CGenerationRunBase::CreateFolderList(const std::vector<zqString>& folders)
 {
     int failed = 0;
@@ -86,4 +136,14 @@ int CGenerationRunBase::CreateFolderList(const std::vector<zqString>& folders)
         }
     }
     return failed;
+}
+
+bool CGenerationRunBase::FinishRun()
+{
+    if (failedFolders_ > 0 || failedFiles_ > 0) {
+        ReportError(FormatZq(L"Generation failed: %d folder(s) could not be created, %d file(s) could not be written.",
+                             failedFolders_, failedFiles_));
+        return false;
+    }
+    return true;
 }

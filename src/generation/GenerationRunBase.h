@@ -6,10 +6,12 @@
 
 #include "model/zqString.h"
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
+class CXmlProject;
 class IGeneratorListener;
 class IProcessLauncher;
 
@@ -49,12 +51,38 @@ protected:
     // error line for each that is refused; false when any was.
     bool CheckPrefixAndPaths(const zqString& prefix, std::initializer_list<NamedPath> quotedPaths);
 
+    // The settings check of a DLL target up to its done line: the begin line,
+    // the empty prefix or path that ends it at once, then the prefix, the
+    // generation, post-build and start-up paths, the project's class tree and
+    // the target's own checks (checkTarget, when given), one error line for
+    // each refusal. False when anything was refused.
+    bool CheckDllTargetSettings(const zqString& prefix, const zqString& generationPath, const zqString& postBuildPath,
+                                const zqString& startupDirectory, CXmlProject* project,
+                                const std::function<bool()>& checkTarget = {});
+    // Closes an accepted settings check: its done line, then a warning line
+    // for each member the generated code leaves out (no storage type).
+    void EndSettingsCheck(CXmlProject* project);
+
+    // Runs a whole run, its failure counts starting at zero. Each write that
+    // fails meanwhile is counted in failedFiles_ and gets its error line at
+    // once, between the lines of the step that made it; a disk error that
+    // escapes as an exception ends the run as a failure with its error line
+    // instead of taking the application down.
+    bool RunGuarded(const std::function<bool()>& run);
+
     // Creates the folders one level each, in order; an existing folder is no
     // failure. One error line for each that is missing afterwards; returns
     // how many are.
     int CreateFolderList(const std::vector<zqString>& folders);
 
+    // The end of a run: with folders or files that could not be made, the
+    // summary error line and false; true otherwise.
+    bool FinishRun();
+
     IGeneratorListener* listener_ = nullptr;
+    // Failures of the current run.
+    int failedFolders_ = 0;
+    int failedFiles_ = 0;
 
 private:
     IProcessLauncher* launcher_ = nullptr;

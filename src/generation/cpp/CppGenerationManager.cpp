@@ -1,7 +1,6 @@
 #include "generation/cpp/CppGenerationManager.h"
 
 #include "generation/CodeEmitter.h"
-#include "generation/GenerationChecks.h"
 #include "generation/ProcessLauncher.h"
 #include "generation/cpp/CppArrayDialogGenerator.h"
 #include "generation/cpp/CppCatListDialogGenerator.h"
@@ -17,7 +16,7 @@
 #include "model/XmlClassInfo.h"
 #include "model/XmlProject.h"
 
-#include <exception>
+#include <utility>
 
 namespace {
 
@@ -46,22 +45,6 @@ constexpr struct {
     {L"TestProject - Win32 Release Unicode", L"_RU"},
 };
 
-CXmlClassInfo* AsClassElement(CXmlBaseElement* element)
-{
-    if (!element || element->GetDataType() != enDataType_Class)
-        return nullptr;
-    return dynamic_cast<CXmlClassInfo*>(element);
-}
-
-template <typename Generator>
-void RunGenerator(CXmlClassInfo* classElement, const std::vector<CXmlClassInfo*>& chain, CXmlProject* project)
-{
-    Generator generator;
-    generator.SetClass(classElement, chain);
-    generator.SetProject(project);
-    generator.Generate();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -74,36 +57,13 @@ int CCppGenerationManager::GeneratorActionId() const
 
 bool CCppGenerationManager::Generate(const zqString& startupDirectory, CXmlProject* project)
 {
-    // A failed write is reported as it happens, between the lines of the
-    // step that made it; the reporter lives as long as the run.
-    struct WriteReporter {
-        explicit WriteReporter(CCppGenerationManager* manager)
-        {
-            GeneratedFileFailures.SetReporter([manager](const zqString& path) {
-                ++manager->failedFiles_;
-                manager->ReportError(FormatZq(L"Unable to write file %s", path));
-            });
-        }
-        ~WriteReporter() { GeneratedFileFailures.SetReporter(nullptr); }
-        WriteReporter(const WriteReporter&) = delete;
-        WriteReporter& operator=(const WriteReporter&) = delete;
-    } reporter(this);
-    // A disk error that escapes as an exception ends the run as a failure
-    // instead of taking the application down.
-    try {
-        return RunGeneration(startupDirectory, project);
-    } catch (const std::exception& e) {
-        ReportError(FormatZq(L"Generation stopped: %s", CString::FromUtf8(e.what())));
-        return false;
-    }
+    return RunGuarded([&] { return RunGeneration(startupDirectory, project); });
 }
 
 bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXmlProject* project)
 {
     SetProject(project);
     SetStartupDirectory(startupDirectory);
-    failedFolders_ = 0;
-    failedFiles_ = 0;
     pendingNotes_.clear();
     if (!project)
         return false;
@@ -157,30 +117,15 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
         pendingNotes_.clear();
     }
 
-    if (failedFolders_ > 0 || failedFiles_ > 0) {
-        ReportError(FormatZq(L"Generation failed: %d folder(s) could not be created, %d file(s) could not be written.",
-                             failedFolders_, failedFiles_));
-        return false;
-    }
-    return true;
+    return FinishRun();
 }
 
 bool CCppGenerationManager::CheckSettings()
 {
-    if (!BeginSettingsCheck(GetClassPrefix(), GetGenerationPath()))
+    if (!CheckDllTargetSettings(GetClassPrefix(), GetGenerationPath(), cppSettings_->GetPostBuildPath(),
+                                GetStartupDirectory(), project_, [this] { return CheckResourcesOffset(); }))
         return false;
-    bool ok = CheckPrefixAndPaths(GetClassPrefix(), {{L"Generation path", GetGenerationPath()},
-                                                     {L"Post-build path", cppSettings_->GetPostBuildPath()},
-                                                     {L"Start-up directory", GetStartupDirectory()}});
-    if (!CheckClassTree(project_, [this](const zqString& text) { ReportError(text); }))
-        ok = false;
-    if (!CheckResourcesOffset())
-        ok = false;
-    if (!ok)
-        return false;
-
-    ReportDone(L"Settings checked.");
-    ReportMembersWithoutStorage(project_, [this](const zqString& text) { ReportWarning(text); });
+    EndSettingsCheck(project_);
     return true;
 }
 
@@ -201,24 +146,9 @@ bool CCppGenerationManager::CheckResourcesOffset()
 
 void CCppGenerationManager::CreateFolders()
 {
-    const zqString gp = GetGenerationPath();
-    const zqString f = gp + L"\\" + GetClassPrefix();
-    std::vector<zqString> folders{
-        gp,
-        gp + L"\\include",
-        gp + L"\\lib",
-        f,
-        f + L"\\src",
-        f + L"\\include",
-        f + L"\\lib",
-        f + L"\\components",
-        f + L"\\project",
-        f + L"\\project\\res",
-        f + L"\\components\\zqOptionList",
-        f + L"\\components\\zqTable",
-        f + L"\\components\\common",
-    };
+    std::vector<zqString> folders = MakeProjectFolderList();
     if (cppSettings_->GetGenerateTestProject()) {
+        const zqString f = GetGenerationPath() + L"\\" + GetClassPrefix();
         folders.push_back(f + L"\\testProject\\");
         folders.push_back(f + L"\\testProject\\res");
     }
@@ -230,39 +160,22 @@ void CCppGenerationManager::CreateFolders()
 
 void CCppGenerationManager::GenerateClasses(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain)
 {
-    // A class that takes its definition from another one has no class of its
-    // own, and neither has anything nested in it.
-    classElement = AsClassElement(classElement);
-    if (!classElement || classElement->GetDefinitionInheritance())
-        return;
-    RunGenerator<CCppClassGenerator>(classElement, chain, project_);
-    chain.push_back(classElement);
-    for (const auto& [key, element] : *classElement->GetMemberList()) {
-        if (CXmlClassInfo* nested = AsClassElement(element))
-            GenerateClasses(nested, chain);
-    }
+    WalkGeneratedClasses(classElement, std::move(chain),
+                         [this](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>& parents) {
+                             RunGenerator<CCppClassGenerator>(c, parents, project_);
+                         });
 }
 
 void CCppGenerationManager::GenerateCollections(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain)
 {
-    classElement = AsClassElement(classElement);
-    if (!classElement || classElement->GetDefinitionInheritance())
-        return;
-    switch (classElement->GetCardinality()->GetCardinality()) {
-    case enCardinality_Array:
-        RunGenerator<CCppClassArrayGenerator>(classElement, chain, project_);
-        break;
-    case enCardinality_Map:
-        RunGenerator<CCppClassMapGenerator>(classElement, chain, project_);
-        break;
-    default:
-        break;
-    }
-    chain.push_back(classElement);
-    for (const auto& [key, element] : *classElement->GetMemberList()) {
-        if (CXmlClassInfo* nested = AsClassElement(element))
-            GenerateCollections(nested, chain);
-    }
+    WalkGeneratedClasses(classElement, std::move(chain),
+                         [this](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>& parents) {
+                             const int cardinality = c->GetCardinality()->GetCardinality();
+                             if (cardinality == enCardinality_Array)
+                                 RunGenerator<CCppClassArrayGenerator>(c, parents, project_);
+                             else if (cardinality == enCardinality_Map)
+                                 RunGenerator<CCppClassMapGenerator>(c, parents, project_);
+                         });
 }
 
 std::vector<CCppGenerationManager::DialogKind> CCppGenerationManager::SelectDialogs(int renderingMode,
@@ -305,18 +218,13 @@ void CCppGenerationManager::GenerateDialogs(CXmlClassInfo* classElement, std::ve
     // A class that inherits a definition, and everything nested in it, has no
     // configuration class of its own for a dialog to edit: the main dialog
     // shows it with the dialogs of the class it inherits from.
-    classElement = AsClassElement(classElement);
-    if (!classElement || classElement->GetDefinitionInheritance())
-        return;
-    for (DialogKind kind : SelectDialogs(classElement->GetRenderingMode(),
-                                         classElement->GetCardinality()->GetCardinality(),
-                                         classElement->GetLockedByInheritance()))
-        RunDialogGenerator(kind, classElement, chain);
-    chain.push_back(classElement);
-    for (const auto& [key, element] : *classElement->GetMemberList()) {
-        if (CXmlClassInfo* nested = AsClassElement(element))
-            GenerateDialogs(nested, chain);
-    }
+    WalkGeneratedClasses(classElement, std::move(chain),
+                         [this](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>& parents) {
+                             for (DialogKind kind : SelectDialogs(c->GetRenderingMode(),
+                                                                  c->GetCardinality()->GetCardinality(),
+                                                                  c->GetLockedByInheritance()))
+                                 RunDialogGenerator(kind, c, parents);
+                         });
 }
 
 void CCppGenerationManager::RunDialogGenerator(DialogKind kind, CXmlClassInfo* classElement,

@@ -89,9 +89,6 @@ private:
     zqString TestProjectFolder() const;
     int GeneratorActionId() const;
 
-    // Failures of the current run.
-    int failedFolders_ = 0;
-    int failedFiles_ = 0;
     // Lines about programs that could not be started, shown after the step
     // that tried.
     std::vector<zqString> pendingNotes_;

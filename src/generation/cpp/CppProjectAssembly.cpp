@@ -8,16 +8,8 @@
 #include "model/ProjectIcons.h"
 #include "model/ProjectSettings.h"
 #include "model/XmlProject.h"
-#include "platform/Path.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cwctype>
-#include <filesystem>
-#include <string>
-#include <system_error>
-
-namespace fs = std::filesystem;
+#include <vector>
 
 namespace {
 
@@ -79,119 +71,16 @@ constexpr Configuration ModuleDefinitionOrder[] = {
 
 constexpr const wchar_t* PostBuildOrder[] = {L"_D", L"_R", L"_DU", L"_RU"};
 
-zqString WithBackslash(zqString folder)
-{
-    if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != L'\\')
-        folder += L"\\";
-    return folder;
-}
-
-// An existing file or folder under whatever letter case it has on disk.
-fs::path ExistingDiskPath(const zqString& path)
-{
-    return pellacor::ResolveCaseInsensitive(pellacor::ToNativePath(path));
-}
-
-// Windows name matching for "*" and "?", ignoring letter case.
-bool MatchesPattern(std::wstring_view name, std::wstring_view pattern)
-{
-    if (pattern == L"*.*" || pattern == L"*")
-        return true;
-    size_t n = 0;
-    size_t p = 0;
-    size_t starP = std::wstring_view::npos;
-    size_t starN = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() &&
-            (pattern[p] == L'?' || std::towlower(static_cast<wint_t>(pattern[p])) ==
-                                       std::towlower(static_cast<wint_t>(name[n])))) {
-            ++p;
-            ++n;
-        } else if (p < pattern.size() && pattern[p] == L'*') {
-            starP = p++;
-            starN = n;
-        } else if (starP != std::wstring_view::npos) {
-            p = starP + 1;
-            n = ++starN;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == L'*')
-        ++p;
-    return p == pattern.size();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
 // File operations
 
-bool CCppProjectAssembly::CopyOneFile(const zqString& source, const zqString& target, int* errorCode)
-{
-    std::error_code ec;
-    fs::path from = ExistingDiskPath(source);
-    bool copied = fs::copy_file(from, pellacor::ToDiskPath(target), fs::copy_options::overwrite_existing, ec);
-    if (copied && !ec)
-        return true;
-    if (errorCode)
-        *errorCode = ec ? ec.value() : EIO;
-    return false;
-}
-
-bool CCppProjectAssembly::CopyReportedFile(const zqString& source, const zqString& target, IGeneratorListener* listener)
-{
-    int errorCode = 0;
-    if (CopyOneFile(source, target, &errorCode))
-        return true;
-    if (listener) {
-        listener->OnStepError(FormatZq(L"Unable to copy file %s to %s (errCode=0x%08X)", source, target,
-                                       static_cast<unsigned>(errorCode)));
-    }
-    return false;
-}
-
 void CCppProjectAssembly::CopyTemplateFile(const zqString& templatePath, const zqString& destination,
                                            IGeneratorListener* listener)
 {
-    zqString target = GetGenerationPath() + (destination.IsEmpty() ? templatePath : destination);
-    CopyReportedFile(TemplatesPath(templatePath), target, listener);
-}
-
-void CCppProjectAssembly::ListFiles(zqString folder, zqString pattern, std::vector<zqString>& names)
-{
-    names.clear();
-    folder = WithBackslash(folder);
-    std::error_code ec;
-    fs::directory_iterator it(ExistingDiskPath(folder), ec);
-    if (ec)
-        return;
-    std::vector<std::wstring> found;
-    for (fs::directory_iterator end; it != end; it.increment(ec)) {
-        std::wstring name = CString::FromUtf8(it->path().filename().string()).str();
-        if (name != L"." && name != L".." && MatchesPattern(name, pattern.str()))
-            found.push_back(std::move(name));
-        if (ec)
-            break;
-    }
-    std::sort(found.begin(), found.end());
-    for (std::wstring& name : found)
-        names.push_back(zqString(CString(std::move(name))));
-}
-
-void CCppProjectAssembly::CopyFolderFiles(zqString sourceFolder, zqString targetFolder, IGeneratorListener* listener)
-{
-    sourceFolder = WithBackslash(sourceFolder);
-    targetFolder = WithBackslash(targetFolder);
-    std::vector<zqString> names;
-    ListFiles(sourceFolder, L"*.*", names);
-    for (const zqString& name : names) {
-        // Sub-folders are listed too and are not copied.
-        std::error_code ec;
-        if (fs::is_directory(ExistingDiskPath(sourceFolder + name), ec))
-            continue;
-        CopyReportedFile(sourceFolder + name, targetFolder + name, listener);
-    }
+    CopyReportedFile(TemplatesPath(templatePath),
+                     GetGenerationPath() + (destination.IsEmpty() ? templatePath : destination), listener);
 }
 
 void CCppProjectAssembly::CollectComponentSources(zqString templateFolder, zqString relativeFolder,
@@ -212,30 +101,16 @@ void CCppProjectAssembly::CopyGuiComponents(IGeneratorListener* listener)
     for (const ComponentFolder& folder : ComponentFolders)
         CopyFolderFiles(TemplatesPath(folder.templateFolder), projectFolder + folder.destination, listener);
 
+    WriteProjectIcons(listener);
     if (!project_)
         return;
-    const zqString resFolder = projectFolder + L"project\\res\\";
-    for (const auto& [key, icon] : *project_->GetProjectIcons()->GetIcons()) {
-        if (!icon)
-            continue;
-        zqString fileName = icon->GetFileName();
-        // The name comes from the project file and must not lead out of res.
-        if (!IsPlainIconFileName(fileName)) {
-            if (listener) {
-                listener->OnStepError(
-                    FormatZq(L"Icon %s skipped: \"%s\" is not a plain file name", icon->GetId(), fileName));
-            }
-            continue;
-        }
-        icon->SaveToIconFile(resFolder + fileName);
-    }
-
     // An icon of the library has just been written into res; only a file
     // from elsewhere is copied.
     zqString mainIcon = project_->GetMainDialog()->GetIconFileName();
     if (!mainIcon.IsEmpty() && !project_->GetProjectIcons()->GetIcon(mainIcon)) {
         PathParts parts(mainIcon);
-        CopyReportedFile(mainIcon, resFolder + parts.GetFileTitle() + parts.GetExtension(), listener);
+        CopyReportedFile(mainIcon, projectFolder + L"project\\res\\" + parts.GetFileTitle() + parts.GetExtension(),
+                         listener);
     }
 }
 
@@ -272,30 +147,6 @@ void CCppProjectAssembly::CopyHeaders(IGeneratorListener* listener)
 
 // ---------------------------------------------------------------------------
 // Project files
-
-void CCppProjectAssembly::WriteAllCpp()
-{
-    CCodeEmitter out;
-    out.Lines(LR"(
-// all.cpp
-//
-
-#include "stdafx.h"
-
-)");
-    for (const auto& [fileName, path] : GeneratedSourceFiles) {
-        out.Lines(LR"(
-#pragma message("$K$")
-#include "..\src\$K$"
-)",
-                  {{L"K", fileName}});
-    }
-    out.Lines(LR"(
-#pragma message("XMLSerializable.cpp")
-#include "..\src\XMLSerializable.cpp"
-)");
-    WriteGeneratedFile(MakeProjectFolder() + L"project\\all.cpp", out.Text(), false);
-}
 
 void CCppProjectAssembly::WriteAllComponents()
 {

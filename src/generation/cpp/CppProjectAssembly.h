@@ -38,10 +38,9 @@ public:
 
     // The component template folders into F\components, the project's icons
     // into F\project\res (an icon whose file name is no plain name is skipped
-    // with an error line), the main dialog's icon file into F\project\res.
+    // with an error line), and the main dialog's icon file into F\project\res
+    // when it is not one of the library's.
     void CopyGuiComponents(IGeneratorListener* listener);
-    // F\project\all.cpp: includes every registered generated source.
-    void WriteAllCpp();
     // The DLL project skeleton into F\project, each failure reported.
     void CopyProjectTemplates(IGeneratorListener* listener);
     // F\project\<P>_D.def, _DU, _R, _RU.
@@ -61,23 +60,10 @@ public:
     // errno value of the failed operation.
     void CopyTemplateFile(const zqString& templatePath, const zqString& destination, IGeneratorListener* listener);
 
-    // Copies the files directly inside sourceFolder (not its sub-folders) into
-    // targetFolder, overwriting; nothing when the source folder is missing.
-    static void CopyFolderFiles(zqString sourceFolder, zqString targetFolder, IGeneratorListener* listener = nullptr);
-    // The names of the folder's entries (files and folders) matching the
-    // pattern ("*" and "?", letter case ignored, "*.*" matches every name), in
-    // name order; empty when the folder cannot be read.
-    static void ListFiles(zqString folder, zqString pattern, std::vector<zqString>& names);
     // files[name] = relativeFolder for every "*.cpp" of templateFolder.
     static void CollectComponentSources(zqString templateFolder, zqString relativeFolder, GeneratedFileMap& files);
     // One post-build batch file for the configuration suffix.
     void WritePostBuildScript(const zqString& path, const zqString& suffix, const zqString& libFolder);
-
-    // Copies one file, overwriting; the source is looked up ignoring letter
-    // case. False with errorCode set (an errno value) when it fails.
-    static bool CopyOneFile(const zqString& source, const zqString& target, int* errorCode = nullptr);
-    // The same, a failure giving the "Unable to copy file" line to listener.
-    static bool CopyReportedFile(const zqString& source, const zqString& target, IGeneratorListener* listener);
 
 private:
     zqString TemplatesPath(const zqString& relative) const { return startupDirectory_ + relative; }

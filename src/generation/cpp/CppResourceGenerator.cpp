@@ -11,20 +11,6 @@
 
 #include <algorithm>
 
-bool IsPlainIconFileName(const zqString& name)
-{
-    if (name.IsEmpty() || name == L"." || name == L"..")
-        return false;
-    for (int i = 0; i < name.GetLength(); ++i) {
-        wchar_t c = name[i];
-        if (c < 0x20 || c == 0x7F)
-            return false;
-        if (std::wstring_view(L"\\/:<>\"|?*").find(c) != std::wstring_view::npos)
-            return false;
-    }
-    return true;
-}
-
 namespace {
 
 zqString Blanks(int count)

@@ -15,11 +15,6 @@
 
 class CXmlIcon;
 
-// An icon's FileName becomes a file under project\res: it may only be a plain
-// name there, never a path, a device, a folder reference or a name with
-// characters that Windows refuses or that would break the generated lines.
-bool IsPlainIconFileName(const zqString& name);
-
 class CCppResourceGenerator : public CCppBaseGenerator {
 public:
     // Where the first numbered line of the resource header starts.

@@ -1,0 +1,5 @@
+#include "generation/atl/AtlArrayDialogGenerator.h"
+
+void CAtlArrayDialogGenerator::Generate()
+{
+}

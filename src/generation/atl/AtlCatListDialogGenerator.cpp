@@ -1,0 +1,5 @@
+#include "generation/atl/AtlCatListDialogGenerator.h"
+
+void CAtlCatListDialogGenerator::Generate()
+{
+}

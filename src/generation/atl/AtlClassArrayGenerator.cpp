@@ -1,0 +1,5 @@
+#include "generation/atl/AtlClassArrayGenerator.h"
+
+void CAtlClassArrayGenerator::Generate()
+{
+}

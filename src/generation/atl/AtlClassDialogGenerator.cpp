@@ -1,0 +1,5 @@
+#include "generation/atl/AtlClassDialogGenerator.h"
+
+void CAtlClassDialogGenerator::Generate()
+{
+}

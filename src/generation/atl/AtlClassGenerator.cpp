@@ -1,0 +1,5 @@
+#include "generation/atl/AtlClassGenerator.h"
+
+void CAtlClassGenerator::Generate()
+{
+}

@@ -1,0 +1,5 @@
+#include "generation/atl/AtlClassMapGenerator.h"
+
+void CAtlClassMapGenerator::Generate()
+{
+}

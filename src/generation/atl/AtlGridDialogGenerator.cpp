@@ -1,0 +1,5 @@
+#include "generation/atl/AtlGridDialogGenerator.h"
+
+void CAtlGridDialogGenerator::Generate()
+{
+}

@@ -1,0 +1,5 @@
+#include "generation/atl/AtlMainDialogGenerator.h"
+
+void CAtlMainDialogGenerator::Generate()
+{
+}

@@ -1,0 +1,10 @@
+#include "generation/atl/AtlMainDialogWrapperGenerator.h"
+
+zqString CAtlMainDialogWrapperGenerator::MakeMainDialogClassName() const
+{
+    return GetClassPrefix() + L"MainDialog";
+}
+
+void CAtlMainDialogWrapperGenerator::Generate()
+{
+}

@@ -1,0 +1,5 @@
+#include "generation/atl/AtlMapDialogGenerator.h"
+
+void CAtlMapDialogGenerator::Generate()
+{
+}

@@ -1,0 +1,5 @@
+#include "generation/atl/AtlResourceGenerator.h"
+
+void CAtlResourceGenerator::Generate()
+{
+}

@@ -1,0 +1,5 @@
+#include "generation/atl/AtlTreeNodeInfoGenerator.h"
+
+void CAtlTreeNodeInfoGenerator::Generate()
+{
+}
