@@ -83,6 +83,7 @@ public:
     void SetRenderingMode(int mode) { renderingMode_ = mode; }
     CXmlGuiCategoryInfoList* GetGuiCategoryList() { return &guiCategoryList_; }
     CXmlGuiGridInfo* GetGuiGridInfo() { return &guiGridInfo_; }
+    const CXmlGuiGridInfo* GetGuiGridInfo() const { return &guiGridInfo_; }
     CXmlClassCardinality* GetCardinality() { return &cardinality_; }
     CXmlFormInfo* GetFormInfo() { return &formInfo_; }
     bool GetDefinitionInheritance() const { return definitionInheritance_; }

@@ -223,6 +223,15 @@ bool CCppGenerationManager::CheckElements(CXmlClassInfo* classElement)
         }
     }
 
+    // The grid dialog edits the class's array container; any other
+    // cardinality has none of that name.
+    if (cppSettings_->GetGenerateGui() && classElement->GetRenderingMode() == enRenderingMode_Grid &&
+        classElement->GetCardinality()->GetCardinality() != enCardinality_Array &&
+        !IsInheritingOrInsideOne(project_->GetRootClass(), classElement, false)) {
+        ReportError(FormatZq(L"Class %s is shown as a grid but is not an array.", classElement->GetName()));
+        ok = false;
+    }
+
     for (const auto& [key, element] : *classElement->GetMemberList()) {
         if (!element)
             continue;

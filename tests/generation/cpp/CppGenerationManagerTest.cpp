@@ -218,6 +218,12 @@ TEST_F(CppGenerationManagerTest, RefusedSettingsReportTheirLineAndWriteNothing)
              s.client->GetCardinality()->SetMapSortKey(L"Sub");
              return std::vector{Error(L"Map class Client: sort key \"Sub\" names no direct member that is not a class.")};
          }},
+        {"grid class that is not an array",
+         [](Sample& s, zqString&) {
+             s.cpp->SetGenerateGui(true);
+             s.option->SetRenderingMode(enRenderingMode_Grid);
+             return std::vector{Error(L"Class Option is shown as a grid but is not an array.")};
+         }},
         {"two refused names",
          [](Sample& s, zqString&) {
              s.cpp->SetClassPrefix(L"A-B");
@@ -530,9 +536,9 @@ TEST_F(CppGenerationManagerTest, DialogWalkSkipsInheritingClassesAndEndsWithTheM
     EXPECT_TRUE(withoutGui.calls.empty());
 }
 
-// With GenerateGui the container dialogs are written, registered and compiled
-// through all.cpp in file-name order; a class shown as a grid and one shown
-// nowhere get none.
+// With GenerateGui the container and grid dialogs are written, registered
+// and compiled through all.cpp in file-name order; a class shown as a grid
+// gets no container dialog, and one shown nowhere gets no dialog at all.
 TEST_F(CppGenerationManagerTest, ContainerDialogsAreRegisteredAndCompiledInFileNameOrder)
 {
     sample_.cpp->SetGenerateGui(true);
@@ -549,15 +555,15 @@ TEST_F(CppGenerationManagerTest, ContainerDialogsAreRegisteredAndCompiledInFileN
                                                   "DemoHidden.cpp", "DemoHiddenArray.cpp", "DemoOption.cpp",
                                                   "DemoRoot.cpp", "DemoServer.cpp", "DemoServerArray.cpp",
                                                   "DemoServerArrayDlg.cpp", "DemoTable.cpp", "DemoTableArray.cpp",
-                                                  "DemoTreeNodeInfo.cpp", "XMLSerializable.cpp"}));
+                                                  "DemoTableDlg.cpp", "DemoTreeNodeInfo.cpp", "XMLSerializable.cpp"}));
 
-    for (const wchar_t* name : {L"DemoServerArrayDlg", L"DemoClientMapDlg"}) {
+    for (const wchar_t* name : {L"DemoServerArrayDlg", L"DemoClientMapDlg", L"DemoTableDlg"}) {
         const zqString file = zqString(name) + L".h";
         ASSERT_EQ(CCppBaseGenerator::GeneratedHeaderFiles.count(file), 1u) << CString(file).ToUtf8();
         EXPECT_EQ(CCppBaseGenerator::GeneratedHeaderFiles[file].str(), GenText() + L"\\Demo\\include\\" + file.str());
         EXPECT_TRUE(fs::exists(Gen() / "Demo" / "src" / (CString(name).ToUtf8() + ".cpp")));
     }
-    for (const char* name : {"DemoTableArrayDlg", "DemoHiddenArrayDlg", "DemoTableDlg"})
+    for (const char* name : {"DemoTableArrayDlg", "DemoHiddenArrayDlg", "DemoHiddenDlg"})
         EXPECT_FALSE(fs::exists(Gen() / "Demo" / "include" / (std::string(name) + ".h"))) << name;
 }
 
