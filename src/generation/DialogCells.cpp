@@ -1,5 +1,6 @@
 #include "generation/DialogCells.h"
 
+#include "model/CategoryInfo.h"
 #include "model/GridInfo.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlMemberInfo.h"
@@ -104,4 +105,20 @@ GridLayout ResolveGridColumns(const CXmlClassInfo& gridClass)
         layout.columns.push_back(column);
     }
     return layout;
+}
+
+std::vector<OptionCategory> ResolveOptionCategories(const CXmlClassInfo& owner)
+{
+    const CXmlGuiCategoryInfoList& list = *owner.GetGuiCategoryList();
+    std::vector<OptionCategory> categories;
+    for (int c = 0; c < list.GetCategoryCount(); ++c) {
+        OptionCategory category{list.GetCategory(c), {}};
+        for (int f = 0; f < category.category->GetFieldCount(); ++f) {
+            const CXmlGuiCategoryField* field = category.category->GetField(f);
+            if (const CXmlMemberInfo* member = FindShownMember(owner, field->GetMemberId()))
+                category.fields.push_back({field, member, ClassifyOptionCell(*member)});
+        }
+        categories.push_back(std::move(category));
+    }
+    return categories;
 }

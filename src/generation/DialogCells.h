@@ -10,6 +10,8 @@
 #include <vector>
 
 class CXmlClassInfo;
+class CXmlGuiCategoryField;
+class CXmlGuiCategoryInfo;
 class CXmlMemberInfo;
 
 enum class CellKind {
@@ -72,3 +74,20 @@ struct GridLayout {
 // Shown members take the columns from 0 in column-list order, from 1 behind
 // the row-number column; hidden members and entries naming no member take none.
 GridLayout ResolveGridColumns(const CXmlClassInfo& gridClass);
+
+// One field of a category list that names a member, and that member's cell.
+struct OptionField {
+    const CXmlGuiCategoryField* field = nullptr;
+    const CXmlMemberInfo* member = nullptr;
+    CellKind kind = CellKind::Hidden; // ClassifyOptionCell
+};
+
+struct OptionCategory {
+    const CXmlGuiCategoryInfo* category = nullptr;
+    // The fields that name a member, in field order; the others leave no trace.
+    std::vector<OptionField> fields;
+};
+
+// The categories of a class's category list in list order, each field's
+// member resolved once by FindShownMember.
+std::vector<OptionCategory> ResolveOptionCategories(const CXmlClassInfo& owner);

@@ -1,5 +1,9 @@
 #include "generation/DialogLines.h"
 
+#include "generation/LiteralText.h"
+#include "model/MemberValidation.h"
+#include "model/XmlMemberInfo.h"
+
 void WriteDialogHeaderComment(CCodeEmitter& out, const zqString& dialog, const zqString& stamp)
 {
     out.Lines(LR"(
@@ -158,4 +162,40 @@ zqString MakeInsertItemOperationName(const zqString& path, const zqString& class
 zqString MakeReplaceMapKeyOperationName(const zqString& path, const zqString& className)
 {
     return L"ReplaceMapKey" + path + L"_" + className + L"Map_" + className;
+}
+
+void WriteStaticEnumItems(CCodeEmitter& out, const zqString& cell, const CXmlMemberInfo& member,
+                          const std::function<zqString(const CXmlMemberValidation_StaticEnumItem&)>& keyOf,
+                          const zqString& value)
+{
+    out.Line(L"$Cell$->DeleteAllItems();", {{L"Cell", cell}});
+    for (const CXmlMemberValidation_StaticEnumItem* item : *member.GetMemberValidation()->GetStaticEnum()->GetItems()) {
+        out.Line(
+            L"$Cell$->AddItem(_T(\"$Text$\"), $Key$);",
+            {{L"Cell", cell}, {L"Text", EscapeCStringLiteral(item->GetItemDescription())}, {L"Key", keyOf(*item)}});
+    }
+    out.Line(L"$Cell$->SelectItem($Value$);", {{L"Cell", cell}, {L"Value", value}});
+}
+
+void WriteChildViewImplementationDeclarations(CCodeEmitter& out, const zqString& dialog, bool commandButtons)
+{
+    out.Lines(LR"(
+    // Implementation
+    //
+    protected:
+        DECLARE_DYNCREATE($Dlg$);
+
+        virtual void DisplayData();
+        virtual void OnOK();
+        virtual void OnCancel();
+)",
+              {{L"Dlg", dialog}});
+    if (commandButtons) {
+        out.Lines(LR"(
+        virtual void OnAppend();
+        virtual void OnInsert();
+        virtual void OnDelete();
+)");
+    }
+    out.Blank();
 }

@@ -7,6 +7,11 @@
 #include "generation/CodeEmitter.h"
 #include "model/zqString.h"
 
+#include <functional>
+
+class CXmlMemberInfo;
+class CXmlMemberValidation_StaticEnumItem;
+
 // A line of 77 slashes, the banner above a dialog class and its handlers.
 inline constexpr const wchar_t* DialogBannerLine =
     L"/////////////////////////////////////////////////////////////////////////////";
@@ -39,6 +44,20 @@ void WriteCommentedOverrides(CCodeEmitter& out, const zqString& dialog);
 // The message-map declarations of a dialog that handles only its set-up and
 // its size, and an empty line.
 void WriteInitAndSizeMessageMapDeclarations(CCodeEmitter& out, const zqString& dialog);
+
+// The lines that fill the combo box cell of a static enumeration and select
+// value in it: "<cell>->DeleteAllItems();", one AddItem per item in stored
+// order with its escaped description and the key keyOf gives, then
+// "<cell>->SelectItem(<value>);".
+void WriteStaticEnumItems(CCodeEmitter& out, const zqString& cell, const CXmlMemberInfo& member,
+                          const std::function<zqString(const CXmlMemberValidation_StaticEnumItem&)>& keyOf,
+                          const zqString& value);
+
+// The ClassWizard-style implementation block of a dialog hosted as a child
+// view: its run-time class, DisplayData, OnOK and OnCancel, with the button
+// handlers OnAppend, OnInsert and OnDelete when commandButtons is set; and an
+// empty line.
+void WriteChildViewImplementationDeclarations(CCodeEmitter& out, const zqString& dialog, bool commandButtons);
 
 // The banner line, "// " + title and an empty line.
 void WriteDialogBanner(CCodeEmitter& out, const zqString& title);

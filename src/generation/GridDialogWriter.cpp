@@ -130,24 +130,7 @@ void CGridDialogWriter::WriteMessageMapDeclarations(CCodeEmitter& out)
 
 void CGridDialogWriter::WriteImplementationDeclarations(CCodeEmitter& out)
 {
-    out.Lines(LR"(
-    // Implementation
-    //
-    protected:
-        DECLARE_DYNCREATE($Dlg$);
-
-        virtual void DisplayData();
-        virtual void OnOK();
-        virtual void OnCancel();
-)");
-    if (names_.buttonBar) {
-        out.Lines(LR"(
-        virtual void OnAppend();
-        virtual void OnInsert();
-        virtual void OnDelete();
-)");
-    }
-    out.Blank();
+    WriteChildViewImplementationDeclarations(out, names_.dialog, names_.buttonBar);
 }
 
 void CGridDialogWriter::WriteLayoutDeclarations(CCodeEmitter& out)
@@ -802,14 +785,10 @@ $Var$ = dynamic_cast<$Class$*>(cell);
                   {{L"Type", cell.typeName}, {L"Class", cell.cellClass}});
         switch (column.kind) {
         case CellKind::ComboBox:
-            out.Line(L"comboCell->DeleteAllItems();");
-            for (const CXmlMemberValidation_StaticEnumItem* item :
-                 *member.GetMemberValidation()->GetStaticEnum()->GetItems()) {
-                out.Line(L"comboCell->AddItem(_T(\"$Text$\"), $Key$);",
-                         {{L"Text", EscapeCStringLiteral(item->GetItemDescription())},
-                          {L"Key", EnumeratorOf(member, *item)}});
-            }
-            out.Line(L"comboCell->SelectItem($Value$);");
+            WriteStaticEnumItems(
+                out, L"comboCell", member,
+                [&](const CXmlMemberValidation_StaticEnumItem& item) { return EnumeratorOf(member, item); },
+                ValueOf(member));
             break;
         case CellKind::Num:
             out.Line(

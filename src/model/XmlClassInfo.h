@@ -82,6 +82,7 @@ public:
     int GetRenderingMode() const { return renderingMode_; }
     void SetRenderingMode(int mode) { renderingMode_ = mode; }
     CXmlGuiCategoryInfoList* GetGuiCategoryList() { return &guiCategoryList_; }
+    const CXmlGuiCategoryInfoList* GetGuiCategoryList() const { return &guiCategoryList_; }
     CXmlGuiGridInfo* GetGuiGridInfo() { return &guiGridInfo_; }
     const CXmlGuiGridInfo* GetGuiGridInfo() const { return &guiGridInfo_; }
     CXmlClassCardinality* GetCardinality() { return &cardinality_; }

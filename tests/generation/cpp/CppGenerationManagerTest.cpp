@@ -274,7 +274,7 @@ std::set<std::string> ExpectedTree(bool testProject, bool gui)
     std::vector<const char*> generated = {"DemoRoot",        "DemoServer",    "DemoOption",      "DemoClient",
                                           "DemoServerArray", "DemoClientMap", "DemoTreeNodeInfo"};
     if (gui)
-        generated.insert(generated.end(), {"DemoServerArrayDlg", "DemoClientMapDlg"});
+        generated.insert(generated.end(), {"DemoServerArrayDlg", "DemoClientMapDlg", "DemoOptionDlg", "DemoClientDlg"});
     for (const char* name : generated) {
         files.insert(std::string("Demo/include/") + name + ".h");
         files.insert(std::string("include/") + name + ".h");
@@ -536,9 +536,10 @@ TEST_F(CppGenerationManagerTest, DialogWalkSkipsInheritingClassesAndEndsWithTheM
     EXPECT_TRUE(withoutGui.calls.empty());
 }
 
-// With GenerateGui the container and grid dialogs are written, registered
-// and compiled through all.cpp in file-name order; a class shown as a grid
-// gets no container dialog, and one shown nowhere gets no dialog at all.
+// With GenerateGui the container, grid and category-list dialogs are
+// written, registered and compiled through all.cpp in file-name order; a
+// class shown as a grid gets no container dialog, and one shown nowhere gets
+// no dialog at all.
 TEST_F(CppGenerationManagerTest, ContainerDialogsAreRegisteredAndCompiledInFileNameOrder)
 {
     sample_.cpp->SetGenerateGui(true);
@@ -551,13 +552,14 @@ TEST_F(CppGenerationManagerTest, ContainerDialogsAreRegisteredAndCompiledInFileN
     std::vector<std::string> compiled;
     for (auto it = std::sregex_iterator(allCpp.begin(), allCpp.end(), includeLine); it != std::sregex_iterator(); ++it)
         compiled.push_back((*it)[1]);
-    EXPECT_EQ(compiled, (std::vector<std::string>{"DemoClient.cpp", "DemoClientMap.cpp", "DemoClientMapDlg.cpp",
-                                                  "DemoHidden.cpp", "DemoHiddenArray.cpp", "DemoOption.cpp",
-                                                  "DemoRoot.cpp", "DemoServer.cpp", "DemoServerArray.cpp",
+    EXPECT_EQ(compiled, (std::vector<std::string>{"DemoClient.cpp", "DemoClientDlg.cpp", "DemoClientMap.cpp",
+                                                  "DemoClientMapDlg.cpp", "DemoHidden.cpp", "DemoHiddenArray.cpp",
+                                                  "DemoOption.cpp", "DemoOptionDlg.cpp", "DemoRoot.cpp", "DemoServer.cpp", "DemoServerArray.cpp",
                                                   "DemoServerArrayDlg.cpp", "DemoTable.cpp", "DemoTableArray.cpp",
                                                   "DemoTableDlg.cpp", "DemoTreeNodeInfo.cpp", "XMLSerializable.cpp"}));
 
-    for (const wchar_t* name : {L"DemoServerArrayDlg", L"DemoClientMapDlg", L"DemoTableDlg"}) {
+    for (const wchar_t* name :
+         {L"DemoServerArrayDlg", L"DemoClientMapDlg", L"DemoTableDlg", L"DemoOptionDlg", L"DemoClientDlg"}) {
         const zqString file = zqString(name) + L".h";
         ASSERT_EQ(CCppBaseGenerator::GeneratedHeaderFiles.count(file), 1u) << CString(file).ToUtf8();
         EXPECT_EQ(CCppBaseGenerator::GeneratedHeaderFiles[file].str(), GenText() + L"\\Demo\\include\\" + file.str());
@@ -920,11 +922,18 @@ TEST(CppGenerationManagerIncludes, SampleProjectHasNoDanglingInclude)
         // which the main dialog generator writes only with GenerateGui. Until
         // that generator lands it is missing in both runs; then the
         // GenerateGui run must find it and these entries go for that run.
-        // Nothing includes the other dialogs' headers yet.
+        // Nothing includes the other dialogs' headers yet. The published
+        // header of a category-list dialog names the cell listener, which
+        // the test project does not find along its include folders until the
+        // templates' support files publish it too.
         std::vector<Include> allowed;
-        if (gui)
+        if (gui) {
+            allowed.push_back({prefix + "/src/" + prefix + "ProfileDlg.cpp", prefix + "CfgManagerDlg.h"});
             allowed.push_back({prefix + "/src/" + prefix + "ProfileMapDlg.cpp", prefix + "CfgManagerDlg.h"});
+        }
         allowed.push_back({prefix + "/testProject/TestProjectDlg.cpp", prefix + "CfgManagerDlg.h"});
+        if (gui)
+            allowed.push_back({"include/" + prefix + "ProfileDlg.h", "IZqCellListener.h"});
         int checked = 0;
         EXPECT_EQ(DanglingIncludes(temp.Path() / "gen", prefix, checked), allowed);
         // The scan saw the includes of the generated classes, not just a few.

@@ -1,6 +1,7 @@
 #include "generation/cpp/CppGridDialogGenerator.h"
 
 #include "generation/cpp/AssemblyTestSupport.h"
+#include "generation/cpp/DialogTestSupport.h"
 #include "model/GridInfo.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlMemberInfo.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace assembly_test;
+using namespace dialog_test;
 
 // Project with prefix Demo: Root > Point, an array shown as a grid whose
 // column list names a member of every cell kind, a hidden member, a Date, a
@@ -29,23 +31,7 @@ protected:
 
     CXmlMemberInfo* AddMember(int dataType, const wchar_t* name, const wchar_t* caption, int displayMode = 1)
     {
-        auto* member = static_cast<CXmlMemberInfo*>(CreateProjectElement(dataType));
-        member->SetName(name);
-        member->SetCaption(caption);
-        member->GetMemberGui_Long()->SetDisplayMode(displayMode);
-        member->GetMemberGui_Double()->SetDisplayMode(displayMode);
-        member->GetMemberGui_String()->SetDisplayMode(displayMode);
-        member->GetMemberGui_Boolean()->SetDisplayMode(displayMode);
-        EXPECT_TRUE(point_->AttachElement(member));
-        return member;
-    }
-
-    static void MakeStaticEnum(CXmlMemberInfo* member)
-    {
-        member->GetMemberValidation()->SetValidationMode(enValidationMode_StaticEnum);
-        auto* items = member->GetMemberValidation()->GetStaticEnum();
-        items->SetItem(L"Fast", 1, L"", L"Fast \"mode\" 100%");
-        items->SetItem(L"Very slow", 2, L"", L"C:\\slow");
+        return dialog_test::AddMember(point_, dataType, name, caption, displayMode);
     }
 
     // Every cell kind, in a column list with entries that show nothing.
@@ -68,11 +54,7 @@ protected:
         columns.push_back(ratio->GetId());
         CXmlClassInfo* nested = AddClass(point_, L"Extra");
         columns.push_back(nested->GetId());
-        auto* inner = static_cast<CXmlMemberInfo*>(CreateProjectElement(enDataType_String));
-        inner->SetName(L"Inner");
-        inner->GetMemberGui_String()->SetDisplayMode(1);
-        EXPECT_TRUE(nested->AttachElement(inner));
-        columns.push_back(inner->GetId());
+        columns.push_back(dialog_test::AddMember(nested, enDataType_String, L"Inner", L"Inner")->GetId());
         columns.push_back(AddMember(enDataType_Boolean, L"Enabled", L"Enabled")->GetId());
         columns.push_back(AddMember(enDataType_Date, L"Created", L"Created")->GetId());
         CXmlMemberInfo* mode = AddMember(enDataType_Long, L"Mode", L"Mode");
@@ -130,14 +112,6 @@ std::wstring Block(const std::wstring& indent, const std::vector<std::wstring>& 
     for (const std::wstring& line : lines)
         text += (line.empty() ? L"" : indent + line) + L"\r\n";
     return text;
-}
-
-size_t Count(const std::wstring& text, const std::wstring& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
 }
 
 struct CellCase {
