@@ -396,12 +396,7 @@ void $Dlg$::StoreData()
 
 )");
     for (const OptionCategory& category : categories_) {
-        source_.Lines(LR"(
-    /////////////////////////////////////////////////////////
-    // get fields from category "$Caption$"
-    //
-)",
-                      {{L"Caption", EscapeCStringLiteral(category.category->GetCaption())}});
+        WriteCategoryBanner(L"get fields from", category);
         for (const OptionField& field : category.fields) {
             // What the user cannot change is not written back.
             if (!HasCell(field.kind) || field.member->GetReadOnly())
@@ -469,6 +464,16 @@ bool $Dlg$::OnValueChanged(const zqString& fieldName, zqString oldValue, zqStrin
 }
 
 )");
+}
+
+void CCppCatListDialogGenerator::WriteCategoryBanner(const wchar_t* what, const OptionCategory& category)
+{
+    source_.Lines(LR"(
+    /////////////////////////////////////////////////////////
+    // $What$ category "$Caption$"
+    //
+)",
+                  {{L"What", what}, {L"Caption", EscapeCStringLiteral(category.category->GetCaption())}});
 }
 
 void CCppCatListDialogGenerator::WriteKeyGuard(int dataType)
@@ -653,12 +658,7 @@ void $Dlg$::DisplayData()
 
 )");
     for (const OptionCategory& category : categories_) {
-        source_.Lines(LR"(
-    /////////////////////////////////////////////////////////
-    // format field of category "$Caption$"
-    //
-)",
-                      {{L"Caption", EscapeCStringLiteral(category.category->GetCaption())}});
+        WriteCategoryBanner(L"format field of", category);
         CCodeEmitter::Indented in(source_);
         for (const OptionField& field : category.fields) {
             if (!HasCell(field.kind))

@@ -48,6 +48,9 @@ protected:
     void WriteDestructor();
     void WriteDataAccess();
     void WriteKeyGuard(int dataType);
+    // The slash line and "// <what> category "<Caption>"" above a
+    // category's lines in StoreData and DisplayData.
+    void WriteCategoryBanner(const wchar_t* what, const OptionCategory& category);
     void WriteMessageMap();
     void WriteOnInitDialog();
     void WriteOnSize();

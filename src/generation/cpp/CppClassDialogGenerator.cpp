@@ -58,6 +58,25 @@ int CCppClassDialogGenerator::ValueType(const CXmlBaseFormItem& item) const
     return member->GetDataType();
 }
 
+void CCppClassDialogGenerator::ForEachBoundItem(const wchar_t* comment,
+                                                const std::function<void(const CXmlBaseFormItem&, int)>& writeLines)
+{
+    for (const auto& [name, item] : *classElement_->GetFormInfo()->GetFormItems()) {
+        if (item->GetRelatedClassMemberName().IsEmpty())
+            continue;
+        ItemVars(*item);
+        source_.Lines(LR"(
+    // $Comment$ $Member$
+    //
+)",
+                      {{L"Comment", comment}});
+        // Lines that would name a member the class lacks, or pass a value
+        // its accessors do not take, are left out.
+        writeLines(*item, ValueType(*item));
+        source_.Blank();
+    }
+}
+
 void CCppClassDialogGenerator::ItemVars(const CXmlBaseFormItem& item)
 {
     const FormItemRect r = item.GetRect();
@@ -329,21 +348,11 @@ void $Dlg$::StoreData()
         return;
 
 )");
-    for (const auto& [name, item] : *classElement_->GetFormInfo()->GetFormItems()) {
-        if (item->GetRelatedClassMemberName().IsEmpty())
-            continue;
-        ItemVars(*item);
-        source_.Lines(LR"(
-    // get data from $Member$
-    //
-)");
-        // Lines that would name a member the class lacks, or pass a value
-        // its accessors do not take, are left out.
-        const int type = ValueType(*item);
-        switch (item->GetItemType()) {
+    ForEachBoundItem(L"get data from", [this](const CXmlBaseFormItem& item, int type) {
+        switch (item.GetItemType()) {
         case enFormItemType_Static:
         case enFormItemType_TextBox:
-            if (item->GetItemType() == enFormItemType_Static && type != enDataType_String)
+            if (item.GetItemType() == enFormItemType_Static && type != enDataType_String)
                 break;
             source_.Lines(LR"(
     CString $item$Value;
@@ -361,8 +370,7 @@ void $Dlg$::StoreData()
         default:
             break;
         }
-        source_.Blank();
-    }
+    });
     source_.Lines(LR"(
 }
 
@@ -446,19 +454,11 @@ void $Dlg$::DisplayData()
         return;
 
 )");
-    for (const auto& [name, item] : *classElement_->GetFormInfo()->GetFormItems()) {
-        if (item->GetRelatedClassMemberName().IsEmpty())
-            continue;
-        ItemVars(*item);
-        source_.Lines(LR"(
-    // set data on $Member$
-    //
-)");
-        const int type = ValueType(*item);
-        switch (item->GetItemType()) {
+    ForEachBoundItem(L"set data on", [this](const CXmlBaseFormItem& item, int type) {
+        switch (item.GetItemType()) {
         case enFormItemType_Static:
         case enFormItemType_TextBox:
-            if (item->GetItemType() == enFormItemType_Static && type != enDataType_String)
+            if (item.GetItemType() == enFormItemType_Static && type != enDataType_String)
                 break;
             source_.Line(L"    CString $item$Value;");
             if (type == enDataType_Double)
@@ -474,8 +474,7 @@ void $Dlg$::DisplayData()
         default:
             break;
         }
-        source_.Blank();
-    }
+    });
     source_.Lines(LR"(
     RedrawWindow();
 }

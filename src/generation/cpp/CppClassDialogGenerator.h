@@ -7,6 +7,8 @@
 
 #include "generation/cpp/CppHeaderSourceGenerator.h"
 
+#include <functional>
+
 class CXmlBaseFormItem;
 class CXmlMemberInfo;
 
@@ -58,4 +60,8 @@ private:
     int ValueType(const CXmlBaseFormItem& item) const;
     bool IsNumericTextBox(const CXmlBaseFormItem& item) const;
     void ItemVars(const CXmlBaseFormItem& item);
+    // For each item bound to a name, in the form's order: its variables set,
+    // "// <comment> <Member>", "//", the lines writeLines gives it (with the
+    // ValueType of the item) and an empty line.
+    void ForEachBoundItem(const wchar_t* comment, const std::function<void(const CXmlBaseFormItem&, int)>& writeLines);
 };
