@@ -425,13 +425,7 @@ TEST_F(CppCatListDialogGeneratorTest, CellLinesByValidationTypeDisplayAndReadOnl
 
 TEST_F(CppCatListDialogGeneratorTest, FilesAreWrittenAndRegistered)
 {
-    auto generator = Run(settings_);
-    const wchar_t* header = L"C:\\Out\\Demo\\include\\DemoSettingsDlg.h";
-    const wchar_t* source = L"C:\\Out\\Demo\\src\\DemoSettingsDlg.cpp";
-    EXPECT_EQ(ReadText(header), generator->GetHeaderText().str());
-    EXPECT_EQ(ReadText(source), generator->GetSourceText().str());
-    EXPECT_EQ(CCppBaseGenerator::GeneratedHeaderFiles, (GeneratedFileMap{{L"DemoSettingsDlg.h", header}}));
-    EXPECT_EQ(CCppBaseGenerator::GeneratedSourceFiles, (GeneratedFileMap{{L"DemoSettingsDlg.cpp", source}}));
+    ExpectWrittenAndRegistered(*Run(settings_), L"DemoSettingsDlg");
 }
 
 } // namespace

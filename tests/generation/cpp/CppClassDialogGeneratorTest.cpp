@@ -103,13 +103,7 @@ TEST_F(CppClassDialogGeneratorTest, KeywordParameterIsSpelledDistinctly)
 
 TEST_F(CppClassDialogGeneratorTest, FilesAreWrittenAndRegistered)
 {
-    auto generator = Run();
-    const wchar_t* header = L"C:\\Out\\Demo\\include\\DemoPointDlg.h";
-    const wchar_t* source = L"C:\\Out\\Demo\\src\\DemoPointDlg.cpp";
-    EXPECT_EQ(ReadText(header), generator->GetHeaderText().str());
-    EXPECT_EQ(ReadText(source), generator->GetSourceText().str());
-    EXPECT_EQ(CCppBaseGenerator::GeneratedHeaderFiles, (GeneratedFileMap{{L"DemoPointDlg.h", header}}));
-    EXPECT_EQ(CCppBaseGenerator::GeneratedSourceFiles, (GeneratedFileMap{{L"DemoPointDlg.cpp", source}}));
+    ExpectWrittenAndRegistered(*Run(), L"DemoPointDlg");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // need escaping, and counting parts of a generated text.
 #pragma once
 
+#include "generation/cpp/AssemblyTestSupport.h"
+#include "generation/cpp/CppHeaderSourceGenerator.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlMemberInfo.h"
 
@@ -43,6 +45,19 @@ inline size_t Count(const std::wstring& text, const std::wstring& part)
     for (size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1))
         ++n;
     return n;
+}
+
+// The generator wrote the header and the source of dialog, as its texts
+// hold them, into the project folder C:\Out\Demo and registered both, and
+// nothing else.
+inline void ExpectWrittenAndRegistered(const CCppHeaderSourceGenerator& generator, const zqString& dialog)
+{
+    const zqString header = L"C:\\Out\\Demo\\include\\" + dialog + L".h";
+    const zqString source = L"C:\\Out\\Demo\\src\\" + dialog + L".cpp";
+    EXPECT_EQ(assembly_test::ReadText(header), generator.GetHeaderText().str());
+    EXPECT_EQ(assembly_test::ReadText(source), generator.GetSourceText().str());
+    EXPECT_EQ(CCppBaseGenerator::GeneratedHeaderFiles, (GeneratedFileMap{{dialog + L".h", header}}));
+    EXPECT_EQ(CCppBaseGenerator::GeneratedSourceFiles, (GeneratedFileMap{{dialog + L".cpp", source}}));
 }
 
 } // namespace dialog_test
