@@ -402,6 +402,25 @@ bool CheckClassTree(CXmlProject* project, const std::function<void(const zqStrin
     return CClassTreeCheck(project->GetRootClass(), reportError).Run();
 }
 
+bool CheckGridClasses(CXmlProject* project, const std::function<void(const zqString&)>& reportError)
+{
+    bool ok = true;
+    // Classes that inherit a definition, and what they hold, get no dialogs.
+    std::function<void(CXmlClassInfo*)> visit = [&](CXmlClassInfo* classElement) {
+        if (!classElement || classElement->GetDefinitionInheritance())
+            return;
+        if (classElement->GetRenderingMode() == enRenderingMode_Grid &&
+            classElement->GetCardinality()->GetCardinality() != enCardinality_Array) {
+            reportError(FormatZq(L"Class %s is shown as a grid but is not an array.", classElement->GetName()));
+            ok = false;
+        }
+        for (const auto& [key, element] : *classElement->GetMemberList())
+            visit(AsClassElement(element));
+    };
+    visit(project ? project->GetRootClass() : nullptr);
+    return ok;
+}
+
 bool HasStorageType(int dataType)
 {
     switch (dataType) {

@@ -26,6 +26,10 @@ bool CreateGenerationFolder(const zqString& path);
 // Refuses a class tree whose generated code would not compile or would lose data: one error line through reportError for each refusal; false when any.
 bool CheckClassTree(CXmlProject* project, const std::function<void(const zqString&)>& reportError);
 
+// A grid dialog edits the array container of its class: a generated class
+// shown as a grid with any other cardinality is refused, one error line each.
+bool CheckGridClasses(CXmlProject* project, const std::function<void(const zqString&)>& reportError);
+
 // Long, Double, String and Boolean members are stored; a member of any other
 // DataType (0, Date, a code out of range) has no type in the generated code
 // and is left out of it.

@@ -1,6 +1,7 @@
 #include "generation/ListContainerDialogWriter.h"
 
 #include "generation/DialogLines.h"
+#include "generation/GeneratedFileWriter.h"
 #include "generation/LiteralText.h"
 
 void CListContainerDialogWriter::SetVars(CCodeEmitter& out) const
@@ -61,21 +62,12 @@ void CListContainerDialogWriter::WriteHeader(CCodeEmitter& out)
 
 void CListContainerDialogWriter::WriteHeaderComment(CCodeEmitter& out)
 {
-    out.Lines(LR"(
-// $Dlg$.h : header file
-//
-
-)");
-    out.Raw(names_.stamp);
+    WriteDialogHeaderComment(out, names_.dialog, names_.stamp);
 }
 
 void CListContainerDialogWriter::WriteIncludeGuard(CCodeEmitter& out)
 {
-    out.Lines(LR"(
-#if !defined($Guard$)
-#define $Guard$
-
-)");
+    WriteIncludeGuardBegin(out, names_.guard);
 }
 
 void CListContainerDialogWriter::WriteHeaderIncludes(CCodeEmitter& out)
@@ -102,28 +94,17 @@ void CListContainerDialogWriter::WriteForwardDeclarations(CCodeEmitter& out)
 
 void CListContainerDialogWriter::WriteClassHead(CCodeEmitter& out)
 {
-    WriteDialogBanner(out, names_.dialog + L" dialog");
-    out.Lines(LR"(
-class $Dlg$ : public CDialog
-{
-
-)");
+    WriteDialogClassHead(out, names_.dialog);
 }
 
 void CListContainerDialogWriter::WriteConstructorDeclaration(CCodeEmitter& out)
 {
-    out.Lines(LR"(
-public:
-    $Dlg$(CWnd* pParent = NULL);
-)");
+    WriteDialogConstructorDeclaration(out, names_.dialog);
 }
 
 void CListContainerDialogWriter::WriteDestructorDeclaration(CCodeEmitter& out)
 {
-    out.Lines(LR"(
-    virtual ~$Dlg$();
-
-)");
+    WriteDialogDestructorDeclaration(out, names_.dialog);
 }
 
 void CListContainerDialogWriter::WriteDataAccessDeclarations(CCodeEmitter& out)
@@ -238,10 +219,7 @@ void CListContainerDialogWriter::WriteClassEnd(CCodeEmitter& out)
 
 void CListContainerDialogWriter::WriteIncludeGuardEnd(CCodeEmitter& out)
 {
-    out.Lines(LR"(
-#endif // !defined($Guard$)
-
-)");
+    WriteDialogIncludeGuardEnd(out, names_.guard);
 }
 
 // ---------------------------------------------------------------------------
@@ -263,12 +241,7 @@ void CListContainerDialogWriter::WriteSource(CCodeEmitter& out)
 
 void CListContainerDialogWriter::WriteSourceComment(CCodeEmitter& out)
 {
-    out.Lines(LR"(
-// $Dlg$.cpp : implementation file
-//
-)");
-    out.Raw(names_.stamp);
-    out.Blank();
+    WriteDialogSourceComment(out, names_.dialog, names_.stamp);
 }
 
 void CListContainerDialogWriter::WriteSourceIncludes(CCodeEmitter& out)

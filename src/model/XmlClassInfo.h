@@ -82,7 +82,9 @@ public:
     int GetRenderingMode() const { return renderingMode_; }
     void SetRenderingMode(int mode) { renderingMode_ = mode; }
     CXmlGuiCategoryInfoList* GetGuiCategoryList() { return &guiCategoryList_; }
+    const CXmlGuiCategoryInfoList* GetGuiCategoryList() const { return &guiCategoryList_; }
     CXmlGuiGridInfo* GetGuiGridInfo() { return &guiGridInfo_; }
+    const CXmlGuiGridInfo* GetGuiGridInfo() const { return &guiGridInfo_; }
     CXmlClassCardinality* GetCardinality() { return &cardinality_; }
     CXmlFormInfo* GetFormInfo() { return &formInfo_; }
     bool GetDefinitionInheritance() const { return definitionInheritance_; }

@@ -47,12 +47,12 @@ zqString CCppBaseGenerator::MakeMemberVariableName(CXmlBaseElement* member) cons
     return member ? LowerFirstLetter(member->GetName()) + L"_" : zqString();
 }
 
-zqString CCppBaseGenerator::MakeEnumTypeName(CXmlBaseElement* member) const
+zqString CCppBaseGenerator::MakeEnumTypeName(const CXmlBaseElement* member) const
 {
     return member ? L"en" + member->GetName() : zqString();
 }
 
-zqString CCppBaseGenerator::MakeEnumeratorName(CXmlBaseElement* member,
+zqString CCppBaseGenerator::MakeEnumeratorName(const CXmlBaseElement* member,
                                                const CXmlMemberValidation_StaticEnumItem* item) const
 {
     if (!member || !item)

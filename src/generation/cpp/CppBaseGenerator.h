@@ -38,10 +38,10 @@ public:
     zqString MakeMemberVariableName(CXmlBaseElement* member) const;
     // The enumeration type of a member validated by a static enumeration:
     // "en" + Name.
-    zqString MakeEnumTypeName(CXmlBaseElement* member) const;
+    zqString MakeEnumTypeName(const CXmlBaseElement* member) const;
     // One enumerator of that type: "en" + Name + "_" + the item's enumerator
     // identifier.
-    zqString MakeEnumeratorName(CXmlBaseElement* member, const CXmlMemberValidation_StaticEnumItem* item) const;
+    zqString MakeEnumeratorName(const CXmlBaseElement* member, const CXmlMemberValidation_StaticEnumItem* item) const;
     // The hex-display flag of a smart long member: "__hexDisplay_" + Name + "_"
     // (the Name unchanged).
     zqString MakeHexDisplayVariableName(CXmlBaseElement* member) const;

@@ -1,5 +1,7 @@
 #include "generation/cpp/CppClassMapGenerator.h"
 
+#include "generation/cpp/CppMapKey.h"
+
 #include "model/XmlBaseElement.h"
 
 namespace {
@@ -66,10 +68,14 @@ CXmlBaseElement* CCppClassMapGenerator::SetKeyVars(CCodeEmitter& out) const
     zqString keyType = MakeMemberTypeName(key->GetDataType());
     // Only a text key is passed by reference.
     zqString keyParam = key->GetDataType() == enDataType_String ? L"const " + keyType + L"& key" : keyType + L" key";
+    // ReplaceKey takes the keys as their texts, as the dialogs show them.
+    const CCppMapKey mapKey(*this, classElement_);
     out.Set({
         {L"KeyName", key->GetName()},
         {L"KeyType", keyType},
         {L"KeyParam", keyParam},
+        {L"NewKey", mapKey.KeyExpression(L"newKey")},
+        {L"CurrentKey", mapKey.KeyExpression(L"currentKey")},
     });
     return key;
 }
@@ -214,17 +220,17 @@ void $Container$::ReplaceKey(const zqString& currentKey, const zqString& newKey)
 {
     map<$KeyType$, $Element$>::iterator it;
 
-    it = $member$_.find(newKey);
+    it = $member$_.find($NewKey$);
     if (it != $member$_.end())
         return;
 
-    it = $member$_.find(currentKey);
+    it = $member$_.find($CurrentKey$);
     if (it != $member$_.end()) {
         $Element$ tmp;
         tmp = it->second;
-        tmp.Set$KeyName$(newKey);
+        tmp.Set$KeyName$($NewKey$);
         $member$_.erase(it);
-        $member$_[newKey] = tmp;
+        $member$_[$NewKey$] = tmp;
     }
 
 }

@@ -1,6 +1,7 @@
 #include "generation/cpp/CppGenerationManager.h"
 
 #include "generation/CodeEmitter.h"
+#include "generation/GenerationChecks.h"
 #include "generation/ProcessLauncher.h"
 #include "generation/cpp/CppArrayDialogGenerator.h"
 #include "generation/cpp/CppCatListDialogGenerator.h"
@@ -123,7 +124,15 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
 bool CCppGenerationManager::CheckSettings()
 {
     if (!CheckDllTargetSettings(GetClassPrefix(), GetGenerationPath(), cppSettings_->GetPostBuildPath(),
-                                GetStartupDirectory(), project_, [this] { return CheckResourcesOffset(); }))
+                                GetStartupDirectory(), project_, [this] {
+                                    // Both are checked, so that every refusal gets its line.
+                                    const bool offsetOk = CheckResourcesOffset();
+                                    const bool gridsOk = !cppSettings_->GetGenerateGui() ||
+                                                         CheckGridClasses(project_, [this](const zqString& line) {
+                                                             ReportError(line);
+                                                         });
+                                    return offsetOk && gridsOk;
+                                }))
         return false;
     EndSettingsCheck(project_);
     return true;

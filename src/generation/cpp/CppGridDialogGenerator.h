@@ -1,15 +1,23 @@
-// The table dialog of a class rendered as a grid: a header in the include folder and a
-// source in the src folder, both named by MakeDialogClassName and registered.
+// The table dialog of a class rendered as a grid: a header in the include
+// folder and a source in the src folder, both named by MakeDialogClassName and
+// registered. The text is CGridDialogWriter's; this generator gives it the
+// names, the column layout and the C++ data access (the element's Get and
+// Set accessors, the enumerators of the configuration class).
 #pragma once
 
-#include "generation/cpp/CppBaseGenerator.h"
+#include "generation/GridDialogWriter.h"
+#include "generation/cpp/CppHeaderSourceGenerator.h"
 
-class CCppGridDialogGenerator : public CCppBaseGenerator {
+class CCppGridDialogGenerator : public CCppHeaderSourceGenerator {
 public:
     CCppGridDialogGenerator() = default;
     ~CCppGridDialogGenerator() override = default;
 
-    // Needs SetProject and SetClass first. Writes nothing yet: the dialog's
-    // text is still to come.
-    virtual void Generate();
+protected:
+    // The names and the column layout of the current class's dialog
+    // (SetProject and SetClass first).
+    GridDialogNames MakeNames() const;
+
+    void GenerateHeader() override;
+    void GenerateSource() override;
 };

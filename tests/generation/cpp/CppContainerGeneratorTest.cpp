@@ -152,13 +152,16 @@ TEST_F(CppContainerGeneratorTest, MapFilesByKeyTypeWithAndWithoutContainerNode)
         bool useContainerNode;
         const wchar_t* keyType;
         const wchar_t* keyParam;
+        // ReplaceKey's texts as keys.
+        const wchar_t* newKey;
+        const wchar_t* currentKey;
     } cases[] = {
-        {L"Host", true, L"zqString", L"const zqString& key"},
-        {L"Host", false, L"zqString", L"const zqString& key"},
-        {L"Id", true, L"long", L"long key"},
-        {L"Id", false, L"long", L"long key"},
-        {L"Ratio", true, L"double", L"double key"},
-        {L"Active", true, L"bool", L"bool key"},
+        {L"Host", true, L"zqString", L"const zqString& key", L"newKey", L"currentKey"},
+        {L"Host", false, L"zqString", L"const zqString& key", L"newKey", L"currentKey"},
+        {L"Id", true, L"long", L"long key", L"newKey.ToLong()", L"currentKey.ToLong()"},
+        {L"Id", false, L"long", L"long key", L"newKey.ToLong()", L"currentKey.ToLong()"},
+        {L"Ratio", true, L"double", L"double key", L"newKey.ToDouble()", L"currentKey.ToDouble()"},
+        {L"Active", true, L"bool", L"bool key", L"(newKey.ToLong() != 0)", L"(currentKey.ToLong() != 0)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << CString(c.sortKey).ToUtf8() << (c.useContainerNode ? " with" : " without")
@@ -170,6 +173,8 @@ TEST_F(CppContainerGeneratorTest, MapFilesByKeyTypeWithAndWithoutContainerNode)
             {L"%KeyType%", c.keyType},
             {L"%KeyParam%", c.keyParam},
             {L"%KeyName%", c.sortKey},
+            {L"%NewKey%", c.newKey},
+            {L"%CurrentKey%", c.currentKey},
         };
         EXPECT_EQ(WithoutStamp(generator->GetHeaderText().str()), Expected("DemoServerMap.h.txt", key));
         EXPECT_EQ(WithoutStamp(generator->GetSourceText().str()), Expected("DemoServerMap.cpp.txt", key));

@@ -246,6 +246,12 @@ TEST_F(CppGenerationManagerTest, RefusedSettingsReportTheirLineAndWriteNothing)
              s.client->GetCardinality()->SetMapSortKey(L"Sub");
              return std::vector{Error(L"Map class Client: sort key \"Sub\" names no direct member that is not a class.")};
          }},
+        {"grid class that is not an array",
+         [](Sample& s, zqString&) {
+             s.cpp->SetGenerateGui(true);
+             s.option->SetRenderingMode(enRenderingMode_Grid);
+             return std::vector{Error(L"Class Option is shown as a grid but is not an array.")};
+         }},
         {"two refused names",
          [](Sample& s, zqString&) {
              s.cpp->SetClassPrefix(L"A-B");
@@ -439,7 +445,7 @@ std::set<std::string> ExpectedTree(bool testProject, bool gui)
     std::vector<const char*> generated = {"DemoRoot",        "DemoServer",    "DemoOption",      "DemoClient",
                                           "DemoServerArray", "DemoClientMap", "DemoTreeNodeInfo"};
     if (gui)
-        generated.insert(generated.end(), {"DemoServerArrayDlg", "DemoClientMapDlg"});
+        generated.insert(generated.end(), {"DemoServerArrayDlg", "DemoClientMapDlg", "DemoOptionDlg", "DemoClientDlg"});
     for (const char* name : generated) {
         files.insert(std::string("Demo/include/") + name + ".h");
         files.insert(std::string("include/") + name + ".h");
@@ -826,9 +832,10 @@ TEST_F(CppGenerationManagerTest, DialogWalkSkipsInheritingClassesAndEndsWithTheM
     EXPECT_TRUE(withoutGui.calls.empty());
 }
 
-// With GenerateGui the container dialogs are written, registered and compiled
-// through all.cpp in file-name order; a class shown as a grid and one shown
-// nowhere get none.
+// With GenerateGui the container, grid and category-list dialogs are
+// written, registered and compiled through all.cpp in file-name order; a
+// class shown as a grid gets no container dialog, and one shown nowhere gets
+// no dialog at all.
 TEST_F(CppGenerationManagerTest, ContainerDialogsAreRegisteredAndCompiledInFileNameOrder)
 {
     sample_.cpp->SetGenerateGui(true);
@@ -841,19 +848,20 @@ TEST_F(CppGenerationManagerTest, ContainerDialogsAreRegisteredAndCompiledInFileN
     std::vector<std::string> compiled;
     for (auto it = std::sregex_iterator(allCpp.begin(), allCpp.end(), includeLine); it != std::sregex_iterator(); ++it)
         compiled.push_back((*it)[1]);
-    EXPECT_EQ(compiled, (std::vector<std::string>{"DemoClient.cpp", "DemoClientMap.cpp", "DemoClientMapDlg.cpp",
-                                                  "DemoHidden.cpp", "DemoHiddenArray.cpp", "DemoOption.cpp",
-                                                  "DemoRoot.cpp", "DemoServer.cpp", "DemoServerArray.cpp",
+    EXPECT_EQ(compiled, (std::vector<std::string>{"DemoClient.cpp", "DemoClientDlg.cpp", "DemoClientMap.cpp",
+                                                  "DemoClientMapDlg.cpp", "DemoHidden.cpp", "DemoHiddenArray.cpp",
+                                                  "DemoOption.cpp", "DemoOptionDlg.cpp", "DemoRoot.cpp", "DemoServer.cpp", "DemoServerArray.cpp",
                                                   "DemoServerArrayDlg.cpp", "DemoTable.cpp", "DemoTableArray.cpp",
-                                                  "DemoTreeNodeInfo.cpp", "XMLSerializable.cpp"}));
+                                                  "DemoTableDlg.cpp", "DemoTreeNodeInfo.cpp", "XMLSerializable.cpp"}));
 
-    for (const wchar_t* name : {L"DemoServerArrayDlg", L"DemoClientMapDlg"}) {
+    for (const wchar_t* name :
+         {L"DemoServerArrayDlg", L"DemoClientMapDlg", L"DemoTableDlg", L"DemoOptionDlg", L"DemoClientDlg"}) {
         const zqString file = zqString(name) + L".h";
         ASSERT_EQ(CCppBaseGenerator::GeneratedHeaderFiles.count(file), 1u) << CString(file).ToUtf8();
         EXPECT_EQ(CCppBaseGenerator::GeneratedHeaderFiles[file].str(), GenText() + L"\\Demo\\include\\" + file.str());
         EXPECT_TRUE(fs::exists(Gen() / "Demo" / "src" / (CString(name).ToUtf8() + ".cpp")));
     }
-    for (const char* name : {"DemoTableArrayDlg", "DemoHiddenArrayDlg", "DemoTableDlg"})
+    for (const char* name : {"DemoTableArrayDlg", "DemoHiddenArrayDlg", "DemoHiddenDlg"})
         EXPECT_FALSE(fs::exists(Gen() / "Demo" / "include" / (std::string(name) + ".h"))) << name;
 }
 
@@ -1210,11 +1218,18 @@ TEST(CppGenerationManagerIncludes, SampleProjectHasNoDanglingInclude)
         // which the main dialog generator writes only with GenerateGui. Until
         // that generator lands it is missing in both runs; then the
         // GenerateGui run must find it and these entries go for that run.
-        // Nothing includes the other dialogs' headers yet.
+        // Nothing includes the other dialogs' headers yet. The published
+        // header of a category-list dialog names the cell listener, which
+        // the test project does not find along its include folders until the
+        // templates' support files publish it too.
         std::vector<Include> allowed;
-        if (gui)
+        if (gui) {
+            allowed.push_back({prefix + "/src/" + prefix + "ProfileDlg.cpp", prefix + "CfgManagerDlg.h"});
             allowed.push_back({prefix + "/src/" + prefix + "ProfileMapDlg.cpp", prefix + "CfgManagerDlg.h"});
+        }
         allowed.push_back({prefix + "/testProject/TestProjectDlg.cpp", prefix + "CfgManagerDlg.h"});
+        if (gui)
+            allowed.push_back({"include/" + prefix + "ProfileDlg.h", "IZqCellListener.h"});
         int checked = 0;
         EXPECT_EQ(DanglingIncludes(temp.Path() / "gen", prefix, checked), allowed);
         // The scan saw the includes of the generated classes, not just a few.
