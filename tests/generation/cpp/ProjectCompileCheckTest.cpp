@@ -14,9 +14,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
-#include <regex>
-#include <functional>
 #include <string>
 
 using namespace gentest;
@@ -69,96 +66,52 @@ compilecheck::Result Compile(const Generated& g, const fs::path& dsp, const std:
     return compilecheck::CompileProject({g.Tree(), dsp, scratch.Path(), only, extraSources});
 }
 
-// A fault of the generated code that is known and being mended elsewhere:
-// error lines of the example project that match it are tolerated and shown.
-struct KnownFault {
-    const char* what;
-    std::regex errors;
-};
-
-// Checks a result against the known faults: every error line must match one,
-// and each one must still occur, so that a mended fault leaves the list.
-void ExpectOnlyKnownFaults(const compilecheck::Result& result, const std::vector<KnownFault>& known)
-{
-    ASSERT_TRUE(result.setupError.empty()) << result.setupError;
-    ASSERT_GT(result.compiled, 0);
-    std::vector<int> seen(known.size(), 0);
-    for (const compilecheck::Failure& failure : result.failures) {
-        ASSERT_FALSE(failure.errorLines.empty()) << failure.file << " failed without an error line:\n"
-                                                 << failure.errors;
-        for (const std::string& line : failure.errorLines) {
-            bool matched = false;
-            for (size_t k = 0; k < known.size() && !matched; ++k) {
-                if (std::regex_search(line, known[k].errors)) {
-                    ++seen[k];
-                    matched = true;
-                }
-            }
-            EXPECT_TRUE(matched) << failure.file << " [" << failure.configuration << "]: " << line;
-        }
-    }
-    for (size_t k = 0; k < known.size(); ++k) {
-        if (seen[k] == 0)
-            ADD_FAILURE() << "Known fault no longer occurs, remove it from the list: " << known[k].what;
-        else
-            std::cout << "[ KNOWN    ] " << known[k].what << " (" << seen[k] << " error lines)\n";
-    }
-}
-
 fs::path DllProject(const Generated& g)
 {
     return g.Project() / "project" / "ProjectConfigDll.dsp";
 }
 
-// The test project includes the main dialog's header, which only a GUI run
-// writes: it is compiled in GUI runs. Until the main dialog is generated, the
-// missing header is the one error allowed, in the test dialog's source.
-void ExpectTestProjectCompiles(const Generated& g)
+// The main dialog's header is written only by the main dialog generator, yet
+// a GUI run's list dialogs (compiled through all.cpp) and test dialog include
+// it. While the tree lacks it, its absence is the one error allowed, in that
+// one file and in every configuration; once it is there, everything compiles.
+void ExpectPassesButForTheMainDialogHeader(const Generated& g, bool gui, const compilecheck::Result& result,
+                                           const std::string& includingFile)
 {
-    const compilecheck::Result test = Compile(g, g.Project() / "testProject" / "TestProject.dsp");
     const std::string mainDialog = g.prefix + "CfgManagerDlg.h";
-    if (fs::exists(g.Project() / "include" / mainDialog)) {
-        EXPECT_TRUE(test.Passed()) << test.Describe();
+    if (!gui || fs::exists(g.Project() / "include" / mainDialog)) {
+        EXPECT_TRUE(result.Passed()) << result.Describe();
         return;
     }
     // the copy that the check compiles spells every included name in lower case
     std::string missing = mainDialog;
     std::transform(missing.begin(), missing.end(), missing.begin(), ::tolower);
     missing += ": No such file or directory";
-    ASSERT_TRUE(test.setupError.empty()) << test.setupError;
-    EXPECT_EQ(test.failures.size(), 4u) << test.Describe();
-    for (const compilecheck::Failure& failure : test.failures) {
-        EXPECT_EQ(failure.file, g.prefix + "/testProject/TestProjectDlg.cpp") << test.Describe();
+    ASSERT_TRUE(result.setupError.empty()) << result.setupError;
+    EXPECT_EQ(result.failures.size(), 4u) << result.Describe();
+    for (const compilecheck::Failure& failure : result.failures) {
+        EXPECT_EQ(failure.file, includingFile) << result.Describe();
+        EXPECT_FALSE(failure.errorLines.empty()) << result.Describe();
         for (const std::string& line : failure.errorLines)
-            EXPECT_NE(line.find(missing), std::string::npos) << test.Describe();
+            EXPECT_NE(line.find(missing), std::string::npos) << result.Describe();
     }
 }
 
+// The DLL in every configuration and, in GUI runs, the test project.
 void ExpectCompiles(const Generated& g, bool gui, const std::vector<fs::path>& extraSources = {})
 {
     const compilecheck::Result dll = Compile(g, DllProject(g), {}, extraSources);
-    EXPECT_TRUE(dll.Passed()) << dll.Describe();
+    ExpectPassesButForTheMainDialogHeader(g, gui, dll, g.prefix + "/project/all.cpp");
     // a precompiled header, six sources and the resource script, in four configurations
     EXPECT_EQ(dll.compiled, 4 * (1 + 6 + 1 + static_cast<int>(extraSources.size())));
-    if (gui)
-        ExpectTestProjectCompiles(g);
+    if (gui) {
+        const compilecheck::Result test = Compile(g, g.Project() / "testProject" / "TestProject.dsp");
+        ExpectPassesButForTheMainDialogHeader(g, gui, test, g.prefix + "/testProject/TestProjectDlg.cpp");
+    }
 }
 
 // ---------------------------------------------------------------------------
 // The example project
-
-// Faults of the configuration class generator that the example shows today.
-const std::vector<KnownFault>& SampleKnownFaults()
-{
-    static const std::vector<KnownFault> faults = {
-        {"a Date member gets no type (Root.Created)", std::regex("created_|[Ss]etCreated|type 'void'")},
-        {"two nested classes sharing one definition get the same accessors and member (Root.Server, Root.Backup)",
-         std::regex("[Ss]erverArray")},
-        {"static enumeration items whose values are not numbers are written as bare names (Root.Level)",
-         std::regex("'(low|all)' was not declared")},
-    };
-    return faults;
-}
 
 class SampleProjectCompiles : public ::testing::TestWithParam<bool> {};
 
@@ -170,14 +123,7 @@ TEST_P(SampleProjectCompiles, InEveryConfiguration)
     ASSERT_TRUE(project.LoadFromXmlFile(CString::FromUtf8((SourceRoot() / "examples" / "Sample.xml").string())));
     Generated g;
     Generate(project, gui, g);
-    const compilecheck::Result dll = Compile(g, DllProject(g));
-    std::cout << dll.Describe();
-    ExpectOnlyKnownFaults(dll, SampleKnownFaults());
-    // The faults lie in the generated classes; every other source compiles.
-    for (const compilecheck::Failure& failure : dll.failures)
-        EXPECT_EQ(failure.file, g.prefix + "/project/all.cpp");
-    if (gui)
-        ExpectTestProjectCompiles(g);
+    ExpectCompiles(g, gui);
 }
 
 INSTANTIATE_TEST_SUITE_P(GenerateGui, SampleProjectCompiles, ::testing::Bool(),
@@ -228,8 +174,6 @@ void BuildAllKinds(CXmlProject& project)
     root->SetDescription(L"Line one.\r\nLine \"two\" with a \\ and a %s.");
     root->SetRenderingMode(enRenderingMode_FlatList);
 
-    const int persistanceModes[] = {enPersistanceMode_ChildNode, enPersistanceMode_Attribute,
-                                    enPersistanceMode_TextNode, enPersistanceMode_CData};
     CXmlMemberInfo* count = Member(root, enDataType_Long, L"Count", enPersistanceMode_ChildNode,
                                    L"Count \"items\"", L"How many \\ items, in %.");
     count->GetMemberGui_Long()->SetDisplayMode(enLongDisplayMode_Decimal);
@@ -246,16 +190,6 @@ void BuildAllKinds(CXmlProject& project)
     ratio->GetMemberValidation()->SetValidationMode(enValidationMode_Interval);
     ratio->GetMemberValidation()->GetInterval()->SetMinValue(-1.5);
     ratio->GetMemberValidation()->GetInterval()->SetMaxValue(2.25);
-    for (int mode : persistanceModes) {
-        const std::wstring suffix = std::to_wstring(mode);
-        CXmlMemberInfo* text = Member(root, enDataType_String, (L"Text" + suffix).c_str(), mode,
-                                      L"Text 'quoted' \"twice\" \\n", L"Tab\there, caf\u00e9, 50%.");
-        text->GetMemberGui_String()->SetDisplayMode(enStringDisplayMode_GenericString);
-        text->SetMaxChar(40);
-        CXmlMemberInfo* flag = Member(root, enDataType_Boolean, (L"Flag" + suffix).c_str(), mode, L"Flag?");
-        flag->GetMemberGui_Boolean()->SetDisplayMode(enBooleanDisplayMode_Checkbox);
-        Member(root, enDataType_Double, (L"Value" + suffix).c_str(), mode);
-    }
     CXmlMemberInfo* level = Member(root, enDataType_Long, L"Level", enPersistanceMode_ChildNode, L"Level");
     level->GetMemberGui_Long()->SetDisplayMode(enLongDisplayMode_Decimal);
     level->GetMemberValidation()->SetValidationMode(enValidationMode_StaticEnum);
@@ -293,6 +227,24 @@ void BuildAllKinds(CXmlProject& project)
         ->GetMemberGui_String()
         ->SetDisplayMode(enStringDisplayMode_GenericString);
     alias->GetCardinality()->SetMapSortKey(L"Key");
+
+    // A class holds at most one text-node and one CDATA member (the root's are
+    // Smart and Bits): the text, flag and number in those modes go to nested
+    // classes of other cardinalities and rendering modes.
+    const int persistanceModes[] = {enPersistanceMode_ChildNode, enPersistanceMode_Attribute,
+                                    enPersistanceMode_TextNode, enPersistanceMode_CData};
+    for (int mode : persistanceModes) {
+        const bool inRoot = mode == enPersistanceMode_ChildNode || mode == enPersistanceMode_Attribute;
+        const std::wstring suffix = std::to_wstring(mode);
+        CXmlMemberInfo* text = Member(inRoot ? root : general, enDataType_String, (L"Text" + suffix).c_str(), mode,
+                                      L"Text 'quoted' \"twice\" \\n", L"Tab\there, caf\u00e9, 50%.");
+        text->GetMemberGui_String()->SetDisplayMode(enStringDisplayMode_GenericString);
+        text->SetMaxChar(40);
+        CXmlMemberInfo* flag = Member(inRoot ? root : server, enDataType_Boolean, (L"Flag" + suffix).c_str(), mode,
+                                      L"Flag?");
+        flag->GetMemberGui_Boolean()->SetDisplayMode(enBooleanDisplayMode_Checkbox);
+        Member(inRoot ? root : port, enDataType_Double, (L"Value" + suffix).c_str(), mode);
+    }
 
     CXmlClassInfo* byId = Class(root, L"Channel", enCardinality_Map, enRenderingMode_FlatList, L"Channel");
     Member(byId, enDataType_Long, L"Id", enPersistanceMode_Attribute, L"Id")
