@@ -1,5 +1,846 @@
 #include "generation/cpp/CppMainDialogGenerator.h"
 
-void CCppMainDialogGenerator::Generate()
+#include "generation/DialogLines.h"
+#include "generation/GenerationChecks.h"
+#include "generation/cpp/CppGenerationManager.h"
+#include "model/ClassCardinality.h"
+#include "model/MainDialog.h"
+#include "model/XmlClassInfo.h"
+#include "model/XmlProject.h"
+
+#include <cmath>
+
+std::vector<CCppMainDialogGenerator::ChildDialog> CCppMainDialogGenerator::DialogsOf(
+    const MainDialogClassVisit& visit) const
 {
+    std::vector<ChildDialog> dialogs;
+    if (!visit.hasOwnDialogs)
+        return dialogs;
+    CXmlClassInfo* element = visit.element;
+    using Kind = CCppGenerationManager::DialogKind;
+    for (Kind kind : CCppGenerationManager::SelectDialogs(element->GetRenderingMode(),
+                                                           element->GetCardinality()->GetCardinality(),
+                                                           element->GetLockedByInheritance())) {
+        ChildDialog dialog;
+        switch (kind) {
+        case Kind::CategoryList:
+        case Kind::Grid:
+            dialog.className = MakeDialogClassName(element);
+            dialog.classDialog = true;
+            break;
+        case Kind::Array:
+            dialog.className = MakeArrayDialogClassName(element);
+            break;
+        case Kind::Map:
+            dialog.className = MakeMapDialogClassName(element);
+            break;
+        case Kind::Main:
+            continue;
+        }
+        dialog.member = LowerFirstLetter(dialog.className);
+        dialogs.push_back(dialog);
+    }
+    return dialogs;
+}
+
+zqString CCppMainDialogGenerator::ParentPath(const MainDialogClassVisit& visit) const
+{
+    return GetElementPathName(nullptr, visit.chain, true);
+}
+
+bool CCppMainDialogGenerator::HasContainerDialog(const MainDialogClassVisit& visit) const
+{
+    for (auto kind : CCppGenerationManager::SelectDialogs(visit.RenderingMode(), visit.Cardinality(),
+                                                          visit.definition->GetLockedByInheritance())) {
+        if (kind == CCppGenerationManager::DialogKind::Array || kind == CCppGenerationManager::DialogKind::Map)
+            return true;
+    }
+    return false;
+}
+
+bool CCppMainDialogGenerator::HasMapItems(const MainDialogClassVisit& visit) const
+{
+    return visit.Cardinality() == enCardinality_Map && visit.RenderingMode() != enRenderingMode_Grid;
+}
+
+zqString CCppMainDialogGenerator::ObjectParameterName(const zqString& name) const
+{
+    return MakeDistinctLocalName(name, {L"parentItem", L"itemIndex"});
+}
+
+zqString CCppMainDialogGenerator::RootParameterName() const
+{
+    return MakeDistinctLocalName(LowerFirstLetter(rootClass_->GetName()));
+}
+
+void CCppMainDialogGenerator::SetCommonNames(CCodeEmitter& out) const
+{
+    out.ClearVars();
+    out.Set({{L"M", MakeMainDialogClassName()},
+             {L"P", GetClassPrefix()},
+             {L"R", MakeClassName(rootClass_->GetName())},
+             {L"r", LowerFirstLetter(rootClass_->GetName())},
+             {L"rp", RootParameterName()}});
+}
+
+void CCppMainDialogGenerator::ForEachDialog(const std::function<void(const ChildDialog&)>& write) const
+{
+    WalkMainDialogClasses(rootClass_, [&](const MainDialogClassVisit& visit) {
+        for (const ChildDialog& dialog : DialogsOf(visit))
+            write(dialog);
+    });
+}
+
+void CCppMainDialogGenerator::DeclareOnce(std::set<zqString>& written, const zqString& line)
+{
+    if (written.insert(line).second)
+        header_.Line(L"    $L$", {{L"L", line}});
+}
+
+// ---------------------------------------------------------------------------
+// Header
+
+void CCppMainDialogGenerator::GenerateHeader()
+{
+    header_.TakeText();
+    if (!rootClass_)
+        return;
+    SetCommonNames(header_);
+    header_.Set(L"G", MakeIncludeGuard(MakeMainDialogClassName()));
+
+    WriteHeaderComment();
+    WriteIncludeGuard();
+    WriteHeaderIncludes();
+    WriteClassForwardDeclarations();
+    WriteClassHead();
+    WriteConstructorDeclaration();
+    WriteDestructorDeclaration();
+    WriteTreeCallbackDeclarations();
+    WriteDialogData();
+    WriteSetGetDataDeclarations();
+    WriteInsertItemDeclarations();
+    WriteItemNodeOperationDeclarations();
+    WriteReplaceMapKeyDeclarations();
+    WriteOverrides();
+    WriteMessageMapDeclarations();
+    WriteDataMembers();
+    WriteBuildNodeDeclarations();
+    WriteGetItemDeclarations();
+    WriteProtectedMemberDeclarations();
+    WriteClassEnd();
+    WriteIncludeGuardEnd();
+
+    WriteHeaderFile(MakeMainDialogClassName(), header_.Text());
+}
+
+void CCppMainDialogGenerator::WriteHeaderComment()
+{
+    header_.Lines(LR"(
+// $M$.h : header file
+//
+
+)");
+    header_.Raw(MakeGeneratedOnStamp());
+}
+
+void CCppMainDialogGenerator::WriteIncludeGuard()
+{
+    header_.Lines(LR"(
+#if !defined($G$)
+#define $G$
+
+#ifdef IDD_CFG_MGR_TEMPLATE
+    #undef IDD_CFG_MGR_TEMPLATE
+#endif
+
+#define IDD_CFG_MGR_TEMPLATE                1000
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteHeaderIncludes()
+{
+    header_.Lines(LR"(
+#include "stdafx.h"
+#include "resource.h"
+#include <map>
+#include <vector>
+#include "$R$.h"
+#include "$P$TreeNodeInfo.h"
+#include "zqSplitDialog.h"
+
+)");
+    WriteDialogForwardDeclarations();
+    header_.Lines(LR"(
+
+using namespace std;
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteDialogForwardDeclarations()
+{
+    ForEachDialog([this](const ChildDialog& dialog) { header_.Line(L"class $D$;", {{L"D", dialog.className}}); });
+}
+
+void CCppMainDialogGenerator::WriteClassForwardDeclarations()
+{
+    WriteClassForwardDeclaration(rootClass_);
+    header_.Blank();
+}
+
+void CCppMainDialogGenerator::WriteClassForwardDeclaration(CXmlClassInfo* classElement)
+{
+    // Every class element of the tree under its own name, inheriting ones
+    // and those below them included.
+    header_.Line(L"class $C$;", {{L"C", MakeClassName(classElement->GetName())}});
+    for (const auto& [key, member] : *classElement->GetMemberList()) {
+        if (member && member->GetDataType() == enDataType_Class) {
+            if (auto* nested = dynamic_cast<CXmlClassInfo*>(member))
+                WriteClassForwardDeclaration(nested);
+        }
+    }
+}
+
+void CCppMainDialogGenerator::WriteClassHead()
+{
+    header_.Line(DialogBannerLine);
+    header_.Lines(LR"(
+// $M$ dialog
+
+class AFX_EXT_CLASS $M$ : public zqSplitDialog
+{
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteConstructorDeclaration()
+{
+    header_.Lines(LR"(
+public:
+    $M$(CWnd* pParent = NULL);
+)");
+}
+
+void CCppMainDialogGenerator::WriteDestructorDeclaration()
+{
+    header_.Lines(LR"(
+    virtual ~$M$();
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteTreeCallbackDeclarations()
+{
+    header_.Lines(LR"(
+    public:
+        void OnTreeNodeSelection(HTREEITEM oldItem, HTREEITEM newItem);
+        void OnTreeNodeExpansion(HTREEITEM item);
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteDialogData()
+{
+    header_.Lines(LR"(
+// Dialog Data
+    //{{AFX_DATA($M$)
+        // NOTE: the ClassWizard will add data members here
+    //}}AFX_DATA
+
+    CImageList imageList_;
+
+    int viewIndex_EmptyDlg_;
+)");
+    WriteViewIndexMembers();
+    header_.Blank();
+    WriteDialogPointerMembers();
+    header_.Blank();
+}
+
+void CCppMainDialogGenerator::WriteViewIndexMembers()
+{
+    ForEachDialog([this](const ChildDialog& dialog) {
+        header_.Line(L"    int viewIndex_$d$_;", {{L"d", dialog.member}});
+    });
+}
+
+void CCppMainDialogGenerator::WriteDialogPointerMembers()
+{
+    ForEachDialog([this](const ChildDialog& dialog) {
+        header_.Line(L"    $D$* $d$_;", {{L"D", dialog.className}, {L"d", dialog.member}});
+    });
+}
+
+void CCppMainDialogGenerator::WriteSetGetDataDeclarations()
+{
+    header_.Lines(LR"(
+    void SetData($R$& $rp$);
+    $R$& GetData();
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteInsertItemDeclarations()
+{
+    std::set<zqString> written;
+    WalkMainDialogClasses(rootClass_, [&](const MainDialogClassVisit& visit) {
+        if (!HasContainerDialog(visit))
+            return;
+        const bool map = visit.Cardinality() == enCardinality_Map;
+        const zqString name = visit.definition->GetName();
+        const zqString op = MakeInsertItemOperationName(ParentPath(visit), name, map ? L"Map" : L"Array");
+        DeclareOnce(written, header_.Substitute(map ? L"HTREEITEM $Op$($C$& newItem, HTREEITEM parentItem, "
+                                                      L"const zqString& itemKey);"
+                                                    : L"HTREEITEM $Op$($C$& newItem, HTREEITEM parentItem, "
+                                                      L"int itemIndex);",
+                                                {{L"Op", op}, {L"C", MakeClassName(name)}}));
+    });
+}
+
+void CCppMainDialogGenerator::WriteItemNodeOperationDeclarations()
+{
+    header_.Lines(LR"(
+public:
+    void DeleteArrayItemNode(HTREEITEM parentItem, int itemIndex, const zqString& caption);
+    void DeleteArrayItemNode(HTREEITEM parentItem, vector<int>& itemIndexList, const zqString& caption);
+
+public:
+    void SelectArrayItemNode(HTREEITEM parentItem, int itemIndex);
+
+public:
+    void DeleteMapItemNode(HTREEITEM parentItem, const zqString& itemKey);
+    void DeleteMapItemNode(HTREEITEM parentItem, vector<zqString>& itemKeyList);
+
+public:
+    void SelectMapItemNode(HTREEITEM parentItem, const zqString& itemKey);
+)");
+}
+
+void CCppMainDialogGenerator::WriteReplaceMapKeyDeclarations()
+{
+    std::set<zqString> written;
+    WalkMainDialogClasses(rootClass_, [&](const MainDialogClassVisit& visit) {
+        if (!HasMapItems(visit))
+            return;
+        const zqString op = MakeReplaceMapKeyOperationName(ParentPath(visit), visit.definition->GetName());
+        DeclareOnce(written, L"bool " + op + L"(HTREEITEM parentItem, const zqString& oldKey, const zqString& newKey);");
+    });
+}
+
+void CCppMainDialogGenerator::WriteOverrides()
+{
+    header_.Lines(LR"(
+// Overrides
+    // ClassWizard generated virtual function overrides
+    //{{AFX_VIRTUAL($M$)
+    protected:
+        virtual BOOL PreTranslateMessage(MSG* pMsg);
+    //virtual void DoDataExchange(CDataExchange* pDX);    // DDX/DDV support
+    //}}AFX_VIRTUAL
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteMessageMapDeclarations()
+{
+    header_.Lines(LR"(
+// Implementation
+protected:
+
+    // Generated message map functions
+    //{{AFX_MSG($M$)
+    virtual BOOL OnInitDialog();
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnMnuAppendItem_Array();
+    afx_msg void OnMnuInsertItem_ArrayItem();
+    afx_msg void OnMnuAppendItem_ArrayItem();
+    afx_msg void OnMnuRemoveItem_ArrayItem();
+    afx_msg void OnMnuCreateItem_Map();
+    afx_msg void OnMnuRemoveItem_MapItem();
+    afx_msg void OnMnuCreateItem_MapItem();
+    //}}AFX_MSG
+    DECLARE_MESSAGE_MAP()
+    void OnTreeNodeSelection();
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteDataMembers()
+{
+    header_.Lines(LR"(
+// data members
+//
+protected:
+    map<HTREEITEM, $P$TreeNodeInfo> node2InfoMap_;
+    $R$ $r$_;
+    int lastSelectedViewIndex_;
+    HTREEITEM lastSelNode_;
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteBuildNodeDeclarations()
+{
+    header_.Lines(LR"(
+
+protected:
+
+)");
+    std::set<zqString> written;
+    WalkMainDialogClasses(rootClass_, [&](const MainDialogClassVisit& visit) {
+        const zqString name = visit.definition->GetName();
+        const zqString suffix = GetCardinalitySuffix(visit.Cardinality());
+        header_.Set({{L"X", visit.treePath}, {L"C", MakeClassName(name)}, {L"S", suffix}});
+        if (visit.RenderingMode() == enRenderingMode_Grid) {
+            DeclareOnce(written, header_.Substitute(L"HTREEITEM BuildNode_$X$(HTREEITEM parentItem);"));
+            return;
+        }
+        const zqString object = ObjectParameterName(LowerFirstLetter(name));
+        DeclareOnce(written, header_.Substitute(visit.Cardinality() == enCardinality_Array
+                                                    ? L"HTREEITEM BuildNode_$X$($C$& $n$, HTREEITEM parentItem, "
+                                                      L"int itemIndex);"
+                                                    : L"HTREEITEM BuildNode_$X$($C$& $n$, HTREEITEM parentItem);",
+                                                {{L"n", object}}));
+        if (!suffix.IsEmpty()) {
+            const zqString container = ObjectParameterName(LowerFirstLetter(name) + suffix);
+            DeclareOnce(written, header_.Substitute(L"HTREEITEM BuildNode_$X$$S$($C$$S$& $n$, HTREEITEM parentItem);",
+                                                    {{L"n", container}}));
+        }
+    });
+}
+
+void CCppMainDialogGenerator::WriteGetItemDeclarations()
+{
+    header_.Lines(LR"(
+
+protected:
+
+)");
+    std::set<zqString> written;
+    WalkMainDialogClasses(rootClass_, [&](const MainDialogClassVisit& visit) {
+        const zqString name = visit.definition->GetName();
+        const zqString suffix = GetCardinalitySuffix(visit.Cardinality());
+        header_.Set({{L"Q", ParentPath(visit)}, {L"N", name}, {L"C", MakeClassName(name)}, {L"S", suffix}});
+        if (visit.RenderingMode() == enRenderingMode_Grid || !suffix.IsEmpty())
+            DeclareOnce(written, header_.Substitute(L"$C$$S$* GetItem$Q$_$N$$S$(HTREEITEM treeItem);"));
+        if (visit.RenderingMode() == enRenderingMode_Grid)
+            return;
+        DeclareOnce(written, header_.Substitute(suffix.IsEmpty() ? L"$C$* GetItem$Q$_$N$(HTREEITEM treeItem);"
+                                                                 : L"$C$* GetItem$Q$_$N$$S$_$N$(HTREEITEM treeItem);"));
+    });
+}
+
+void CCppMainDialogGenerator::WriteProtectedMemberDeclarations()
+{
+    header_.Lines(LR"(
+    void InitializeTree();
+    void StoreNodeData(HTREEITEM node);
+    $P$TreeNodeInfo* GetNodeInfo(HTREEITEM treeNode);
+    void OnOK();
+    void DeleteNode(HTREEITEM treeItem);
+    void UpdateNodeImages(HTREEITEM node);
+)");
+}
+
+void CCppMainDialogGenerator::WriteClassEnd()
+{
+    header_.Lines(LR"(
+};
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteIncludeGuardEnd()
+{
+    header_.Lines(LR"(
+#endif // !defined($G$)
+
+)");
+}
+
+// ---------------------------------------------------------------------------
+// Source
+
+void CCppMainDialogGenerator::GenerateSource()
+{
+    source_.TakeText();
+    if (!rootClass_)
+        return;
+    SetCommonNames(source_);
+    source_.Set(L"Resource", MakeResourceClassName());
+
+    WriteSourceHead();
+    WriteSourceIncludes();
+    WriteDialogBanner();
+    WriteConstructor();
+    WriteDestructor();
+    WriteMessageMap();
+    WriteOnInitDialog();
+    WriteOnOK();
+    WriteSetGetData();
+    WriteGetNodeInfo();
+    WriteOnSize();
+
+    WriteSourceFile(MakeMainDialogClassName(), source_.Text());
+}
+
+void CCppMainDialogGenerator::WriteSourceHead()
+{
+    source_.Lines(LR"(
+// $M$.cpp : implementation file
+//
+)");
+    source_.Raw(MakeGeneratedOnStamp());
+    source_.Lines(LR"(
+
+#pragma warning(disable:4786)
+#pragma warning(disable:4060) // warning C4060: switch statement contains no 'case' or 'default' labels
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteSourceIncludes()
+{
+    source_.Lines(LR"(
+#include "stdafx.h"
+#include <afxcview.h>
+#include "$M$.h"
+#include "resource.h"
+#include "$Resource$.h"
+#include "InputBox.h"
+)");
+    // Configuration classes first, then the dialogs, each in walk order.
+    WalkMainDialogClasses(rootClass_, [this](const MainDialogClassVisit& visit) {
+        if (visit.hasOwnDialogs)
+            source_.Line(L"#include \"$C$.h\"", {{L"C", MakeClassName(visit.element->GetName())}});
+    });
+    ForEachDialog([this](const ChildDialog& dialog) {
+        source_.Line(L"#include \"$D$.h\"", {{L"D", dialog.className}});
+    });
+    source_.Blank();
+}
+
+void CCppMainDialogGenerator::WriteDialogBanner()
+{
+    ::WriteDialogBanner(source_, L"CCfgClass1 dialog");
+}
+
+void CCppMainDialogGenerator::WriteConstructor()
+{
+    source_.Line(L"$M$::$M$(CWnd* pParent /*=NULL*/):");
+    ForEachDialog([this](const ChildDialog& dialog) { source_.Line(L"    $d$_(NULL),", {{L"d", dialog.member}}); });
+    source_.Lines(LR"(
+        zqSplitDialog(pParent),
+        lastSelectedViewIndex_(-1),
+        lastSelNode_(NULL)
+{
+    //{{AFX_DATA_INIT($M$)
+        // NOTE: the ClassWizard will add member initialization here
+    //}}AFX_DATA_INIT
+}
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteDestructor()
+{
+    source_.Lines(LR"(
+$M$::~$M$()
+{
+
+)");
+    ForEachDialog([this](const ChildDialog& dialog) {
+        source_.Lines(LR"(
+    if ($d$_)
+        delete $d$_;
+
+)",
+                      {{L"d", dialog.member}});
+    });
+    source_.Lines(LR"(
+
+}
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteMessageMap()
+{
+    source_.Lines(LR"(
+BEGIN_MESSAGE_MAP($M$, zqSplitDialog)
+    //{{AFX_MSG_MAP($M$)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_COMMAND(ID_EDITARRAY_APPENDITEM, OnMnuAppendItem_Array)
+    ON_COMMAND(ID_EDITARRAYITEM_INSERTITEM, OnMnuInsertItem_ArrayItem)
+    ON_COMMAND(ID_EDITARRAYITEM_APPENDITEM, OnMnuAppendItem_ArrayItem)
+    ON_COMMAND(ID_EDITARRAYITEM_REMOVEITEM, OnMnuRemoveItem_ArrayItem)
+    ON_COMMAND(ID_EDITMAP_CREATEITEM, OnMnuCreateItem_Map)
+    ON_COMMAND(ID_EDITMAPITEM_REMOVEITEM, OnMnuRemoveItem_MapItem)
+    ON_COMMAND(ID_EDITMAPITEM_CREATEITEM, OnMnuCreateItem_MapItem)
+    //}}AFX_MSG_MAP
+END_MESSAGE_MAP()
+
+)");
+}
+
+namespace {
+
+// The tree flags in the order their styles are listed.
+struct TreeStyle {
+    bool (CXmlMainDialogTree::*flag)() const;
+    const wchar_t* style;
+};
+
+constexpr TreeStyle TreeStyles[] = {
+    {&CXmlMainDialogTree::GetFullRowSelect, L"TVS_FULLROWSELECT"},
+    {&CXmlMainDialogTree::GetHasButtons, L"TVS_HASBUTTONS"},
+    {&CXmlMainDialogTree::GetHasLines, L"TVS_HASLINES"},
+    {&CXmlMainDialogTree::GetLinesAtRoot, L"TVS_LINESATROOT"},
+    {&CXmlMainDialogTree::GetShowSelectionAlways, L"TVS_SHOWSELALWAYS"},
+    {&CXmlMainDialogTree::GetSingleNodeExpand, L"TVS_SINGLEEXPAND"},
+};
+
+// The styles whose flag is set (or clear) joined by " | "; an empty list is
+// the style mask 0.
+zqString TreeStyleList(CXmlMainDialogTree* tree, bool set)
+{
+    zqString list;
+    for (const TreeStyle& s : TreeStyles) {
+        if ((tree->*s.flag)() != set)
+            continue;
+        if (!list.IsEmpty())
+            list += L" | ";
+        list += s.style;
+    }
+    return list.IsEmpty() ? zqString(L"0") : list;
+}
+
+// The three sizes; any other code is the first.
+constexpr int InitialSizes[][2] = {{640, 480}, {800, 600}, {1024, 768}};
+
+const int* InitialSizeOf(int code)
+{
+    return InitialSizes[code >= enInitialSize_640x480 && code <= enInitialSize_1024x768 ? code : 0];
+}
+
+} // namespace
+
+zqString CCppMainDialogGenerator::MakeRemovedTreeStyles() const
+{
+    return TreeStyleList(project_->GetMainDialog()->GetMainDialogTree(), false);
+}
+
+zqString CCppMainDialogGenerator::MakeAddedTreeStyles() const
+{
+    return TreeStyleList(project_->GetMainDialog()->GetMainDialogTree(), true);
+}
+
+int CCppMainDialogGenerator::InitialWidth() const
+{
+    return InitialSizeOf(project_->GetMainDialog()->GetInitialSize())[0];
+}
+
+int CCppMainDialogGenerator::InitialHeight() const
+{
+    return InitialSizeOf(project_->GetMainDialog()->GetInitialSize())[1];
+}
+
+void CCppMainDialogGenerator::WriteOnInitDialog()
+{
+    CXmlMainDialog* mainDialog = project_->GetMainDialog();
+    zqString rootView = L"EmptyDlg";
+    WalkMainDialogClasses(rootClass_, [&](const MainDialogClassVisit& visit) {
+        if (!visit.IsRoot())
+            return;
+        for (const ChildDialog& dialog : DialogsOf(visit)) {
+            if (dialog.classDialog)
+                rootView = dialog.member;
+        }
+    });
+    // Truncated toward zero, as the generated code has always computed it.
+    const double splitter = mainDialog->GetSplitterPos() * InitialWidth() * 0.01;
+    source_.Set({{L"OffStyles", MakeRemovedTreeStyles()},
+                 {L"OnStyles", MakeAddedTreeStyles()},
+                 {L"Indent", FormatZq(L"%d", mainDialog->GetMainDialogTree()->GetIndent())},
+                 {L"RootView", rootView},
+                 {L"Width", FormatZq(L"%d", InitialWidth())},
+                 {L"Height", FormatZq(L"%d", InitialHeight())},
+                 {L"Splitter", FormatZq(L"%d", static_cast<int>(std::trunc(splitter)))},
+                 {L"Caption", EscapeCString(mainDialog->GetCaption())}});
+
+    source_.Line(DialogBannerLine);
+    source_.Lines(LR"(
+// $M$ message handlers
+
+BOOL $M$::OnInitDialog()
+{
+    zqSplitDialog::OnInitDialog();
+
+    CRect rc;
+
+    GetClientRect(rc);
+
+    imageList_.Create(16, 16, ILC_COLOR32 | ILC_MASK, 50, 50);
+    tree_.SetImageList(&imageList_, TVSIL_NORMAL);
+    tree_.ModifyStyle($OffStyles$, $OnStyles$);
+    tree_.SetIndent($Indent$);
+
+    InitializeTree();
+
+    // create dialogs
+    //
+)");
+    WriteDialogCreation();
+    source_.Lines(LR"(
+
+    // setup child list
+    //
+)");
+    WriteChildViewSetup();
+    source_.Lines(LR"(
+
+    // select root node
+    //
+    HTREEITEM rootItem;
+
+    rootItem = tree_.GetRootItem();
+    SelectChild(viewIndex_$RootView$_);
+    tree_.Select(rootItem, TVGN_CARET);
+
+    // position and size
+    //
+    int left = 0;
+    int top = 0;
+    int width;
+    int height;
+    CWnd* parent;
+
+    width = $Width$;
+    height = $Height$;
+    parent = GetParent();
+    if (parent) {
+        CRect rc;
+
+        parent->GetWindowRect(rc);
+        left = rc.CenterPoint().x - (width / 2);
+        top = rc.CenterPoint().y - (height / 2);
+    }
+    SetWindowPos(&CWnd::wndTop, left, top, width, height, 0);
+    splitterPos_ = $Splitter$;
+
+)");
+    if (!mainDialog->GetIconFileName().IsEmpty())
+        source_.Line(L"    SetIcon(AfxGetApp()->LoadIcon(MAIN_DIALOG_ICON), FALSE);");
+    source_.Lines(LR"(
+    SetWindowText(_T("$Caption$"));
+    UpdateWindowSize();
+
+)");
+    WriteInitDialogReturn(source_);
+    source_.Lines(LR"(
+}
+
+int $M$::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (zqSplitDialog::OnCreate(lpCreateStruct) == -1)
+        return -1;
+
+
+    return 0;
+
+}
+
+BOOL $M$::PreTranslateMessage(MSG* pMsg)
+{
+    switch (pMsg->message) {
+    } // end switch
+
+    return zqSplitDialog::PreTranslateMessage(pMsg);
+}
+)");
+}
+
+void CCppMainDialogGenerator::WriteDialogCreation()
+{
+    ForEachDialog([this](const ChildDialog& dialog) {
+        source_.Lines(LR"(
+    $d$_ = new $D$;
+    $d$_->Create($Template$, this);
+    $d$_->ShowWindow(SW_HIDE);
+
+)",
+                      {{L"d", dialog.member},
+                       {L"D", dialog.className},
+                       {L"Template", dialog.classDialog ? L"IDD_CFG_TEMPLATE" : L"IDD_CONTAINER_TEMPLATE"}});
+    });
+}
+
+void CCppMainDialogGenerator::WriteChildViewSetup()
+{
+    // The root without a class dialog shows no view: SelectChild takes an
+    // index that names none.
+    source_.Line(L"    viewIndex_EmptyDlg_ = -1;");
+    ForEachDialog([this](const ChildDialog& dialog) {
+        source_.Line(L"    viewIndex_$d$_ = AppendChild($d$_);", {{L"d", dialog.member}});
+    });
+}
+
+void CCppMainDialogGenerator::WriteOnOK()
+{
+    source_.Lines(LR"(
+void $M$::OnOK()
+{
+    if (tree_.GetSelectedItem())
+        StoreNodeData(tree_.GetSelectedItem());
+
+    zqSplitDialog::OnOK();
+}
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteSetGetData()
+{
+    source_.Lines(LR"(
+void $M$::SetData($R$& $rp$)
+{
+    $r$_ = $rp$;
+}
+
+$R$& $M$::GetData()
+{
+    return $r$_;
+}
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteGetNodeInfo()
+{
+    source_.Lines(LR"(
+$P$TreeNodeInfo* $M$::GetNodeInfo(HTREEITEM treeNode)
+{
+    map<HTREEITEM, $P$TreeNodeInfo>::iterator it = node2InfoMap_.find(treeNode);
+
+    if (it == node2InfoMap_.end())
+        return NULL;
+    return &(it->second);
+}
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteOnSize()
+{
+    source_.Lines(LR"(
+void $M$::OnSize(UINT nType, int cx, int cy)
+{
+    zqSplitDialog::OnSize(nType, cx, cy);
+
+}
+
+)");
 }
