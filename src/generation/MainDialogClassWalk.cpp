@@ -33,6 +33,7 @@ public:
             v.definition = element;
         v.number = ++counter_;
         v.chain = parent.chain;
+        v.parentNumber = parent.number;
         if (parent.definition) {
             v.chain.push_back(parent.definition);
             v.treePath = parent.treePath + L"_";
@@ -69,4 +70,11 @@ void WalkMainDialogClasses(CXmlClassInfo* root, const std::function<void(const M
     if (!root)
         return;
     CClassWalk(root, visit).Visit(root, MainDialogClassVisit{});
+}
+
+std::vector<MainDialogClassVisit> CollectMainDialogClasses(CXmlClassInfo* root)
+{
+    std::vector<MainDialogClassVisit> visits;
+    WalkMainDialogClasses(root, [&](const MainDialogClassVisit& v) { visits.push_back(v); });
+    return visits;
 }

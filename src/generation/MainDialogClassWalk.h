@@ -28,8 +28,10 @@ struct MainDialogClassVisit {
     // The definition classes' Names from the root class down to this one,
     // joined by "_".
     zqString treePath;
-    // The class number, the root class's being 1.
+    // The class number, the root class's being 1, and that of the element
+    // that holds this one (0 for the root class).
     int number = 0;
+    int parentNumber = 0;
     // Neither the element nor one that encloses it takes another class's
     // definition: the run wrote this element's own dialogs.
     bool hasOwnDialogs = true;
@@ -42,6 +44,10 @@ struct MainDialogClassVisit {
     int Cardinality() const;
     int RenderingMode() const;
 };
+
+// The visits in walk order, for sections that look at an element's nested
+// elements while writing the element.
+std::vector<MainDialogClassVisit> CollectMainDialogClasses(CXmlClassInfo* root);
 
 // Visits every class element from root in the order above. A definition
 // already being walked into is not entered again (its element is still

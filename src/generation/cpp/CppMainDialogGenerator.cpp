@@ -2,21 +2,31 @@
 
 #include "generation/DialogLines.h"
 #include "generation/GenerationChecks.h"
+#include "generation/LiteralText.h"
+#include "generation/cpp/CppMapKey.h"
 #include "generation/cpp/CppGenerationManager.h"
 #include "model/ClassCardinality.h"
 #include "model/MainDialog.h"
+#include "model/ProjectIcons.h"
+#include "model/TreeIcons.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlProject.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::vector<CCppMainDialogGenerator::ChildDialog> CCppMainDialogGenerator::DialogsOf(
     const MainDialogClassVisit& visit) const
 {
-    std::vector<ChildDialog> dialogs;
     if (!visit.hasOwnDialogs)
-        return dialogs;
-    CXmlClassInfo* element = visit.element;
+        return {};
+    return DialogsOfClass(visit.element);
+}
+
+std::vector<CCppMainDialogGenerator::ChildDialog> CCppMainDialogGenerator::DialogsOfClass(
+    CXmlClassInfo* element) const
+{
+    std::vector<ChildDialog> dialogs;
     using Kind = CCppGenerationManager::DialogKind;
     for (Kind kind : CCppGenerationManager::SelectDialogs(element->GetRenderingMode(),
                                                            element->GetCardinality()->GetCardinality(),
@@ -423,10 +433,10 @@ protected:
         const zqString name = visit.definition->GetName();
         const zqString suffix = GetCardinalitySuffix(visit.Cardinality());
         header_.Set({{L"Q", ParentPath(visit)}, {L"N", name}, {L"C", MakeClassName(name)}, {L"S", suffix}});
-        if (visit.RenderingMode() == enRenderingMode_Grid || !suffix.IsEmpty())
+        // A grid's items keep their accessor: the classes nested in them
+        // reach their objects through it.
+        if (!suffix.IsEmpty())
             DeclareOnce(written, header_.Substitute(L"$C$$S$* GetItem$Q$_$N$$S$(HTREEITEM treeItem);"));
-        if (visit.RenderingMode() == enRenderingMode_Grid)
-            return;
         DeclareOnce(written, header_.Substitute(suffix.IsEmpty() ? L"$C$* GetItem$Q$_$N$(HTREEITEM treeItem);"
                                                                  : L"$C$* GetItem$Q$_$N$$S$_$N$(HTREEITEM treeItem);"));
     });
@@ -478,8 +488,13 @@ void CCppMainDialogGenerator::GenerateSource()
     WriteDestructor();
     WriteMessageMap();
     WriteOnInitDialog();
+    WriteInitializeTree();
+    WriteStoreNodeData();
     WriteOnOK();
+    WriteOnTreeNodeSelection();
     WriteSetGetData();
+    WriteBuildNodes();
+    WriteGetItems();
     WriteGetNodeInfo();
     WriteOnSize();
 
@@ -843,4 +858,529 @@ void $M$::OnSize(UINT nType, int cx, int cy)
 }
 
 )");
+}
+
+// ---------------------------------------------------------------------------
+// Tree building
+
+bool CCppMainDialogGenerator::HasTreeNode(CXmlClassInfo* classElement) const
+{
+    return !(classElement == rootClass_ && project_->GetMainDialog()->GetMainDialogTree()->GetHideRootNode());
+}
+
+zqString CCppMainDialogGenerator::MakeIconExpression(const zqString& fileName) const
+{
+    zqString id = fileName.IsEmpty() ? zqString() : project_->GetProjectIcons()->GetIconId(fileName);
+    if (id.IsEmpty())
+        id = L"IDI_EMPTY";
+    return L"imageList_.Add(AfxGetApp()->LoadIcon(" + id + L"))";
+}
+
+void CCppMainDialogGenerator::WriteNodeRecord(const zqString& item, const zqString& classId, CXmlTreeIcons* icons,
+                                              const zqString& extraLine, bool blankBeforeComma)
+{
+    source_.Lines(LR"(
+    newNodeInfo.SetTreeItem($I$);
+    newNodeInfo.SetClassId($Id$);
+    newNodeInfo.SetIconExpandedSelected($i1$);
+    newNodeInfo.SetIconExpandedNotSelected($i2$);
+    newNodeInfo.SetIconCollapsedSelected($i3$);
+    newNodeInfo.SetIconCollapsedNotSelected($i4$);
+)",
+                  {{L"I", item},
+                   {L"Id", classId},
+                   {L"i1", MakeIconExpression(icons->GetIconExpandedSelected())},
+                   {L"i2", MakeIconExpression(icons->GetIconExpandedNotSelected())},
+                   {L"i3", MakeIconExpression(icons->GetIconCollapsedSelected())},
+                   {L"i4", MakeIconExpression(icons->GetIconCollapsedNotSelected())}});
+    if (!extraLine.IsEmpty())
+        source_.Line(L"    $L$", {{L"L", extraLine}});
+    source_.Line(L"    node2InfoMap_[$I$] = newNodeInfo;", {{L"I", item}});
+    source_.Line(blankBeforeComma ? L"    tree_.SetItemImage($I$ ,newNodeInfo.GetIconCollapsedNotSelected(), "
+                                    L"newNodeInfo.GetIconCollapsedSelected());"
+                                  : L"    tree_.SetItemImage($I$, newNodeInfo.GetIconCollapsedNotSelected(), "
+                                    L"newNodeInfo.GetIconCollapsedSelected());",
+                 {{L"I", item}});
+}
+
+void CCppMainDialogGenerator::WriteInitializeTree()
+{
+    const bool grid = rootClass_->GetRenderingMode() == enRenderingMode_Grid;
+    source_.Lines(LR"(
+void $M$::InitializeTree()
+{
+)");
+    source_.Line(grid ? L"    BuildNode_$Y$(TVI_ROOT);" : L"    BuildNode_$Y$($r$_, TVI_ROOT);",
+                 {{L"Y", rootClass_->GetName()}});
+    source_.Lines(LR"(
+}
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteBuildNodes()
+{
+    const std::vector<MainDialogClassVisit> visits = CollectMainDialogClasses(rootClass_);
+    std::set<zqString> written;
+    for (const MainDialogClassVisit& visit : visits) {
+        // Two elements sharing a definition and a path share their builders.
+        if (!written.insert(visit.treePath).second)
+            continue;
+        const zqString name = visit.definition->GetName();
+        const zqString suffix = GetCardinalitySuffix(visit.Cardinality());
+        source_.Set({{L"X", visit.treePath},
+                     {L"C", MakeClassName(name)},
+                     {L"s", suffix},
+                     {L"v", ObjectParameterName(LowerFirstLetter(name))},
+                     {L"vs", ObjectParameterName(LowerFirstLetter(name) + suffix)},
+                     {L"Id", MakeDialogId(visit.number)},
+                     {L"Caption", EscapeCString(visit.definition->GetCaption())},
+                     {L"ContainerCaption", EscapeCString(visit.definition->GetContainerCaption())}});
+        if (visit.RenderingMode() == enRenderingMode_Grid) {
+            WriteGridNodeBuilder(visit);
+            continue;
+        }
+        std::vector<const MainDialogClassVisit*> children;
+        for (const MainDialogClassVisit& nested : visits) {
+            if (nested.parentNumber == visit.number)
+                children.push_back(&nested);
+        }
+        WriteItemNodeBuilder(visit, children);
+        if (visit.Cardinality() == enCardinality_Array)
+            WriteArrayNodeBuilder(visit);
+        else if (visit.Cardinality() == enCardinality_Map)
+            WriteMapNodeBuilder(visit);
+    }
+}
+
+void CCppMainDialogGenerator::WriteGridNodeBuilder(const MainDialogClassVisit& visit)
+{
+    source_.Lines(LR"(
+HTREEITEM $M$::BuildNode_$X$(HTREEITEM parentItem)
+{
+    HTREEITEM newItem;
+    $P$TreeNodeInfo newNodeInfo;
+
+    // insert node for class $C$$s$
+    //
+    newItem = tree_.InsertItem(_T("$ContainerCaption$"), parentItem);
+)");
+    WriteNodeRecord(L"newItem", MakeDialogId(visit.number), visit.definition->GetArrayIcons(), zqString(), false);
+    source_.Lines(LR"(
+
+    return newItem;
+}
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteItemNodeBuilder(const MainDialogClassVisit& visit,
+                                                   const std::vector<const MainDialogClassVisit*>& children)
+{
+    const int cardinality = visit.Cardinality();
+    source_.Line(cardinality == enCardinality_Array
+                     ? L"HTREEITEM $M$::BuildNode_$X$($C$& $v$, HTREEITEM parentItem, int itemIndex)"
+                     : L"HTREEITEM $M$::BuildNode_$X$($C$& $v$, HTREEITEM parentItem)");
+    source_.Line(L"{");
+    if (visit.RenderingMode() == enRenderingMode_None) {
+        source_.Lines(LR"(
+    HTREEITEM newItem = NULL;
+
+    return newItem;
+}
+
+)");
+        return;
+    }
+    const bool node = HasTreeNode(visit.element);
+    const zqString parent = node ? L"newItem" : L"TVI_ROOT";
+    if (node) {
+        source_.Lines(LR"(
+    HTREEITEM newItem;
+    $P$TreeNodeInfo newNodeInfo;
+
+    // insert node for class $C$$s$
+    //
+)");
+        zqString extraLine;
+        if (cardinality == enCardinality_Map) {
+            const CCppMapKey key(*this, visit.definition);
+            const zqString keyValue = source_.Substitute(L"$v$.Get$Key$()", {{L"Key", key.Name()}});
+            if (!key.Exists()) {
+                source_.Line(L"    newItem = tree_.InsertItem(_T(\"\"), parentItem);");
+            } else if (key.IsText()) {
+                source_.Line(L"    newItem = tree_.InsertItem($K$, parentItem);", {{L"K", keyValue}});
+                extraLine = L"newNodeInfo.SetMapKey(" + keyValue + L");";
+            } else {
+                // The node shows, and the record keeps, the key's text.
+                source_.Line(L"    zqString keyText;");
+                source_.Line(L"    $T$", {{L"T", key.TextStatement(L"keyText", keyValue)}});
+                source_.Line(L"    newItem = tree_.InsertItem(keyText, parentItem);");
+                extraLine = L"newNodeInfo.SetMapKey(keyText);";
+            }
+        } else if (cardinality == enCardinality_Array) {
+            source_.Lines(LR"(
+    zqString buf;
+    zqString caption;
+    HTREEITEM tmp;
+
+    if (itemIndex == 0) {
+        tmp = TVI_FIRST;
+    } else {
+        tmp = tree_.GetChildItem(parentItem);
+        for (int i = 1; i < itemIndex; i++)
+            tmp = tree_.GetNextItem(tmp, TVGN_NEXT);
+    }
+    buf.Format(_T(" %d"), itemIndex + 1);
+    caption = _T("$Caption$");
+    caption += buf;
+    newItem = tree_.InsertItem(caption, parentItem, tmp);
+)");
+            extraLine = L"newNodeInfo.SetArrayIndex(itemIndex);";
+        } else {
+            source_.Line(L"    newItem = tree_.InsertItem(_T(\"$Caption$\"), parentItem);");
+        }
+        WriteNodeRecord(L"newItem", MakeDialogId(visit.number), visit.definition->GetTreeIcons(), extraLine, false);
+        source_.Blank();
+    }
+    for (const MainDialogClassVisit* child : children) {
+        const zqString childName = child->definition->GetName();
+        const zqString childSuffix = GetCardinalitySuffix(child->Cardinality());
+        if (child->RenderingMode() == enRenderingMode_Grid)
+            source_.Line(L"    BuildNode_$Xc$($p$);", {{L"Xc", child->treePath}, {L"p", parent}});
+        else
+            source_.Line(L"    BuildNode_$Xc$$sc$($v$.Get$Yc$$sc$(), $p$);",
+                         {{L"Xc", child->treePath}, {L"sc", childSuffix}, {L"Yc", childName}, {L"p", parent}});
+    }
+    if (node && visit.element->GetTreeIcons()->GetExpandedAtStartup()) {
+        source_.Blank();
+        source_.Line(L"    tree_.Expand(newItem, TVE_EXPAND);");
+    }
+    source_.Blank();
+    source_.Lines(LR"(
+    return $p$;
+}
+
+)",
+                  {{L"p", parent}});
+}
+
+void CCppMainDialogGenerator::WriteArrayNodeBuilder(const MainDialogClassVisit& visit)
+{
+    source_.Line(L"HTREEITEM $M$::BuildNode_$X$$s$($C$$s$& $vs$, HTREEITEM parentItem)");
+    source_.Line(L"{");
+    if (visit.RenderingMode() == enRenderingMode_None) {
+        source_.Lines(LR"(
+    HTREEITEM arrayItem = NULL;
+
+    return arrayItem;
+}
+
+)");
+        return;
+    }
+    source_.Lines(LR"(
+    HTREEITEM arrayItem;
+    $P$TreeNodeInfo newNodeInfo;
+
+    // insert array node
+    //
+    arrayItem = tree_.InsertItem(_T("$ContainerCaption$"), parentItem);
+)");
+    WriteNodeRecord(L"arrayItem", MakeDialogId(visit.number) + L"_ARRAY", visit.definition->GetArrayIcons(), zqString(),
+                    false);
+    source_.Lines(LR"(
+
+    // insert node for class + $C$$s$
+    //
+    for (int i = 0; i < $vs$.GetSize(); i++) {
+        zqString caption;
+
+        caption.Format(_T("$FormatCaption$ %d"), i);
+        BuildNode_$X$($vs$[i], arrayItem, i);
+    }
+)",
+                  {{L"FormatCaption", EscapeFormatLiteral(visit.definition->GetCaption())}});
+    if (visit.element->GetArrayIcons()->GetExpandedAtStartup()) {
+        source_.Blank();
+        source_.Line(L"    tree_.Expand(arrayItem, TVE_EXPAND);");
+    }
+    source_.Lines(LR"(
+
+    return arrayItem;
+}
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteMapNodeBuilder(const MainDialogClassVisit& visit)
+{
+    source_.Lines(LR"(
+HTREEITEM $M$::BuildNode_$X$$s$($C$$s$& $vs$, HTREEITEM parentItem)
+{
+    HTREEITEM newItem = NULL;
+
+)");
+    if (visit.RenderingMode() != enRenderingMode_None) {
+        const CCppMapKey key(*this, visit.definition);
+        source_.Lines(LR"(
+    $P$TreeNodeInfo newNodeInfo;
+
+    // insert node for class + $C$$s$
+    //
+    $K$ key;
+    $C$* value;
+
+    // insert map node
+    //
+    newItem = tree_.InsertItem(_T("$ContainerCaption$"), parentItem);
+)",
+                      {{L"K", key.Exists() ? key.TypeName() : zqString(L"zqString")}});
+        WriteNodeRecord(L"newItem", MakeDialogId(visit.number) + L"_MAP", visit.definition->GetMapIcons(), zqString(),
+                        true);
+        source_.Lines(LR"(
+    $vs$.MoveFirst();
+    while ($vs$.GetPair(key, &value)) {
+        BuildNode_$X$(*value, newItem);
+        $vs$.MoveNext();
+    }
+)");
+        if (visit.element->GetMapIcons()->GetExpandedAtStartup()) {
+            source_.Blank();
+            source_.Line(L"    tree_.Expand(newItem, TVE_EXPAND);");
+        }
+    }
+    source_.Blank();
+    source_.Lines(LR"(
+    return newItem;
+}
+
+)");
+}
+
+// ---------------------------------------------------------------------------
+// Item access
+
+void CCppMainDialogGenerator::WriteGetItems()
+{
+    std::set<zqString> written;
+    WalkMainDialogClasses(rootClass_, [&](const MainDialogClassVisit& visit) {
+        const zqString name = visit.definition->GetName();
+        const zqString suffix = GetCardinalitySuffix(visit.Cardinality());
+        const zqString path = ParentPath(visit);
+        if (!written.insert(path + L"_" + name).second)
+            return;
+        source_.Set({{L"Q", path},
+                     {L"N", name},
+                     {L"C", MakeClassName(name)},
+                     {L"S", suffix},
+                     {L"CE", visit.IsRoot() ? zqString() : MakeClassName(visit.chain.back()->GetName())}});
+        if (visit.IsRoot()) {
+            source_.Lines(LR"(
+$C$* $M$::GetItem_$N$(HTREEITEM treeItem)
+{
+    return &$r$_;
+}
+
+)");
+            return;
+        }
+        WriteItemAccessor(visit);
+        if (!suffix.IsEmpty())
+            WriteContainerAccessor();
+    });
+}
+
+void CCppMainDialogGenerator::WriteItemAccessor(const MainDialogClassVisit& visit)
+{
+    const int cardinality = visit.Cardinality();
+    if (cardinality == enCardinality_SingleInstance) {
+        source_.Lines(LR"(
+$C$* $M$::GetItem$Q$_$N$(HTREEITEM treeItem)
+{
+    $CE$* parentItem;
+    $C$* ret;
+
+    parentItem = GetItem$Q$(tree_.GetParentItem(treeItem));
+    ret = &parentItem->Get$N$();
+
+    return ret;
+}
+
+)");
+        return;
+    }
+    zqString index = L"GetNodeInfo(treeItem)->GetArrayIndex()";
+    if (cardinality == enCardinality_Map) {
+        const CCppMapKey key(*this, visit.definition);
+        index = L"GetNodeInfo(treeItem)->GetMapKey()";
+        if (key.Exists())
+            index = key.KeyExpression(index);
+    }
+    source_.Lines(LR"(
+$C$* $M$::GetItem$Q$_$N$$S$_$N$(HTREEITEM treeItem)
+{
+    $C$$S$* parentItem;
+    $C$* ret;
+
+    parentItem = GetItem$Q$_$N$$S$(tree_.GetParentItem(treeItem));
+    ret = &(*parentItem)[$Index$];
+
+    return ret;
+}
+
+)",
+                  {{L"Index", index}});
+}
+
+void CCppMainDialogGenerator::WriteContainerAccessor()
+{
+    source_.Lines(LR"(
+$C$$S$* $M$::GetItem$Q$_$N$$S$(HTREEITEM treeItem)
+{
+    $CE$* parentItem;
+    $C$$S$* ret;
+
+    parentItem = GetItem$Q$(tree_.GetParentItem(treeItem));
+    ret = &parentItem->Get$N$$S$();
+
+    return ret;
+}
+
+)");
+}
+
+// ---------------------------------------------------------------------------
+// Node selection and data exchange
+
+void CCppMainDialogGenerator::WriteStoreNodeData()
+{
+    source_.Lines(LR"(
+void $M$::StoreNodeData(HTREEITEM node)
+{
+    map<HTREEITEM, $P$TreeNodeInfo>::iterator it;
+    $P$TreeNodeInfo nodeInfo;
+
+    it = node2InfoMap_.find(node);
+    if(it != node2InfoMap_.end()) {
+        nodeInfo = it->second;
+        switch(nodeInfo.GetClassId()) {
+)");
+    WalkMainDialogClasses(rootClass_, [this](const MainDialogClassVisit& visit) {
+        source_.Line(L"        case $Id$:", {{L"Id", MakeDialogId(visit.number)}});
+        for (const ChildDialog& dialog : DialogsOfClass(visit.definition)) {
+            if (!dialog.classDialog)
+                continue;
+            source_.Lines(LR"(
+            {
+                $D$* dlg;
+
+                dlg = ($D$*)GetActiveChild();
+                dlg->StoreData();
+            }
+)",
+                          {{L"D", dialog.className}});
+        }
+        source_.Line(L"            break;");
+        source_.Blank();
+    });
+    source_.Lines(LR"(
+        }
+    }
+
+}
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteOnTreeNodeSelection()
+{
+    source_.Lines(LR"(
+void $M$::OnTreeNodeSelection()
+{
+    map<HTREEITEM, $P$TreeNodeInfo>::iterator it;
+    $P$TreeNodeInfo nodeInfo;
+    HTREEITEM selNode;
+
+    selNode = tree_.GetSelectedItem();
+
+    // store data for last selected dialog and hide it
+    //
+    if (lastSelNode_)
+        StoreNodeData(lastSelNode_);
+
+    it = node2InfoMap_.find(selNode);
+    if(it != node2InfoMap_.end()) {
+        nodeInfo = it->second;
+        switch(nodeInfo.GetClassId()) {
+)");
+    WalkMainDialogClasses(rootClass_, [this](const MainDialogClassVisit& visit) {
+        if (visit.RenderingMode() != enRenderingMode_None)
+            WriteSelectionCases(visit);
+    });
+    source_.Lines(LR"(
+        }
+    }
+
+    RedrawWindow();
+
+}
+
+)");
+}
+
+void CCppMainDialogGenerator::WriteSelectionCases(const MainDialogClassVisit& visit)
+{
+    const zqString name = visit.definition->GetName();
+    const zqString suffix = GetCardinalitySuffix(visit.Cardinality());
+    const zqString path = ParentPath(visit);
+    const zqString id = MakeDialogId(visit.number);
+    const zqString container = L"GetItem" + path + L"_" + name + suffix;
+    const zqString item = suffix.IsEmpty() ? L"GetItem" + path + L"_" + name : container + L"_" + name;
+    // The container node's case comes before the item nodes' case.
+    std::vector<ChildDialog> dialogs = DialogsOfClass(visit.definition);
+    std::stable_partition(dialogs.begin(), dialogs.end(), [](const ChildDialog& d) { return !d.classDialog; });
+    bool itemCase = false;
+    for (const ChildDialog& dialog : dialogs) {
+        zqString caseId = id;
+        zqString setData;
+        if (!dialog.classDialog) {
+            caseId = id + L"_" + UpperCase(suffix);
+            setData = L"dlg->SetData(" + container + L"(selNode), selNode, this);";
+        } else if (visit.RenderingMode() == enRenderingMode_Grid) {
+            setData = L"dlg->SetData(" + (visit.IsRoot() ? item : container) + L"(selNode));";
+        } else if (visit.Cardinality() == enCardinality_Map) {
+            setData = L"dlg->SetData(" + container + L"(tree_.GetParentItem(selNode)), " + item +
+                      L"(selNode), tree_.GetParentItem(selNode), this);";
+        } else {
+            setData = L"dlg->SetData(" + item + L"(selNode));";
+        }
+        itemCase = itemCase || dialog.classDialog;
+        source_.Lines(LR"(
+        case $Id$:
+            {
+                $D$* dlg;
+
+                SelectChild(viewIndex_$d$_);
+                dlg = ($D$*)GetChild(viewIndex_$d$_);
+                $SetData$
+                lastSelectedViewIndex_ = viewIndex_$d$_;
+            }
+            break;
+
+)",
+                      {{L"Id", caseId}, {L"D", dialog.className}, {L"d", dialog.member}, {L"SetData", setData}});
+    }
+    if (itemCase)
+        return;
+    // Items without a dialog of their own show the empty view, so no other
+    // object's dialog stays open for them.
+    source_.Lines(LR"(
+        case $Id$:
+            SelectChild(viewIndex_EmptyDlg_);
+            lastSelectedViewIndex_ = viewIndex_EmptyDlg_;
+            break;
+
+)",
+                  {{L"Id", id}});
 }

@@ -15,6 +15,8 @@
 #include <set>
 #include <vector>
 
+class CXmlTreeIcons;
+
 class CCppMainDialogGenerator : public CCppHeaderSourceGenerator {
 public:
     CCppMainDialogGenerator() = default;
@@ -30,6 +32,8 @@ public:
     };
     // The dialogs the run wrote for the visited class, class dialog first.
     std::vector<ChildDialog> DialogsOf(const MainDialogClassVisit& visit) const;
+    // The dialogs the run wrote for a class whose dialogs it writes.
+    std::vector<ChildDialog> DialogsOfClass(CXmlClassInfo* element) const;
 
 protected:
     void GenerateHeader() override;
@@ -72,8 +76,21 @@ protected:
     void WriteOnInitDialog();
     void WriteDialogCreation();
     void WriteChildViewSetup();
+    void WriteInitializeTree();
+    void WriteStoreNodeData();
     void WriteOnOK();
+    void WriteOnTreeNodeSelection();
+    void WriteSelectionCases(const MainDialogClassVisit& visit);
     void WriteSetGetData();
+    void WriteBuildNodes();
+    void WriteGridNodeBuilder(const MainDialogClassVisit& visit);
+    void WriteItemNodeBuilder(const MainDialogClassVisit& visit,
+                              const std::vector<const MainDialogClassVisit*>& children);
+    void WriteArrayNodeBuilder(const MainDialogClassVisit& visit);
+    void WriteMapNodeBuilder(const MainDialogClassVisit& visit);
+    void WriteGetItems();
+    void WriteItemAccessor(const MainDialogClassVisit& visit);
+    void WriteContainerAccessor();
     void WriteGetNodeInfo();
     void WriteOnSize();
 
@@ -98,6 +115,15 @@ protected:
     // A line written once per section: the declarations of two elements that
     // share a definition and a path are one member.
     void DeclareOnce(std::set<zqString>& written, const zqString& line);
+
+    // False only for the root class while the tree hides its node.
+    bool HasTreeNode(CXmlClassInfo* classElement) const;
+    // The image of one icon file of the library; IDI_EMPTY for none or an
+    // unknown file.
+    zqString MakeIconExpression(const zqString& fileName) const;
+    // The record of a new node, stored under item, and its collapsed images.
+    void WriteNodeRecord(const zqString& item, const zqString& classId, CXmlTreeIcons* icons,
+                         const zqString& extraLine, bool blankBeforeComma);
 
     // The tree style lists; "0" for an empty one.
     zqString MakeRemovedTreeStyles() const;

@@ -1,5 +1,6 @@
 #include "generation/cpp/CppMainDialogGenerator.h"
 
+#include "generation/GenerationChecks.h"
 #include "generation/MainDialogClassWalk.h"
 #include "generation/cpp/AssemblyTestSupport.h"
 #include "generation/cpp/CppResourceGenerator.h"
@@ -25,20 +26,30 @@ public:
 
 // Project with prefix Demo (member maps walk in Name order):
 //   Root   category list
-//     Copy   takes Item's definition
-//     Item   category list, array, its definition taken by Copy
+//     Holder category list
+//       Copy   takes Item's definition
+//     Item   category list, array, its definition taken by Copy, captions
+//            holding ", \ and %
 //       Note   category list
 //     Table  grid, array
 //       Cell   category list
 //     User   category list, map keyed by the String Name
 //       Address  flat list, array
+// Item's item nodes show the library's item.ico and an unknown icon; User's
+// nodes start collapsed.
 class CppMainDialogGeneratorTest : public ScratchDriveTest {
 protected:
     CppMainDialogGeneratorTest()
     {
         root_class_->SetRenderingMode(enRenderingMode_CategoryList);
-        copy_ = AddClass(root_class_, L"Copy");
+        CXmlClassInfo* holder = Shown(AddClass(root_class_, L"Holder"), enRenderingMode_CategoryList);
+        copy_ = AddClass(holder, L"Copy");
         item_ = Shown(AddClass(root_class_, L"Item", enCardinality_Array), enRenderingMode_CategoryList);
+        item_->SetCaption(L"Item \"A\" 5%");
+        item_->SetContainerCaption(L"Items\\");
+        SetIcons({"item.ico"});
+        item_->GetTreeIcons()->SetIconExpandedSelected(L"item.ico");
+        item_->GetTreeIcons()->SetIconCollapsedNotSelected(L"missing.ico");
         item_->SetLockedByInheritance(true);
         copy_->SetDefinitionInheritance(true);
         copy_->SetInheritClassId(item_->GetId());
@@ -51,6 +62,8 @@ protected:
         EXPECT_TRUE(user_->AttachElement(name));
         user_->GetCardinality()->SetMapSortKey(L"Name");
         Shown(AddClass(user_, L"Address", enCardinality_Array), enRenderingMode_FlatList);
+        user_->GetMapIcons()->SetExpandedAtStartup(false);
+        user_->GetTreeIcons()->SetExpandedAtStartup(false);
     }
 
     static CXmlClassInfo* Shown(CXmlClassInfo* c, int mode)
@@ -83,6 +96,8 @@ bool Holds(const std::wstring& text, const std::wstring& part) { return text.fin
 
 TEST_F(CppMainDialogGeneratorTest, HeaderAndSource)
 {
+    // The fixture is a project the run accepts.
+    EXPECT_TRUE(CheckClassTree(&project_, [](const zqString& line) { ADD_FAILURE() << CString(line).ToUtf8(); }));
     auto generator = Run();
     EXPECT_EQ(WithoutStamp(generator->GetHeaderText().str()), Expected("DemoCfgManagerDlg.h.txt"));
     EXPECT_EQ(WithoutStamp(generator->GetSourceText().str()), Expected("DemoCfgManagerDlg.cpp.txt"));
@@ -111,16 +126,17 @@ TEST_F(CppMainDialogGeneratorTest, WalkNumbersClassesAsTheResourceHeader)
     });
     EXPECT_EQ(visits, (std::vector<std::wstring>{
                           L"1 Root own root",
-                          L"2 Root_Item -",
-                          L"3 Root_Item_Note -",
-                          L"4 Root_Item own",
-                          L"5 Root_Item_Note own",
-                          L"6 Root_Table own",
-                          L"7 Root_Table_Cell own grid",
-                          L"8 Root_User own",
-                          L"9 Root_User_Address own",
+                          L"2 Root_Holder own",
+                          L"3 Root_Holder_Item -",
+                          L"4 Root_Holder_Item_Note -",
+                          L"5 Root_Item own",
+                          L"6 Root_Item_Note own",
+                          L"7 Root_Table own",
+                          L"8 Root_Table_Cell own grid",
+                          L"9 Root_User own",
+                          L"10 Root_User_Address own",
                       }));
-    EXPECT_FALSE(Holds(ids, L"IDD_DEMO_0010"));
+    EXPECT_FALSE(Holds(ids, L"IDD_DEMO_0011"));
 }
 
 TEST_F(CppMainDialogGeneratorTest, SizeSplitterStylesIconAndCaption)
@@ -135,7 +151,7 @@ TEST_F(CppMainDialogGeneratorTest, SizeSplitterStylesIconAndCaption)
                                 L"TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS);\r\n",
                                 L"    splitterPos_ = 307;\r\n\r\n    SetWindowText(_T(\"\"));\r\n"})
         EXPECT_TRUE(Holds(source, line)) << CString(line).ToUtf8();
-    EXPECT_FALSE(Holds(source, L"SetIcon"));
+    EXPECT_FALSE(Holds(source, L"SetIcon("));
 
     // An unknown size code is the first size; every flag set or clear gives
     // the empty style mask 0; the caption is escaped; an icon loads.
@@ -164,32 +180,43 @@ TEST_F(CppMainDialogGeneratorTest, SizeSplitterStylesIconAndCaption)
 }
 
 // A root without a class dialog shows the empty view, which has a value;
-// nested classes keep their dialogs. Hiding the root node changes nothing
-// here.
+// nested classes keep their dialogs. A hidden root has no node: its nested
+// classes' nodes are the top-level items.
 TEST_F(CppMainDialogGeneratorTest, RootRenderedNoneOrHidden)
 {
     const std::wstring header = Header();
     const std::wstring source = Source();
+    EXPECT_TRUE(Holds(source, L"    SelectChild(viewIndex_demoRootDlg_);\r\n"));
     MainDialog()->GetMainDialogTree()->SetHideRootNode(true);
     EXPECT_EQ(Header(), header);
-    EXPECT_EQ(Source(), source);
-    EXPECT_TRUE(Holds(source, L"    SelectChild(viewIndex_demoRootDlg_);\r\n"));
+    const std::wstring hidden = Source();
+    EXPECT_TRUE(Holds(hidden, L"::BuildNode_Root(DemoRoot& root, HTREEITEM parentItem)\r\n{\r\n"
+                              L"    BuildNode_Root_Holder(root.GetHolder(), TVI_ROOT);\r\n"
+                              L"    BuildNode_Root_ItemArray(root.GetItemArray(), TVI_ROOT);\r\n"
+                              L"    BuildNode_Root_Table(TVI_ROOT);\r\n"
+                              L"    BuildNode_Root_UserMap(root.GetUserMap(), TVI_ROOT);\r\n"
+                              L"\r\n    return TVI_ROOT;\r\n}\r\n"));
+    MainDialog()->GetMainDialogTree()->SetHideRootNode(false);
 
     for (int mode : {enRenderingMode_None, enRenderingMode_FlatList, enRenderingMode_CustomDialog}) {
         root_class_->SetRenderingMode(mode);
         const std::wstring s = Source();
-        EXPECT_TRUE(Holds(s, L"    viewIndex_EmptyDlg_ = -1;\r\n    viewIndex_demoItemDlg_ = AppendChild(demoItemDlg_);"));
+        EXPECT_TRUE(Holds(s, L"    viewIndex_EmptyDlg_ = -1;\r\n    viewIndex_demoHolderDlg_ = AppendChild(demoHolderDlg_);"));
         EXPECT_TRUE(Holds(s, L"    SelectChild(viewIndex_EmptyDlg_);\r\n"));
         EXPECT_FALSE(Holds(s, L"DemoRootDlg"));
         EXPECT_FALSE(Holds(Header(), L"DemoRootDlg"));
     }
+    // A root rendered None has no node and builds nothing below it.
+    root_class_->SetRenderingMode(enRenderingMode_None);
+    EXPECT_TRUE(Holds(Source(), L"::BuildNode_Root(DemoRoot& root, HTREEITEM parentItem)\r\n{\r\n"
+                                L"    HTREEITEM newItem = NULL;\r\n\r\n    return newItem;\r\n}\r\n"));
 }
 
 // A root holding no class: the per-class sections hold the root alone.
 TEST_F(CppMainDialogGeneratorTest, RootAloneRenderedNone)
 {
-    for (CXmlClassInfo* c : {copy_, item_, table_, user_})
-        root_class_->RemoveElementById(c->GetId());
+    while (!root_class_->GetMemberList()->empty())
+        root_class_->RemoveElementById(root_class_->GetMemberList()->begin()->second->GetId());
     root_class_->SetRenderingMode(enRenderingMode_None);
     const std::wstring header = Header();
     EXPECT_TRUE(Holds(header, L"#include \"zqSplitDialog.h\"\r\n\r\n\r\nusing namespace std;\r\n"));
@@ -213,8 +240,24 @@ TEST_F(CppMainDialogGeneratorTest, MissingDefinitionOrKeyMember)
     copy_->SetInheritClassId(L"Class_9999");
     user_->GetCardinality()->SetMapSortKey(L"Missing");
     const std::wstring header = Header();
-    EXPECT_TRUE(Holds(header, L"    DemoCopy* GetItem_Root_Copy(HTREEITEM treeItem);\r\n"));
+    EXPECT_TRUE(Holds(header, L"    DemoCopy* GetItem_Root_Holder_Copy(HTREEITEM treeItem);\r\n"));
     EXPECT_FALSE(Holds(header, L"class DemoCopyDlg;"));
+}
+
+// A key that is no String is shown, recorded and looked up through its text.
+TEST_F(CppMainDialogGeneratorTest, NumericMapKeyGoesThroughItsText)
+{
+    auto* id = static_cast<CXmlMemberInfo*>(CreateProjectElement(enDataType_Long));
+    id->SetName(L"Id");
+    ASSERT_TRUE(user_->AttachElement(id));
+    user_->GetCardinality()->SetMapSortKey(L"Id");
+    const std::wstring source = Source();
+    for (const wchar_t* part : {L"    zqString keyText;\r\n    keyText.Format(_T(\"%ld\"), user.GetId());\r\n"
+                                L"    newItem = tree_.InsertItem(keyText, parentItem);\r\n",
+                                L"    newNodeInfo.SetMapKey(keyText);\r\n",
+                                L"    long key;\r\n    DemoUser* value;\r\n",
+                                L"    ret = &(*parentItem)[GetNodeInfo(treeItem)->GetMapKey().ToLong()];\r\n"})
+        EXPECT_TRUE(Holds(source, part)) << CString(part).ToUtf8();
 }
 
 TEST_F(CppMainDialogGeneratorTest, FilesAreWrittenRegisteredAndKeptWhenUnchanged)
