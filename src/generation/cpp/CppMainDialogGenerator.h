@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+class CCppMapKey;
 class CXmlTreeIcons;
 
 class CCppMainDialogGenerator : public CCppHeaderSourceGenerator {
@@ -93,6 +94,19 @@ protected:
     void WriteContainerAccessor();
     void WriteGetNodeInfo();
     void WriteOnSize();
+    void WriteArrayMenuHandlers();
+    enum class MapMenuCase { CreateFromMap, RemoveItem, CreateFromItem };
+    void WriteMapMenuHandler(const wchar_t* handler, MapMenuCase form);
+    void WriteMapMenuCase(const MainDialogClassVisit& visit, const CCppMapKey& key, MapMenuCase form);
+    void WriteDeleteNode();
+    void WriteUpdateNodeImages();
+    void WriteTreeNodeCallbacks();
+    void WriteInsertItemOperations();
+    void WriteDeleteArrayItemNode();
+    void WriteSelectArrayItemNode();
+    void WriteDeleteMapItemNode();
+    void WriteSelectMapItemNode();
+    void WriteReplaceMapKeyOperations();
 
     // Names of a visited class shared by the per-class sections.
     // <Q>: "_" + each enclosing definition class, containers with Name + suffix + "_".
@@ -124,6 +138,10 @@ protected:
     // The record of a new node, stored under item, and its collapsed images.
     void WriteNodeRecord(const zqString& item, const zqString& classId, CXmlTreeIcons* icons,
                          const zqString& extraLine, bool blankBeforeComma);
+
+    // The map object of a map class in a menu handler, from selNode (the
+    // map's node, or one of its item nodes).
+    zqString MakeMapExpression(const MainDialogClassVisit& visit, bool fromItemNode) const;
 
     // The tree style lists; "0" for an empty one.
     zqString MakeRemovedTreeStyles() const;

@@ -3,14 +3,19 @@
 #include "generation/GenerationChecks.h"
 #include "generation/MainDialogClassWalk.h"
 #include "generation/cpp/AssemblyTestSupport.h"
+#include "generation/cpp/CppGenerationManager.h"
 #include "generation/cpp/CppResourceGenerator.h"
 #include "model/MainDialog.h"
+#include "model/ProjectSettings.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlMemberInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +40,7 @@ public:
 //       Cell   category list
 //     User   category list, map keyed by the String Name
 //       Address  flat list, array
+//         Tag  category list, map keyed by the String Label
 // Item's item nodes show the library's item.ico and an unknown icon; User's
 // nodes start collapsed.
 class CppMainDialogGeneratorTest : public ScratchDriveTest {
@@ -61,7 +67,13 @@ protected:
         name->SetName(L"Name");
         EXPECT_TRUE(user_->AttachElement(name));
         user_->GetCardinality()->SetMapSortKey(L"Name");
-        Shown(AddClass(user_, L"Address", enCardinality_Array), enRenderingMode_FlatList);
+        CXmlClassInfo* address = Shown(AddClass(user_, L"Address", enCardinality_Array), enRenderingMode_FlatList);
+        CXmlClassInfo* tag = Shown(AddClass(address, L"Tag", enCardinality_Map), enRenderingMode_CategoryList);
+        auto* label = static_cast<CXmlMemberInfo*>(CreateProjectElement(enDataType_String));
+        label->SetName(L"Label");
+        label->SetCaption(L"Label \"x\"");
+        EXPECT_TRUE(tag->AttachElement(label));
+        tag->GetCardinality()->SetMapSortKey(L"Label");
         user_->GetMapIcons()->SetExpandedAtStartup(false);
         user_->GetTreeIcons()->SetExpandedAtStartup(false);
     }
@@ -93,6 +105,55 @@ protected:
 };
 
 bool Holds(const std::wstring& text, const std::wstring& part) { return text.find(part) != std::wstring::npos; }
+
+// What does not fit together in a generated project: a node operation,
+// builder or accessor of the main dialog called (by itself or by another
+// dialog) but not declared once and defined once, or a class id that the
+// resource-id header does not define.
+std::vector<std::string> ConsistencyFaults(const fs::path& folder, const std::string& prefix)
+{
+    using testsupport::ReadBytes;
+    const std::string header = ReadBytes(folder / "include" / (prefix + "CfgManagerDlg.h"));
+    const std::string source = ReadBytes(folder / "src" / (prefix + "CfgManagerDlg.cpp"));
+    const std::string ids = ReadBytes(folder / "include" / (prefix + "Resource.h"));
+    const std::regex member(R"re((::|->|\b)((BuildNode_|GetItem_|InsertArrayItem_|InsertMapItem_|ReplaceMapKey_)\w+)\()re");
+    std::map<std::string, int> declared, defined;
+    std::set<std::string> called;
+    for (auto it = std::sregex_iterator(header.begin(), header.end(), member); it != std::sregex_iterator(); ++it)
+        ++declared[(*it)[2]];
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), member); it != std::sregex_iterator(); ++it)
+        (*it)[1] == "::" ? ++defined[(*it)[2]] : called.insert((*it)[2]).second;
+    for (const auto& entry : fs::directory_iterator(folder / "src")) {
+        const std::string text = ReadBytes(entry.path());
+        const std::regex call(R"re(mainDialog_->(\w+)\()re");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
+            const std::string name = (*it)[1];
+            if (name.find("Insert") == 0 || name.find("ReplaceMapKey") == 0)
+                called.insert(name);
+        }
+    }
+    std::vector<std::string> faults;
+    if (declared.empty() || called.empty())
+        faults.push_back("nothing declared or called");
+    for (const auto& [name, count] : declared) {
+        if (count != 1 || defined[name] != 1)
+            faults.push_back(name + " declared " + std::to_string(count) + ", defined " + std::to_string(defined[name]));
+    }
+    for (const auto& [name, count] : defined) {
+        if (!declared.count(name))
+            faults.push_back(name + " defined, not declared");
+    }
+    for (const std::string& name : called) {
+        if (!declared.count(name))
+            faults.push_back(name + " called, not declared");
+    }
+    const std::regex classId(R"re(\bIDD_[A-Z0-9]+_\d{4}(_ARRAY|_MAP)?\b)re");
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), classId); it != std::sregex_iterator(); ++it) {
+        if (ids.find("#define " + it->str() + " ") == std::string::npos)
+            faults.push_back(it->str() + " not defined");
+    }
+    return faults;
+}
 
 TEST_F(CppMainDialogGeneratorTest, HeaderAndSource)
 {
@@ -135,8 +196,9 @@ TEST_F(CppMainDialogGeneratorTest, WalkNumbersClassesAsTheResourceHeader)
                           L"8 Root_Table_Cell own grid",
                           L"9 Root_User own",
                           L"10 Root_User_Address own",
+                          L"11 Root_User_Address_Tag own",
                       }));
-    EXPECT_FALSE(Holds(ids, L"IDD_DEMO_0011"));
+    EXPECT_FALSE(Holds(ids, L"IDD_DEMO_0012"));
 }
 
 TEST_F(CppMainDialogGeneratorTest, SizeSplitterStylesIconAndCaption)
@@ -258,6 +320,33 @@ TEST_F(CppMainDialogGeneratorTest, NumericMapKeyGoesThroughItsText)
                                 L"    long key;\r\n    DemoUser* value;\r\n",
                                 L"    ret = &(*parentItem)[GetNodeInfo(treeItem)->GetMapKey().ToLong()];\r\n"})
         EXPECT_TRUE(Holds(source, part)) << CString(part).ToUtf8();
+}
+
+// Whole runs over the fixture and the example project: every call finds its
+// one declaration and definition, every class id its definition.
+TEST_F(CppMainDialogGeneratorTest, GeneratedProjectsFitTogether)
+{
+    // Real folders: the run copies the templates of the source tree.
+    ::unsetenv("PELLACOR_DRIVE_ROOT");
+    for (bool sample : {false, true}) {
+        SCOPED_TRACE(sample ? "example project" : "fixture");
+        testsupport::TempFolder temp;
+        CXmlProject loaded;
+        CXmlProject* project = &project_;
+        if (sample) {
+            ASSERT_TRUE(loaded.LoadFromXmlFile(CString::FromUtf8((testsupport::SourceRoot() / "examples" / "Sample.xml").string())));
+            project = &loaded;
+        }
+        CXmlProjectSettings_Cpp* cpp = project->GetProjectSettings()->GetProjectSettings_Cpp();
+        cpp->SetGenerationPath(CString::FromUtf8((temp.Path() / "gen").string()));
+        cpp->SetGenerateGui(true);
+        cpp->SetEnabled(true);
+        cpp->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
+        CCppGenerationManager manager;
+        ASSERT_TRUE(manager.Generate(CString::FromUtf8(testsupport::SourceRoot().string()), project));
+        const std::string prefix = cpp->GetClassPrefix().ToUtf8();
+        EXPECT_EQ(ConsistencyFaults(temp.Path() / "gen" / prefix, prefix), std::vector<std::string>{});
+    }
 }
 
 TEST_F(CppMainDialogGeneratorTest, FilesAreWrittenRegisteredAndKeptWhenUnchanged)
