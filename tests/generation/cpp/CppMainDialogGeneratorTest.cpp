@@ -147,6 +147,16 @@ std::vector<std::string> ConsistencyFaults(const fs::path& folder, const std::st
         if (!declared.count(name))
             faults.push_back(name + " called, not declared");
     }
+    // Every dialog named is one the run wrote: the container dialogs are
+    // on disk; the class dialogs come from the category-list and grid
+    // generators, which write nothing yet, so only their kind is checked.
+    const std::regex dialog(R"re(\nclass (\w+Dlg);)re");
+    for (auto it = std::sregex_iterator(header.begin(), header.end(), dialog); it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[1];
+        const bool container = name.ends_with("ArrayDlg") || name.ends_with("MapDlg");
+        if (container && !fs::exists(folder / "include" / (name + ".h")))
+            faults.push_back(name + " not written");
+    }
     const std::regex classId(R"re(\bIDD_[A-Z0-9]+_\d{4}(_ARRAY|_MAP)?\b)re");
     for (auto it = std::sregex_iterator(source.begin(), source.end(), classId); it != std::sregex_iterator(); ++it) {
         if (ids.find("#define " + it->str() + " ") == std::string::npos)
