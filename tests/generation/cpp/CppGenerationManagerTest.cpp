@@ -445,7 +445,8 @@ std::set<std::string> ExpectedTree(bool testProject, bool gui)
     std::vector<const char*> generated = {"DemoRoot",        "DemoServer",    "DemoOption",      "DemoClient",
                                           "DemoServerArray", "DemoClientMap", "DemoTreeNodeInfo"};
     if (gui)
-        generated.insert(generated.end(), {"DemoServerArrayDlg", "DemoClientMapDlg", "DemoOptionDlg", "DemoClientDlg"});
+        generated.insert(generated.end(), {"DemoServerArrayDlg", "DemoClientMapDlg", "DemoOptionDlg", "DemoClientDlg",
+                                           "DemoCfgManagerDlg"});
     for (const char* name : generated) {
         files.insert(std::string("Demo/include/") + name + ".h");
         files.insert(std::string("include/") + name + ".h");
@@ -848,9 +849,10 @@ TEST_F(CppGenerationManagerTest, ContainerDialogsAreRegisteredAndCompiledInFileN
     std::vector<std::string> compiled;
     for (auto it = std::sregex_iterator(allCpp.begin(), allCpp.end(), includeLine); it != std::sregex_iterator(); ++it)
         compiled.push_back((*it)[1]);
-    EXPECT_EQ(compiled, (std::vector<std::string>{"DemoClient.cpp", "DemoClientDlg.cpp", "DemoClientMap.cpp",
-                                                  "DemoClientMapDlg.cpp", "DemoHidden.cpp", "DemoHiddenArray.cpp",
-                                                  "DemoOption.cpp", "DemoOptionDlg.cpp", "DemoRoot.cpp", "DemoServer.cpp", "DemoServerArray.cpp",
+    EXPECT_EQ(compiled, (std::vector<std::string>{"DemoCfgManagerDlg.cpp", "DemoClient.cpp", "DemoClientDlg.cpp",
+                                                  "DemoClientMap.cpp", "DemoClientMapDlg.cpp", "DemoHidden.cpp",
+                                                  "DemoHiddenArray.cpp", "DemoOption.cpp", "DemoOptionDlg.cpp",
+                                                  "DemoRoot.cpp", "DemoServer.cpp", "DemoServerArray.cpp",
                                                   "DemoServerArrayDlg.cpp", "DemoTable.cpp", "DemoTableArray.cpp",
                                                   "DemoTableDlg.cpp", "DemoTreeNodeInfo.cpp", "XMLSerializable.cpp"}));
 
@@ -1213,23 +1215,12 @@ TEST(CppGenerationManagerIncludes, SampleProjectHasNoDanglingInclude)
         for (const Report& report : listener.reports)
             EXPECT_NE(report.op, "error") << CString(report.text).ToUtf8();
 
-        // The only includes allowed to dangle: the main dialog's header, which
-        // the test application's dialog and the container dialogs include and
-        // which the main dialog generator writes only with GenerateGui. Until
-        // that generator lands it is missing in both runs; then the
-        // GenerateGui run must find it and these entries go for that run.
-        // Nothing includes the other dialogs' headers yet. The published
-        // header of a category-list dialog names the cell listener, which
-        // the test project does not find along its include folders until the
-        // templates' support files publish it too.
+        // The only includes allowed to dangle: without GenerateGui the main
+        // dialog's header, which the test application's dialog includes and
+        // which only a GUI run writes.
         std::vector<Include> allowed;
-        if (gui) {
-            allowed.push_back({prefix + "/src/" + prefix + "ProfileDlg.cpp", prefix + "CfgManagerDlg.h"});
-            allowed.push_back({prefix + "/src/" + prefix + "ProfileMapDlg.cpp", prefix + "CfgManagerDlg.h"});
-        }
-        allowed.push_back({prefix + "/testProject/TestProjectDlg.cpp", prefix + "CfgManagerDlg.h"});
-        if (gui)
-            allowed.push_back({"include/" + prefix + "ProfileDlg.h", "IZqCellListener.h"});
+        if (!gui)
+            allowed.push_back({prefix + "/testProject/TestProjectDlg.cpp", prefix + "CfgManagerDlg.h"});
         int checked = 0;
         EXPECT_EQ(DanglingIncludes(temp.Path() / "gen", prefix, checked), allowed);
         // The scan saw the includes of the generated classes, not just a few.
