@@ -332,6 +332,8 @@ bool CGridCellNumeric::BeginEdit(int row, int column, const CRect& rect, QPoint 
                                            setText(newText);
                                            m_editing = false;
                                        });
+    if (auto* relay = qobject_cast<CGridNumericDelegate*>(tableWidget()->itemDelegate()))
+        relay->Watch(editor);
     return true;
 }
 
@@ -361,12 +363,13 @@ bool CGridNumericDelegate::OpenEditor(const QModelIndex& index, unsigned firstKe
 {
     CGridCellNumeric* cell = NumericCell(index);
     const CRect rect = CRect::FromQRect(m_grid->visualRect(index));
-    if (!cell || !cell->BeginEdit(index.row(), index.column(), rect, rect.TopLeft(), 0, firstKey))
-        return false;
-    m_editor = cell->GetEditWnd();
-    auto* self = const_cast<CGridNumericDelegate*>(this);
-    connect(m_editor, &CInPlaceNumericEdit::editEnded, self, &CGridNumericDelegate::editEnded);
-    return true;
+    return cell && cell->BeginEdit(index.row(), index.column(), rect, rect.TopLeft(), 0, firstKey);
+}
+
+void CGridNumericDelegate::Watch(CInPlaceNumericEdit* editor)
+{
+    m_editor = editor;
+    connect(editor, &CInPlaceNumericEdit::editEnded, this, &CGridNumericDelegate::editEnded);
 }
 
 QWidget* CGridNumericDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -163,7 +163,7 @@ public:
                           const QModelIndex& index) const override;
 
     // The numeric editor open now, or null.
-    CInPlaceNumericEdit* GetOpenEditor() const { return m_editor; }
+    CInPlaceNumericEdit* GetOpenEditor() const { return m_editor && m_editor->IsOpen() ? m_editor.data() : nullptr; }
 
 signals:
     void editEnded(int row, int column, const QString& text, unsigned lastKey);
@@ -172,10 +172,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class CGridCellNumeric;
+    // Relays the end of this editor's edit; the grid's cells open no other.
+    void Watch(CInPlaceNumericEdit* editor);
     CGridCellNumeric* NumericCell(const QModelIndex& index) const;
     bool OpenEditor(const QModelIndex& index, unsigned firstKey) const;
     void EndOpenEdit();
 
     QTableWidget* m_grid;
-    mutable QPointer<CInPlaceNumericEdit> m_editor;
+    QPointer<CInPlaceNumericEdit> m_editor;
 };
