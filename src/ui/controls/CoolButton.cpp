@@ -9,88 +9,76 @@ CCoolButton::CCoolButton(unsigned normal, unsigned hover, unsigned pressed, QWid
     : QAbstractButton(parent)
 {
     SetBitmaps(normal, hover, pressed);
-    // Moves without a button held drive the hover state.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
 }
 
 void CCoolButton::SetBitmaps(unsigned normal, unsigned hover, unsigned pressed)
 {
-    m_normalBitmap = normal;
-    m_hoverBitmap = hover;
-    m_pressedBitmap = pressed;
-}
-
-void CCoolButton::SetState(int newState)
-{
-    m_previousState = m_state;
-    m_state = newState;
+    m_normal = normal;
+    m_hover = hover;
+    m_pressed = pressed;
 }
 
 void CCoolButton::SizeToBitmap()
 {
-    resize(GetBitmapSize(m_normalBitmap));
-    show();
+    resize(GetBitmapSize(m_normal));
     raise();
+    show();
+}
+
+void CCoolButton::SetState(int state)
+{
+    m_previousState = m_state;
+    m_state = state;
 }
 
 QSize CCoolButton::sizeHint() const
 {
-    return GetBitmapSize(m_normalBitmap);
-}
-
-void CCoolButton::DrawItem(QPainter& dc)
-{
-    const unsigned bitmap = m_state == Hover ? m_hoverBitmap : m_state == Pressed ? m_pressedBitmap : m_normalBitmap;
-    DrawBitmapAt(dc, bitmap, QPoint(0, 0), 0);
+    return GetBitmapSize(m_normal);
 }
 
 void CCoolButton::paintEvent(QPaintEvent*)
 {
     QPainter dc(this);
-    DrawItem(dc);
+    const unsigned bitmap = m_state == enCoolButtonState_Pressed ? m_pressed
+                            : m_state == enCoolButtonState_Hover ? m_hover
+                                                                 : m_normal;
+    DrawBitmapAt(dc, bitmap, QPoint(0, 0), 0);
 }
 
 void CCoolButton::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
-        SetState(Pressed);
+        SetState(enCoolButtonState_Pressed);
     QAbstractButton::mousePressEvent(e);
 }
 
 void CCoolButton::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton) {
-        SetState(Normal);
+        SetState(enCoolButtonState_Normal);
         update();
     }
     QAbstractButton::mouseReleaseEvent(e);
 }
 
-void CCoolButton::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) {
-        QAbstractButton::mouseDoubleClickEvent(e);
-        return;
-    }
-    e->accept();
-    emit clicked(isChecked());
-}
-
 void CCoolButton::mouseMoveEvent(QMouseEvent* e)
 {
     const bool inside = rect().contains(e->position().toPoint());
-    if (m_state != Pressed) {
-        if (m_previousState == Pressed && m_state == Hover) {
-            SetState(Pressed);
+    if (m_state != enCoolButtonState_Pressed) {
+        if (m_previousState == enCoolButtonState_Pressed && m_state == enCoolButtonState_Hover) {
+            SetState(enCoolButtonState_Pressed);
         } else if (inside) {
-            SetState(Hover);
+            SetState(enCoolButtonState_Hover);
             update();
         } else {
-            SetState(Normal);
+            SetState(enCoolButtonState_Normal);
         }
     } else if (!inside) {
-        SetState(Hover);
+        SetState(enCoolButtonState_Hover);
         update();
     }
     QAbstractButton::mouseMoveEvent(e);
@@ -98,7 +86,7 @@ void CCoolButton::mouseMoveEvent(QMouseEvent* e)
 
 void CCoolButton::leaveEvent(QEvent* e)
 {
-    SetState(Normal);
+    SetState(enCoolButtonState_Normal);
     repaint();
     QAbstractButton::leaveEvent(e);
 }

@@ -8,7 +8,6 @@
 #include <QTableWidget>
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -63,12 +62,6 @@ bool IsNumberText(const QString& text, int wholeDigits, int decimals, QChar sepa
 }
 
 }  // namespace
-
-QString FormatFixed(double value, int width, int decimals)
-{
-    const std::wstring format = L"%" + std::to_wstring(width) + L"." + std::to_wstring(decimals) + L"f";
-    return ToQString(FormatZq(format.c_str(), value));
-}
 
 bool CInPlaceNumericEdit::s_ending = false;
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ui/controls/FilteredEdit.h"
+#include "ui/controls/NumericEdit.h"
 #include "ui/controls/Rect.h"
 
 #include <QMetaObject>
@@ -18,9 +19,6 @@ class QTableWidget;
 
 // Code of the left mouse button, the "first key" of an edit opened by the mouse.
 inline constexpr unsigned VK_LBUTTON = 0x01;
-
-// The value printed with "%<width>.<decimals>f" in the C locale.
-QString FormatFixed(double value, int width, int decimals);
 
 // An edit of a number over one grid cell. It takes digits, one leading minus
 // sign and the decimal separator, with at most 10 whole digits and the

@@ -64,7 +64,11 @@ struct GridFixture : ::testing::Test {
     CInPlaceNumericEdit* OpenWithDoubleClick(int row, int column)
     {
         const QPoint centre = grid.visualRect(grid.model()->index(row, column)).center();
-        uitest::DoubleClick(grid.viewport(), centre);
+        // A double click as the window system delivers it (QTest's is a lone event).
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
         QCoreApplication::processEvents();
         return delegate->GetOpenEditor();
     }

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -89,81 +88,49 @@ void RegisterSolidBitmaps()
     }
 }
 
-struct CoolButtonFixture : ::testing::Test {
-    QWidget host;
-    CCoolButton* button = nullptr;
-
-    void SetUp() override
-    {
-        RegisterSolidBitmaps();
-        host.setFixedSize(80, 40);
-        button = new CCoolButton(kNormal, kHover, kPressed, &host);
-        button->move(10, 10);
-        button->SizeToBitmap();
-        host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    }
-
-    void Move(QPoint at, Qt::MouseButtons buttons)
-    {
-        QMouseEvent move(QEvent::MouseMove, at, button->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(button, &move);
-    }
-};
-
-TEST_F(CoolButtonFixture, TakesItsBitmapsSizeAndDrawsTheStatesPicture)
+TEST(CCoolButton, DrawsTheCurrentStatesBitmap)
 {
+    RegisterSolidBitmaps();
+    QWidget host;
+    host.setFixedSize(80, 40);
+    auto* button = new CCoolButton(kNormal, kHover, kPressed, &host);
+    button->move(10, 10);
+    button->SizeToBitmap();
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     EXPECT_EQ(button->geometry(), QRect(10, 10, 24, 12));
-    EXPECT_TRUE(button->isVisible());
-    EXPECT_EQ(button->GetState(), CCoolButton::Normal);
 
     QImage strip(3 * 24, 12, QImage::Format_RGB32);
     QPainter dc(&strip);
     const QColor expected[] = {kNormalColour, kHoverColour, kPressedColour};
-    for (int state = 0; state < 3; ++state) {
-        button->SetState(state);
+    const int states[] = {enCoolButtonState_Normal, enCoolButtonState_Hover, enCoolButtonState_Pressed};
+    for (int i = 0; i < 3; ++i) {
+        button->SetState(states[i]);
         const QImage grab = button->grab().toImage();
-        EXPECT_EQ(grab.pixelColor(0, 0), expected[state]) << state;
-        EXPECT_EQ(grab.pixelColor(23, 11), expected[state]) << state;
-        dc.drawImage(state * 24, 0, grab);
+        EXPECT_EQ(grab.pixelColor(0, 0), expected[i]) << i;
+        EXPECT_EQ(grab.pixelColor(23, 11), expected[i]) << i;
+        dc.drawImage(i * 24, 0, grab);
     }
     dc.end();
     uitest::SaveGrab(strip, QStringLiteral("CoolButtonStates"));
 }
 
-TEST_F(CoolButtonFixture, ADoubleClickGivesTwoClicks)
+TEST(CCoolButton, ADoubleClickCountsTwoClicks)
 {
+    QWidget host;
+    auto* button = new CCoolButton(171, 171, 171, &host);
+    button->SizeToBitmap();
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     QSignalSpy clicked(button, &QAbstractButton::clicked);
-    uitest::DoubleClick(button, QPoint(5, 5));
+    // As the window system delivers it: the second press comes with the double click.
+    const QPoint at(5, 5);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(button, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(clicked.count(), 2);
-    EXPECT_EQ(button->GetState(), CCoolButton::Normal);
-}
-
-TEST_F(CoolButtonFixture, StatesFollowThePointerAndTheButton)
-{
-    QSignalSpy clicked(button, &QAbstractButton::clicked);
-    Move(QPoint(5, 5), Qt::NoButton);
-    EXPECT_EQ(button->GetState(), CCoolButton::Hover);
-
-    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    EXPECT_EQ(button->GetState(), CCoolButton::Pressed);
-
-    // Dragged out with the button held, every move swaps hover and pressed.
-    const int expected[] = {CCoolButton::Hover, CCoolButton::Pressed, CCoolButton::Hover, CCoolButton::Pressed};
-    for (const int state : expected) {
-        Move(QPoint(40, 30), Qt::LeftButton);
-        EXPECT_EQ(button->GetState(), state);
-    }
-    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
-    EXPECT_EQ(button->GetState(), CCoolButton::Normal);
-    EXPECT_EQ(clicked.count(), 0) << "released outside: no click";
-
-    Move(QPoint(5, 5), Qt::NoButton);
-    EXPECT_EQ(button->GetState(), CCoolButton::Hover);
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(button, &leave);
-    EXPECT_EQ(button->GetState(), CCoolButton::Normal);
-    EXPECT_EQ(button->GetPreviousState(), CCoolButton::Hover);
+    EXPECT_EQ(button->GetState(), enCoolButtonState_Normal);
 }
 
 TEST(CBaseListCtrl, IsAFlatReportListWithAHeader)

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -49,15 +48,6 @@ QImage Painted(int width, int height, Paint paint)
     paint(dc);
     dc.end();
     return image;
-}
-
-// A double click as the window system delivers it: press, release, double
-// click, release. (QTest's mouseDClick on a widget sends the double click alone.)
-inline void DoubleClick(QWidget* widget, QPoint at)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 inline QColor Rgb(int r, int g, int b)
