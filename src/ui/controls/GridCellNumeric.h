@@ -52,7 +52,8 @@ public:
     void SetSeparators(QChar decimal, QChar group);
 
     QString FormatValue(double value) const { return FormatFixed(value, m_width, m_decimals); }
-    // The text read as a number: its longest numeric start, 0 when there is none.
+    // The text read as a number, group separators left out and the decimal
+    // separator read as '.': its longest numeric start, 0 when there is none.
     double ReadValue() const;
 
     // Sends editEnded with the reformatted text and the last key, then closes

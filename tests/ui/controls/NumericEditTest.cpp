@@ -99,10 +99,11 @@ TEST(zqNumericEdit, PastedTextIsNotFilteredAndReadsAsItsNumericStart)
     EXPECT_EQ(edit.Reformat(), 0.0);
     EXPECT_EQ(edit.text(), "0.0");
 
+    // 7.25 is an exact tie: decimals round away from zero, as on the target.
     edit.setText(QStringLiteral("7.25kg"));
     QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
     QCoreApplication::sendEvent(&edit, &out);
-    EXPECT_EQ(edit.text(), "7.2");
+    EXPECT_EQ(edit.text(), "7.3");
 }
 
 TEST(zqNumericEdit, AMenuOfItsOwnIsNoFocusLoss)
