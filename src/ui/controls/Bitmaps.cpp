@@ -9,16 +9,37 @@
 #include <algorithm>
 #include <mutex>
 
+namespace {
+
 // Bitmaps are decoded once; the painting functions ask for them on every paint.
+struct BitmapCache {
+    std::mutex mutex;
+    QHash<unsigned, QImage> images;
+};
+
+BitmapCache& Bitmaps()
+{
+    static BitmapCache cache;
+    return cache;
+}
+
+}  // namespace
+
 QImage LoadBitmapResource(unsigned id)
 {
-    static std::mutex mutex;
-    static QHash<unsigned, QImage> cache;
-    const std::lock_guard lock(mutex);
-    auto it = cache.find(id);
-    if (it == cache.end())
-        it = cache.insert(id, QImage(QStringLiteral(":/res/bitmaps/%1.png").arg(id)));
+    BitmapCache& cache = Bitmaps();
+    const std::lock_guard lock(cache.mutex);
+    auto it = cache.images.find(id);
+    if (it == cache.images.end())
+        it = cache.images.insert(id, QImage(QStringLiteral(":/res/bitmaps/%1.png").arg(id)));
     return *it;
+}
+
+void RegisterBitmapResource(unsigned id, QImage image)
+{
+    BitmapCache& cache = Bitmaps();
+    const std::lock_guard lock(cache.mutex);
+    cache.images.insert(id, std::move(image));
 }
 
 // Icons are not kept: they hold pixmaps, which must not outlive the application.

@@ -11,6 +11,9 @@ class QPainter;
 
 // Bitmap resource `id` (":/res/bitmaps/<id>.png"); a null image when there is none.
 QImage LoadBitmapResource(unsigned id);
+// Puts `image` under bitmap resource `id`, in place of the build's picture:
+// for pictures made while the program runs.
+void RegisterBitmapResource(unsigned id, QImage image);
 // Icon resource `id`: every picture ":/res/icons/<id>.png" or "<id>_<size>.png".
 QIcon LoadIconResource(unsigned id);
 

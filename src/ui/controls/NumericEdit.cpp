@@ -18,10 +18,15 @@ bool IsDigit(QChar ch)
 
 }  // namespace
 
+QString FormatFixed(double value, int width, int decimals)
+{
+    const std::wstring format = L"%" + std::to_wstring(width) + L"." + std::to_wstring(decimals) + L"f";
+    return ToQString(FormatZq(format.c_str(), value));
+}
+
 QString FormatDecimal(double value, int precision)
 {
-    const std::wstring format = L"%1." + std::to_wstring(precision) + L"f";
-    return ToQString(FormatZq(format.c_str(), value));
+    return FormatFixed(value, 1, precision);
 }
 
 zqNumericEdit::zqNumericEdit(QWidget* parent) : CFilteredEdit(parent) {}

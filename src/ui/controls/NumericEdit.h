@@ -6,8 +6,11 @@
 
 #include <QString>
 
-// The value with `precision` decimals ("%1.<precision>f"): no fill, a minus sign
-// for negative values.
+// The value printed with "%<width>.<decimals>f" in the C locale: blanks in
+// front up to `width` characters, a minus sign for negative values.
+QString FormatFixed(double value, int width, int decimals);
+
+// The value with `precision` decimals ("%1.<precision>f"): no fill.
 QString FormatDecimal(double value, int precision);
 
 // A decimal number with a number of decimal places, optionally held in a range.
