@@ -283,8 +283,9 @@ int zqTable::GetVisibleRowCount() const
     int counted = 0;
     int used = 0;
     for (int index = std::max(m_firstVisibleRow, 0); index < GetRowCount(); ++index) {
+        // A row without a place has no height; one without cells has no width yet.
         const CRect rect = m_rows[static_cast<size_t>(index)]->GetRect();
-        if (rect.IsRectEmpty() || used + rect.Height() > available)
+        if (rect.top == rect.bottom || used + rect.Height() > available)
             break;
         used += rect.Height() + 1;
         ++counted;
@@ -761,6 +762,14 @@ void zqTable::WatchEditor(QWidget* editor)
         combo->view()->installEventFilter(this);
 }
 
+void zqTable::WatchEditors()
+{
+    // Watching again puts the table first, before the filters a list
+    // installs on itself when it drops down.
+    for (QWidget* child : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        WatchEditor(child);
+}
+
 bool zqTable::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -768,7 +777,9 @@ bool zqTable::eventFilter(QObject* watched, QEvent* event)
         return false;
     const QEvent::Type type = event->type();
 
-    if (widget == viewport() && type == QEvent::ChildPolished) {
+    // Editors come as children of the viewport; a drop-down list that is
+    // made first and placed afterwards is complete only when it arrives.
+    if (widget == viewport() && (type == QEvent::ChildAdded || type == QEvent::ChildPolished)) {
         WatchEditor(qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()));
         return false;
     }
@@ -777,6 +788,17 @@ bool zqTable::eventFilter(QObject* watched, QEvent* event)
     // their editors while the table is handling a message.
     if (m_translating)
         return false;
+
+    // A dropped list would take Enter before it is pressed: ask for the
+    // key instead, so that it comes here as a key press.
+    if (type == QEvent::ShortcutOverride && widget->window() != window()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
 
     if (type == QEvent::KeyPress) {
         // A key an editor left propagates to the table: it was seen at the editor.
@@ -792,6 +814,7 @@ bool zqTable::eventFilter(QObject* watched, QEvent* event)
         m_translating = true;
         const bool eaten = PreTranslateMessage(WM_KEYDOWN, VirtualKey(*key), 1, point);
         m_translating = false;
+        WatchEditors();
         // An editor that ended with the focus in its list leaves the focus nowhere.
         const QWidget* focus = QApplication::focusWidget();
         if (widget != this && (!focus || !focus->isVisible()))
@@ -822,6 +845,7 @@ bool zqTable::eventFilter(QObject* watched, QEvent* event)
     m_translating = true;
     const bool eaten = PreTranslateMessage(message, keyState, PointParam(point), point);
     m_translating = false;
+    WatchEditors();
     return eaten;
 }
 

@@ -127,6 +127,7 @@ private:
     void OnSetCursor(const QPoint& point);
     // Watches an editor a cell put on the viewport (and a drop-down's list).
     void WatchEditor(QWidget* editor);
+    void WatchEditors();
     void OnScrollAction(Qt::Orientation orientation, int action);
     void SetScrollBar(Qt::Orientation orientation, const ScrollRange& range, int position);
     void ClampFirstVisibleRow();

@@ -132,6 +132,13 @@ void SettleEditors()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The scroll area shows or hides a scroll bar once its layout request is handled.
+void SettleLayout()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 TEST(zqTable, RowsAndCellsLieOnePixelApartInsideTheClientArea)
 {
     StaticEnumTable t(3);
@@ -195,6 +202,7 @@ TEST(zqTable, ScrollsByWholeRowsWithinItsRange)
 
     // Enlarged until every row fits: back to the top and no scroll bar.
     t.table->resize(900, 400);
+    SettleLayout();
     EXPECT_EQ(t.table->GetFirstVisibleRow(), 1);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(t.table->GetRow(1)->GetRect(), CRect(1, 23, 835, 44));
@@ -384,6 +392,7 @@ TEST(zqTable, EmptySlotsAreSkippedByClicksMovesAndDrags)
     t.ClickCell(1, 2);
     StaticEnumTable::Press(Qt::Key_Return);
     SettleEditors();
+    StaticEnumTable::Press(Qt::Key_Return);
     EXPECT_EQ(t.Selected(), std::make_pair(2, 2));
     StaticEnumTable::Press(Qt::Key_Up);
     StaticEnumTable::Press(Qt::Key_Right);
@@ -434,6 +443,7 @@ TEST(zqTable, DeletingRowsWhileScrolledKeepsTheViewOnTheRows)
     t.AddItem(2);
     EXPECT_EQ(t.table->GetRow(1)->GetRect(), CRect(1, 23, 835, 44));
     EXPECT_EQ(t.table->GetRow(2)->GetRect(), CRect(1, 45, 835, 66));
+    SettleLayout();
     EXPECT_FALSE(t.table->verticalScrollBar()->isVisible());
     EXPECT_EQ(t.Cell(2, 0)->GetText(), QStringLiteral("2"));
 }
