@@ -494,27 +494,7 @@ void zqTable::resizeEvent(QResizeEvent*)
         m_resizedWhileUpdating = true;
         return;
     }
-    // The scroll area places its bars around the viewport after the
-    // viewport has its size: set the bars once it is done.
-    if (m_inOwnResize) {
-        m_resizePending = true;
-        return;
-    }
     UpdateScrollBars(true);
-}
-
-bool zqTable::event(QEvent* event)
-{
-    if (event->type() != QEvent::Resize)
-        return QAbstractScrollArea::event(event);
-    m_inOwnResize = true;
-    const bool result = QAbstractScrollArea::event(event);
-    m_inOwnResize = false;
-    if (m_resizePending) {
-        m_resizePending = false;
-        UpdateScrollBars(true);
-    }
-    return result;
 }
 
 // ---- selection and editing ----

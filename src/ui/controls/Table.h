@@ -110,7 +110,6 @@ public:
     bool PreTranslateMessage(unsigned message, WPARAM wParam, LPARAM lParam, const QPoint& point);
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -150,8 +149,6 @@ private:
     // Scroll bars appearing or going resize the viewport while they are set.
     bool m_updatingScrollBars = false;
     bool m_resizedWhileUpdating = false;
-    bool m_inOwnResize = false;
-    bool m_resizePending = false;
     // A message is being handled: events the cells send meanwhile are theirs.
     bool m_translating = false;
 };

@@ -345,6 +345,50 @@ TEST(zqTable, AComboCellEditsInItsListAndEnterMovesOn)
     EXPECT_EQ(combo->GetSelectedItemKey(), 2);
     EXPECT_EQ(t.listener.calls.size(), 1u);
     EXPECT_EQ(t.Selected(), std::make_pair(1, 3));
+
+    // Ctrl+Down drops the list of the selected cell from the keyboard.
+    StaticEnumTable::Press(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_TRUE(combo->IsEditing());
+    EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(t.Selected(), std::make_pair(1, 3));
+    StaticEnumTable::Press(Qt::Key_Escape);
+    SettleEditors();
+    EXPECT_FALSE(combo->IsEditing());
+}
+
+TEST(zqTable, ScrollsByWholeColumnsAndFollowsTheSelectionSideways)
+{
+    StaticEnumTable t(3, QSize(500, 200));
+    // 498 less the fixed column's 31 leaves room for two columns of 200.
+    const zqTable::ScrollRange range = t.table->GetHorizontalRange();
+    EXPECT_EQ(range.maximum, 3);
+    EXPECT_EQ(range.page, 2);
+    SettleLayout();
+    EXPECT_TRUE(t.table->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(t.table->horizontalScrollBar()->maximum(), 2);
+
+    t.ClickCell(1, 2);
+    StaticEnumTable::Press(Qt::Key_Return);
+    SettleEditors();
+    StaticEnumTable::Press(Qt::Key_Right);
+    EXPECT_EQ(t.Selected(), std::make_pair(1, 3));
+    EXPECT_EQ(t.table->GetFirstVisibleColumn(), 2);
+    EXPECT_EQ(t.Cell(1, 0)->GetRect(), CRect(1, 23, 31, 44)) << "fixed columns stay";
+    EXPECT_EQ(t.Cell(1, 1)->GetRect(), CRect());
+    EXPECT_EQ(t.Cell(2, 2)->GetRect(), CRect(32, 45, 232, 66));
+    EXPECT_EQ(t.Cell(0, 3)->GetRect(), CRect(233, 1, 433, 22));
+    t.table->OnHScroll(zqTable::SB_PAGERIGHT, 0);
+    EXPECT_EQ(t.table->GetFirstVisibleColumn(), 3) << "held at the last page";
+    t.table->OnHScroll(zqTable::SB_THUMBTRACK, 0);
+    EXPECT_EQ(t.table->GetFirstVisibleColumn(), 1);
+    EXPECT_EQ(t.Cell(1, 1)->GetRect(), CRect(32, 23, 232, 44));
+
+    // Wide enough for every column: back to the first one.
+    t.table->OnHScroll(zqTable::SB_LINERIGHT, 0);
+    t.table->resize(900, 200);
+    EXPECT_EQ(t.table->GetFirstVisibleColumn(), 1);
+    SettleLayout();
+    EXPECT_FALSE(t.table->horizontalScrollBar()->isVisible());
 }
 
 TEST(zqTable, ColumnBordersDragWithTheSizingCursorAndAMinimumWidth)
