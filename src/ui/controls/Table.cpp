@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -410,21 +411,27 @@ void zqTable::SetScrollBar(Qt::Orientation orientation, const ScrollRange& range
 
 // ---- scrolling ----
 
-void zqTable::OnVScroll(int code, int position)
+std::optional<int> zqTable::ScrolledLine(int first, int code, int position, const ScrollRange& range, int fixed)
 {
-    int first = m_firstVisibleRow;
     switch (code) {
     case SB_LINEUP: first -= 1; break;
     case SB_LINEDOWN: first += 1; break;
-    case SB_PAGEUP: first -= m_vertical.page; break;
-    case SB_PAGEDOWN: first += m_vertical.page; break;
-    case SB_THUMBTRACK: first = m_fixedRows + position; break;
-    default: return;
+    case SB_PAGEUP: first -= range.page; break;
+    case SB_PAGEDOWN: first += range.page; break;
+    case SB_THUMBTRACK: first = fixed + position; break;
+    default: return std::nullopt;
     }
-    first = std::min(first, m_vertical.maximum - m_vertical.page + m_fixedRows + 1);
-    first = std::max(first, m_vertical.minimum + m_fixedRows);
-    m_firstVisibleRow = first;
-    verticalScrollBar()->setValue(first - m_fixedRows);
+    first = std::min(first, range.maximum - range.page + fixed + 1);
+    return std::max(first, range.minimum + fixed);
+}
+
+void zqTable::OnVScroll(int code, int position)
+{
+    const std::optional<int> first = ScrolledLine(m_firstVisibleRow, code, position, m_vertical, m_fixedRows);
+    if (!first)
+        return;
+    m_firstVisibleRow = *first;
+    verticalScrollBar()->setValue(*first - m_fixedRows);
     RecalcLayout();
     Redraw();
 }
@@ -433,20 +440,13 @@ void zqTable::OnHScroll(int code, int position)
 {
     if (m_rows.empty())
         return;
-    int first = m_rows.front()->GetFirstVisibleColumn();
-    switch (code) {
-    case SB_LINELEFT: first -= 1; break;
-    case SB_LINERIGHT: first += 1; break;
-    case SB_PAGELEFT: first -= m_horizontal.page; break;
-    case SB_PAGERIGHT: first += m_horizontal.page; break;
-    case SB_THUMBTRACK: first = m_fixedColumns + position; break;
-    default: return;
-    }
-    first = std::min(first, m_horizontal.maximum - m_horizontal.page + m_fixedColumns + 1);
-    first = std::max(first, m_horizontal.minimum + m_fixedColumns);
+    const std::optional<int> first =
+        ScrolledLine(m_rows.front()->GetFirstVisibleColumn(), code, position, m_horizontal, m_fixedColumns);
+    if (!first)
+        return;
     for (zqTableRow* row : m_rows)
-        row->SetFirstVisibleColumn(first);
-    horizontalScrollBar()->setValue(first - m_fixedColumns);
+        row->SetFirstVisibleColumn(*first);
+    horizontalScrollBar()->setValue(*first - m_fixedColumns);
     RecalcLayout();
     Redraw();
 }
@@ -642,7 +642,7 @@ void zqTable::OnSetCursor(const QPoint& point)
             break;
         }
     }
-    if (onBorder || m_resizing)
+    if (onBorder)
         viewport()->setCursor(Qt::SizeHorCursor);
     else
         viewport()->unsetCursor();

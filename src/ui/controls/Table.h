@@ -15,6 +15,7 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 
+#include <optional>
 #include <vector>
 
 class zqTable : public QAbstractScrollArea {
@@ -128,6 +129,9 @@ private:
     void WatchEditor(QWidget* editor);
     void WatchEditors();
     void OnScrollAction(Qt::Orientation orientation, int action);
+    // The first line shown after a scroll code, held within the range; none
+    // for a code that moves nothing.
+    static std::optional<int> ScrolledLine(int first, int code, int position, const ScrollRange& range, int fixed);
     void SetScrollBar(Qt::Orientation orientation, const ScrollRange& range, int position);
     void ClampFirstVisibleRow();
     template <typename Find>
