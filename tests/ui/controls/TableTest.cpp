@@ -519,4 +519,19 @@ TEST(zqTable, PaintsRowsOnTheBackColourAndFramesTheSelectedCell)
     EXPECT_NE(image.pixelColor(130, 19), kFrameColour);
 }
 
+TEST(zqTable, ASelectedCellBelowTheViewGetsNoFrame)
+{
+    StaticEnumTable t(10, QSize(900, 120));
+    t.table->OnVScroll(zqTable::SB_THUMBTRACK, 6);
+    t.ClickCell(9, 1);
+    StaticEnumTable::Press(Qt::Key_Escape);
+    SettleEditors();
+    t.table->OnVScroll(zqTable::SB_THUMBTRACK, 0);
+    ASSERT_EQ(t.Selected(), std::make_pair(9, 1));
+    ASSERT_TRUE(t.table->GetRow(9)->GetRect().IsRectEmpty());
+    const QImage image = uitest::Grab(*t.table, QStringLiteral("zqTable-selection-below"));
+    for (int y = 0; y < 120; y += 1)
+        EXPECT_NE(image.pixelColor(130, y), kFrameColour) << "y = " << y;
+}
+
 }  // namespace
