@@ -353,6 +353,8 @@ TEST_F(ProjectSettingsSheetTest, ChosenFoldersLandInTheSettings)
         QStringLiteral("Source files folder: /work/out\\src\n")));
     // A folder choice does not mark the page.
     EXPECT_FALSE(Sheet().GetApplyButton()->isEnabled());
+    Sheet().SetActivePage(CppPage());
+    uitest::Grab(Sheet(), QStringLiteral("project-settings-cpp-enabled"));
 
     // Cancelling the picker changes nothing.
     Click(CppPage(), 1008);
@@ -425,9 +427,7 @@ TEST_F(ProjectSettingsSheetTest, OptionsCommandRunsTheSheet)
         if (!sheet)
             return;
         activeCaption = sheet->GetActivePage() ? sheet->GetActivePage()->GetCaption() : QString();
-        auto* prefix = Ctl<QLineEdit>(sheet->GetPages()[0], 1003);
-        prefix->selectAll();
-        QTest::keyClicks(prefix, QStringLiteral("Menu"));
+        Ctl<QLineEdit>(sheet->GetPages()[0], 1003)->setText(QStringLiteral("Menu"));
         sheet->accept();
     });
     Frame().GetCommand(ID_OPTIONS)->trigger();
