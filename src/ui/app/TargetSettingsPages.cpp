@@ -307,6 +307,8 @@ CPropPage_AtlSettings::CPropPage_AtlSettings(QWidget* parent)
     AddTargetControl(AddLabel(1081, QStringLiteral("Type Library Name:"), {7, 71, 69, 9}));
     typeLibraryName_ = AddEdit(1013, {80, 70, 197, 12});
     AddTargetControl(typeLibraryName_);
+    // Tab moves down the page: the type library name follows the DLL prefix.
+    setTabOrder(findChild<QWidget*>(QStringLiteral("ctl1015")), typeLibraryName_);
     QPushButton* resetGuids = AddButton(1014, QStringLiteral("Reset Guids"), {187, 255, 53, 16});
     connect(resetGuids, &QPushButton::clicked, this, &CPropPage_AtlSettings::OnResetGuids);
 }

@@ -169,6 +169,7 @@ TEST_F(ProjectSettingsSheetTest, TreeOfPagesOpensOnTheCppPage)
     EXPECT_EQ(Ctl<QLabel>(AtlPage(), 1079)->text(),
               QStringLiteral("After build, copy and register dll into the following path:"));
     EXPECT_EQ(Ctl<QPushButton>(AtlPage(), 1014)->text(), QStringLiteral("Reset Guids"));
+    EXPECT_EQ(Ctl<QLineEdit>(AtlPage(), 1015)->nextInFocusChain(), Ctl<QLineEdit>(AtlPage(), 1013));
     EXPECT_EQ(Sheet().GetButtons()->button(QDialogButtonBox::Help), nullptr);
     EXPECT_FALSE(Sheet().GetApplyButton()->isEnabled());
     uitest::Grab(Sheet(), QStringLiteral("project-settings-cpp"));
