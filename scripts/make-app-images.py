@@ -5,7 +5,8 @@ The application names its pictures by resource number: the toolbar strip
 (128, twelve 16 x 15 buttons side by side), the About picture (163,
 500 x 375) with its OK button (164, 80 x 29), and the project tree's images
 (130 class, 131 member, 155 class inheriting a definition, 154 class whose
-definition others inherit; 16 x 16).  They are drawn here from simple shapes
+definition others inherit; 16 x 16) and the settings pages' image (153, a
+sheet with a cog; 16 x 16).  They are drawn here from simple shapes
 and a small block alphabet and written as PNG files under src/ui/app/res,
 which the build turns into Qt resources beside the controls' pictures.  Run
 it from anywhere; it rewrites the files in place.
@@ -272,6 +273,24 @@ def tree_icon(kind):
     return px
 
 
+def settings_icon():
+    """16 x 16 image of a settings page: a sheet of paper with a cog."""
+    px = canvas(16, 16, CLEAR)
+    rect(px, 2, 1, 11, 14, PAPER)
+    outline(px, 2, 1, 11, 14, BLUE_A)
+    for y in (4, 6, 8):
+        rect(px, 4, y, 9, y, LINE)
+    for y in range(16):
+        for x in range(16):
+            d = math.hypot(x - 11, y - 11)
+            tooth = int(round(math.atan2(y - 11, x - 11) / (math.pi / 4))) % 2 == 0
+            if d <= 2.0:
+                px[y][x] = PAPER
+            elif d <= 3.6 or (tooth and d <= 4.6):
+                px[y][x] = ORANGE + (255,) if d > 2.6 else RED_A
+    return px
+
+
 def main():
     write_png("bitmaps/128.png", button_strip([tool(f) for f in (
         icon_new, icon_open, icon_save, icon_cut, icon_copy, icon_paste, icon_print,
@@ -282,6 +301,7 @@ def main():
     write_png("icons/131.png", tree_icon("member"))
     write_png("icons/154.png", tree_icon("inherited"))
     write_png("icons/155.png", tree_icon("inherits"))
+    write_png("icons/153.png", settings_icon())
 
 
 if __name__ == "__main__":

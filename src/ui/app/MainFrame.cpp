@@ -5,6 +5,7 @@
 #include "ui/app/DialogUnits.h"
 #include "ui/app/ProjectDoc.h"
 #include "ui/app/ProjectItemView.h"
+#include "ui/app/ProjectSettingsSheet.h"
 #include "ui/app/ProjectTreeView.h"
 #include "ui/app/RecentFileList.h"
 #include "ui/app/UserPrompt.h"
@@ -186,6 +187,7 @@ void CMainFrame::CreateMenus()
 
     connect(GetCommand(ID_APP_EXIT), &QAction::triggered, this, &QWidget::close);
     connect(GetCommand(ID_ITEM_ID), &QAction::triggered, this, &CMainFrame::OnItemId);
+    connect(GetCommand(ID_OPTIONS), &QAction::triggered, this, &CMainFrame::OnOptions);
     connect(GetCommand(ID_VIEW_TOOLBAR), &QAction::triggered, this, [this] {
         toolBar_->setVisible(!toolBar_->isVisible());
         UpdateCommandStates();
@@ -271,6 +273,13 @@ void CMainFrame::OnItemId()
     UpdateCommandStates();
 }
 
+void CMainFrame::OnOptions()
+{
+    if (!document_ || !document_->GetProject())
+        return;
+    CreateProjectSettingsSheet(*document_, this)->exec();
+}
+
 void CMainFrame::SetRecentFileList(const CRecentFileList* list)
 {
     recentFiles_ = list;
@@ -305,9 +314,10 @@ void CMainFrame::UpdateCommandStates()
         GetCommand(id)->setChecked(id == ID_VIEW_LARGEICON);
     // Nothing handles these yet: the clipboard commands never, the others
     // until their dialogs and the tree's editing commands exist.
-    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_GENERATE, ID_OPTIONS, ID_MAIN_DIALOG_PROPERTIES,
+    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_GENERATE, ID_MAIN_DIALOG_PROPERTIES,
                    ID_APPEND_CLASS_ELEMENT, ID_APPEND_MEMBER_ELEMENT, ID_REMOVE_ELEMENT})
         GetCommand(id)->setEnabled(false);
+    GetCommand(ID_OPTIONS)->setEnabled(document_ && document_->GetProject());
     UpdateRecentFileMenu();
 }
 

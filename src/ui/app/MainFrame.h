@@ -66,6 +66,8 @@ public:
 
     bool GetItemIdFlag() const { return itemIdFlag_; }
     void OnItemId();
+    // Runs the "Project Settings" sheet on the document's project.
+    void OnOptions();
 
     // The File menu lists these files; null shows the placeholder only.
     void SetRecentFileList(const CRecentFileList* list);
