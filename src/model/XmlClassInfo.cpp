@@ -133,13 +133,18 @@ void CXmlClassInfo::RemoveElementById(const zqString& id)
 
 bool CXmlClassInfo::AttachElement(CXmlBaseElement* element)
 {
+    if (!CanAttachElement(element))
+        return false;
+    memberList_[element->GetName()] = element;
+    return true;
+}
+
+bool CXmlClassInfo::CanAttachElement(const CXmlBaseElement* element) const
+{
     if (element == nullptr)
         return false;
     const zqString name = element->GetName();
-    if (FindElementByName(name, 0, false) != nullptr || memberList_.count(name) != 0)
-        return false;
-    memberList_[name] = element;
-    return true;
+    return FindElementByName(name, 0, false) == nullptr && memberList_.count(name) == 0;
 }
 
 CXmlBaseElement* CXmlClassInfo::DetachElement(const zqString& id)

@@ -59,6 +59,9 @@ public:
     // Enters element under its Name and takes ownership; refuses (false, the
     // caller keeps it) when a direct member has that Name or the key is taken.
     bool AttachElement(CXmlBaseElement* element);
+    // Whether AttachElement would take the element, asked before it leaves
+    // its old class.
+    bool CanAttachElement(const CXmlBaseElement* element) const;
     // Takes the direct member with this Id out of the map without deleting it;
     // the caller owns it. Null when there is none.
     CXmlBaseElement* DetachElement(const zqString& id);

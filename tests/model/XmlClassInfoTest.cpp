@@ -162,11 +162,15 @@ TEST(XmlClassInfo, MovesAnElementWithDetachAndAttach)
     // Refused: the same Name again, or a Name that spells another member's key.
     std::unique_ptr<CXmlBaseElement> sameName(CreateProjectElement(enDataType_String));
     sameName->SetName(L"Name");
+    EXPECT_FALSE(to.CanAttachElement(sameName.get()));
     EXPECT_FALSE(to.AttachElement(sameName.get()));
     CXmlBaseElement* keyedById = to.AppendNewElement(enDataType_Long);
     std::unique_ptr<CXmlBaseElement> spellsKey(CreateProjectElement(enDataType_String));
     spellsKey->SetName(keyedById->GetId());
+    EXPECT_FALSE(to.CanAttachElement(spellsKey.get()));
     EXPECT_FALSE(to.AttachElement(spellsKey.get()));
+    EXPECT_TRUE(from.CanAttachElement(spellsKey.get()));
+    EXPECT_FALSE(from.CanAttachElement(nullptr));
     EXPECT_EQ(to.GetMemberList()->at(keyedById->GetId()), keyedById);
     EXPECT_EQ(to.GetElementCount(0), 3);
 }

@@ -257,6 +257,16 @@ void CMainFrame::CreateClient()
     splitter_->setChildrenCollapsible(false);
     treeView_ = new CProjectTreeView(document_, splitter_);
     itemView_ = new CProjectItemView(document_, splitter_);
+    // The "&Structure" commands work on the tree's selection: the tree shows
+    // their menu at a right-clicked item, and their states follow the
+    // selection.
+    treeView_->SetStructureMenu(GetMenu(2));
+    connect(treeView_, &QTreeWidget::itemSelectionChanged, this, &CMainFrame::UpdateCommandStates);
+    connect(GetCommand(ID_APPEND_CLASS_ELEMENT), &QAction::triggered, treeView_,
+            &CProjectTreeView::OnAppendClassElement);
+    connect(GetCommand(ID_APPEND_MEMBER_ELEMENT), &QAction::triggered, treeView_,
+            &CProjectTreeView::OnAppendMemberElement);
+    connect(GetCommand(ID_REMOVE_ELEMENT), &QAction::triggered, treeView_, &CProjectTreeView::OnRemoveElement);
     splitter_->addWidget(treeView_);
     splitter_->addWidget(itemView_);
     splitter_->setStretchFactor(0, 0);
@@ -313,11 +323,14 @@ void CMainFrame::UpdateCommandStates()
     for (int id : {ID_VIEW_LARGEICON, ID_VIEW_SMALLICON, ID_VIEW_LIST, ID_VIEW_DETAILS})
         GetCommand(id)->setChecked(id == ID_VIEW_LARGEICON);
     // Nothing handles these yet: the clipboard commands never, the others
-    // until their dialogs and the tree's editing commands exist.
-    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_GENERATE, ID_MAIN_DIALOG_PROPERTIES,
-                   ID_APPEND_CLASS_ELEMENT, ID_APPEND_MEMBER_ELEMENT, ID_REMOVE_ELEMENT})
+    // until their dialogs exist.
+    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_GENERATE, ID_MAIN_DIALOG_PROPERTIES})
         GetCommand(id)->setEnabled(false);
     GetCommand(ID_OPTIONS)->setEnabled(document_ && document_->GetProject());
+    const bool canAppend = treeView_ && treeView_->CanAppendElement();
+    GetCommand(ID_APPEND_CLASS_ELEMENT)->setEnabled(canAppend);
+    GetCommand(ID_APPEND_MEMBER_ELEMENT)->setEnabled(canAppend);
+    GetCommand(ID_REMOVE_ELEMENT)->setEnabled(treeView_ && treeView_->CanRemoveElement());
     UpdateRecentFileMenu();
 }
 
