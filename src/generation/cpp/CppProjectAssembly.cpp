@@ -143,6 +143,11 @@ void CCppProjectAssembly::CopyHeaders(IGeneratorListener* listener)
     const zqString splitDialog = projectFolder + L"project\\zqSplitDialog.h";
     CopyReportedFile(splitDialog, sharedInclude + L"zqSplitDialog.h", listener);
     CopyReportedFile(splitDialog, projectFolder + L"include\\zqSplitDialog.h", listener);
+    // The published category-list dialogs derive from the cell listener, whose
+    // header the test project finds only beside them.
+    if (cppSettings_ && cppSettings_->GetGenerateGui())
+        CopyReportedFile(TemplatesPath(L"\\templates\\GuiComponents\\common\\IZqCellListener.h"),
+                         sharedInclude + L"IZqCellListener.h", listener);
 }
 
 // ---------------------------------------------------------------------------

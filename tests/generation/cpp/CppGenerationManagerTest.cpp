@@ -463,6 +463,8 @@ std::set<std::string> ExpectedTree(bool testProject, bool gui)
                              "combobox_normal.bmp", "combobox_over.bmp"})
         files.insert(std::string("Demo/project/res/") + name);
     files.insert({"include/zqSplitDialog.h", "Demo/include/zqSplitDialog.h", "include/zqString.h"});
+    if (gui)
+        files.insert("include/IZqCellListener.h");
     // Copies of whatever the component and storage templates hold.
     const std::pair<const char*, const char*> components[] = {{"zqOptionList", "zqOptionList"},
                                                               {"zqTable", "zqTable"},

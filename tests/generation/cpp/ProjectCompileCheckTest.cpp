@@ -252,7 +252,7 @@ void BuildAllKinds(CXmlProject& project)
         ->SetDisplayMode(enLongDisplayMode_Decimal);
     Member(byId, enDataType_String, L"Label", enPersistanceMode_CData, L"Label");
     byId->GetCardinality()->SetMapSortKey(L"Id");
-    CXmlClassInfo* byValue = Class(root, L"Threshold", enCardinality_Map, enRenderingMode_Grid, L"Threshold");
+    CXmlClassInfo* byValue = Class(root, L"Threshold", enCardinality_Map, enRenderingMode_CategoryList, L"Threshold");
     Member(byValue, enDataType_Double, L"Limit", enPersistanceMode_ChildNode, L"Limit")
         ->GetMemberGui_Double()
         ->SetDisplayMode(enDoubleDisplayMode_GenericNumber);
