@@ -701,6 +701,22 @@ public:
     void Fail();
 };
 
+class CDocument;
+
+// A window showing a document; the control views derive from it.
+class CView : public CWnd {
+    DECLARE_DYNAMIC(CView)
+public:
+    CDocument* GetDocument() const;
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+
+protected:
+    CView();
+    virtual ~CView();
+    virtual void OnDraw(CDC* pDC) = 0;
+    virtual void OnInitialUpdate();
+};
+
 class CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)
 public:
