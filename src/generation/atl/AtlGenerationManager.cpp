@@ -1,6 +1,7 @@
 #include "generation/atl/AtlGenerationManager.h"
 
 #include "generation/GeneratorListener.h"
+#include "generation/ResourceIdWriter.h"
 #include "generation/atl/AtlArrayDialogGenerator.h"
 #include "generation/atl/AtlCatListDialogGenerator.h"
 #include "generation/atl/AtlClassArrayGenerator.h"
@@ -159,10 +160,26 @@ bool CAtlGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
 bool CAtlGenerationManager::CheckSettings()
 {
     if (!CheckDllTargetSettings(GetClassPrefix(), GetGenerationPath(), atlSettings_->GetPostBuildPath(),
-                                startupDirectory_, project_, [this] { return CheckStoredGuids(); }))
+                                startupDirectory_, project_, [this] {
+                                    // Both are checked, so that every refusal gets its line.
+                                    const bool guidsOk = CheckStoredGuids();
+                                    return CheckResourcesOffset() && guidsOk;
+                                }))
         return false;
     EndSettingsCheck(project_);
     return true;
+}
+
+bool CAtlGenerationManager::CheckResourcesOffset()
+{
+    // TreeIcons.h numbers the icons only in a run with the user interface.
+    if (!atlSettings_->GetGenerateGui())
+        return true;
+    const zqString error = CResourceIdWriter::CheckIconIdRange(project_, atlSettings_->GetResourcesOffset());
+    if (error.IsEmpty())
+        return true;
+    ReportError(error);
+    return false;
 }
 
 bool CAtlGenerationManager::CheckStoredGuids()

@@ -128,6 +128,8 @@ protected:
 
 private:
     bool RunGeneration(const zqString& startupDirectory, CXmlProject* project);
+    // The tree icon ids from ResourcesOffset stay within 1 to 65535.
+    bool CheckResourcesOffset();
     // Every stored GUID of the run must be a GUID text: one error line for
     // each that is not.
     bool CheckStoredGuids();

@@ -2,6 +2,7 @@
 
 #include "generation/CodeEmitter.h"
 #include "generation/GenerationChecks.h"
+#include "generation/ResourceIdWriter.h"
 #include "generation/ProcessLauncher.h"
 #include "generation/cpp/CppArrayDialogGenerator.h"
 #include "generation/cpp/CppCatListDialogGenerator.h"
@@ -140,16 +141,10 @@ bool CCppGenerationManager::CheckSettings()
 
 bool CCppGenerationManager::CheckResourcesOffset()
 {
-    // The icon ids of TreeIcons.h run from the offset upwards, and a resource
-    // id is a 16-bit number other than 0.
-    CCppResourceGenerator resources;
-    resources.SetProject(project_);
-    const long long count = resources.GetIconIdCount();
-    const long long first = cppSettings_->GetResourcesOffset();
-    if (count == 0 || (first >= 1 && first + count - 1 <= 65535))
+    const zqString error = CResourceIdWriter::CheckIconIdRange(project_, cppSettings_->GetResourcesOffset());
+    if (error.IsEmpty())
         return true;
-    ReportError(FormatZq(L"Resources offset %d puts the %d icon id(s) outside 1 to 65535.",
-                         cppSettings_->GetResourcesOffset(), static_cast<int>(count)));
+    ReportError(error);
     return false;
 }
 

@@ -7,7 +7,7 @@
 // project\res). Runs once per C++ run on the root class, with or without GUI.
 #pragma once
 
-#include "generation/CodeEmitter.h"
+#include "generation/ResourceIdWriter.h"
 #include "generation/cpp/CppBaseGenerator.h"
 #include "model/zqString.h"
 
@@ -17,12 +17,6 @@ class CXmlIcon;
 
 class CCppResourceGenerator : public CCppBaseGenerator {
 public:
-    // Where the first numbered line of the resource header starts.
-    static constexpr int FirstControlId = 1000;
-    // Widths of the first two columns of a padded id line.
-    static constexpr int NameColumnWidth = 50;
-    static constexpr int NumberColumnWidth = 15;
-
     CCppResourceGenerator() = default;
     ~CCppResourceGenerator() override = default;
 
@@ -35,7 +29,10 @@ public:
     // first padded to 50, second padded to 15, third, CR LF; a first field
     // that fills its column is still followed by one blank so the line stays
     // a valid #define, a full second field by none.
-    zqString FormatIdLine(const zqString& first, const zqString& second, const zqString& third) const;
+    zqString FormatIdLine(const zqString& first, const zqString& second, const zqString& third) const
+    {
+        return CResourceIdWriter::FormatIdLine(first, second, third);
+    }
 
     // How many icon ids TreeIcons.h numbers from ResourcesOffset: one per
     // library icon and one for the main dialog's icon. Needs SetProject.
@@ -60,18 +57,9 @@ public:
     virtual void GenerateTreeIconScript();
 
 private:
-    // The next control id as text, then counts it as used.
-    zqString TakeControlId();
     zqString ProjectSubfolder() const;
-    std::vector<CXmlIcon*> LibraryIcons() const;
-    zqString MainDialogIconFileName() const;
 
-    CCodeEmitter header_;
-    int nextControlId_ = FirstControlId;
-    // The classes whose nested classes the walk is inside of, outermost first:
-    // a definition inherited from one of them would lead the walk back into
-    // itself.
-    std::vector<CXmlClassInfo*> walkPath_;
+    CResourceIdWriter header_{*this, true};
     zqString treeIconHeader_;
     zqString treeIconScript_;
 };

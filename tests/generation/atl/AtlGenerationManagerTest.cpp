@@ -266,6 +266,13 @@ TEST_F(AtlGenerationManagerTest, RefusedSettingsReportTheirLinesAndWriteNothing)
              s.client->GetCardinality()->SetMapSortKey(L"Nope");
              return std::vector{Error(L"Map class Client: sort key \"Nope\" names no direct member that is not a class.")};
          }},
+        {"tree icon id beyond the resource id range",
+         [](Sample& s) {
+             s.atl->SetGenerateGui(true);
+             s.atl->SetResourcesOffset(0);
+             s.project.GetMainDialog()->SetIconFileName(L"main.ico");
+             return std::vector{Error(L"Resources offset 0 puts the 1 icon id(s) outside 1 to 65535.")};
+         }},
         {"stored GUIDs that are none",
          [](Sample& s) {
              s.atl->SetTypeLibraryGuid(L"SampleLib");
@@ -313,7 +320,10 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                "Demo/testProject"})
         EXPECT_TRUE(fs::is_directory(Gen() / folder)) << folder;
     // What this run writes itself; the other generators' files come with them.
-    EXPECT_EQ(FileTree(Gen()), (std::set<std::string>{"Demo/project/all.cpp", "Demo/project/resource.h"}));
+    EXPECT_EQ(FileTree(Gen()), (std::set<std::string>{"Demo/include/DemoResource.h", "Demo/project/TreeIcons.h",
+                                                      "Demo/project/TreeIcons.rc", "Demo/project/all.cpp",
+                                                      "Demo/project/registry.rc", "Demo/project/resource.h",
+                                                      "include/DemoResource.h"}));
 }
 
 TEST_F(AtlGenerationManagerTest, RunWithoutGuiOrTestProjectHasNoTestProjectStepOrFolder)
