@@ -1,5 +1,6 @@
 #include "generation/atl/AtlGenerationManager.h"
 
+#include "generation/GenerationChecks.h"
 #include "generation/GeneratorListener.h"
 #include "generation/atl/AtlArrayDialogGenerator.h"
 #include "generation/atl/AtlCatListDialogGenerator.h"
@@ -159,10 +160,31 @@ bool CAtlGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
 bool CAtlGenerationManager::CheckSettings()
 {
     if (!CheckDllTargetSettings(GetClassPrefix(), GetGenerationPath(), atlSettings_->GetPostBuildPath(),
-                                startupDirectory_, project_, [this] { return CheckStoredGuids(); }))
+                                startupDirectory_, project_,
+                                [this] {
+                                    const bool namesOk = CheckBuildNames();
+                                    return CheckStoredGuids() && namesOk;
+                                }))
         return false;
     EndSettingsCheck(project_);
     return true;
+}
+
+bool CAtlGenerationManager::CheckBuildNames()
+{
+    // Both go into the link options of the build script and into the quoted
+    // copy and regsvr32 lines of the post-build batches.
+    bool ok = true;
+    const zqString dllPrefix = atlSettings_->GetDllFileNamePrefix();
+    if (!dllPrefix.IsEmpty() && !IsCIdentifier(dllPrefix)) {
+        ReportError(FormatZq(L"DLL file name prefix \"%s\" is not a C identifier.", dllPrefix));
+        ok = false;
+    }
+    if (atlSettings_->GetPostBuildPath().FindOneOf(L"%&|<>^") >= 0) {
+        ReportError(L"Post-build path holds one of the characters % & | < > ^.");
+        ok = false;
+    }
+    return ok;
 }
 
 bool CAtlGenerationManager::CheckStoredGuids()
@@ -322,6 +344,15 @@ void CAtlGenerationManager::CopyGuiComponents()
     // The main dialog's icon is one of these: written from the library, never
     // read from wherever its name might point.
     WriteProjectIcons(listener_);
+}
+
+void CAtlGenerationManager::GenerateAllComponentsFile()
+{
+    // The names come from the templates, not from the copies in the tree.
+    GeneratedFileMap sources;
+    for (const auto& folder : ComponentFolders)
+        CollectComponentSources(TemplatesPath(folder.templateFolder), L"..\\" + zqString(folder.destination), sources);
+    WriteGeneratedFile(MakeProjectFolder() + L"project\\AllComponents.cpp", MakeAllComponentsText(sources), false);
 }
 
 void CAtlGenerationManager::CopyProjectTemplateFiles()
