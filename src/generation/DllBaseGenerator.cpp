@@ -365,6 +365,45 @@ void CDllBaseGenerator::WriteAllCpp()
     WriteGeneratedFile(MakeProjectFolder() + L"project\\all.cpp", out.Text(), false);
 }
 
+void CDllBaseGenerator::CollectComponentSources(zqString templateFolder, zqString relativeFolder,
+                                                GeneratedFileMap& files)
+{
+    std::vector<zqString> names;
+    ListFiles(templateFolder, L"*.cpp", names);
+    for (const zqString& name : names)
+        files[name] = relativeFolder;
+}
+
+zqString CDllBaseGenerator::MakeAllComponentsText(const GeneratedFileMap& sources)
+{
+    CCodeEmitter out;
+    out.Lines(LR"(
+// components.cpp
+//
+
+#ifdef _DEBUG
+#undef THIS_FILE
+static char THIS_FILE[]=__FILE__;
+#define new DEBUG_NEW
+#endif
+
+#include "stdafx.h"
+
+// source files of all components
+//
+)");
+    for (const auto& [name, relativeFolder] : sources) {
+        out.Lines(LR"(
+#pragma message("Compiling $N$")
+#include "$R$\$N$"
+
+)",
+                  {{L"N", name}, {L"R", relativeFolder}});
+    }
+    out.Blank();
+    return out.TakeText();
+}
+
 void CDllBaseGenerator::WriteProjectIcons(IGeneratorListener* listener) const
 {
     if (!project_)

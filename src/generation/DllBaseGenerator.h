@@ -119,6 +119,12 @@ public:
     // F\project\all.cpp: includes every generated source of the family's
     // registry, then the persistence base.
     void WriteAllCpp();
+    // files[name] = relativeFolder for every "*.cpp" of templateFolder, so a
+    // name met again in a later folder takes the later folder.
+    static void CollectComponentSources(zqString templateFolder, zqString relativeFolder, GeneratedFileMap& files);
+    // The text of project\AllComponents.cpp: includes every source of the
+    // map from its folder, in name order.
+    static zqString MakeAllComponentsText(const GeneratedFileMap& sources);
     // Every icon of the project's library into F\project\res under its file
     // name; an icon whose file name is no plain name is skipped with an error
     // line.

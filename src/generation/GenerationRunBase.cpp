@@ -49,6 +49,20 @@ bool CGenerationRunBase::Launch(const zqString& verb, const zqString& file, cons
     return launcher.Launch(verb, file, parameters, showCommand);
 }
 
+void CGenerationRunBase::StartBuildScript(bool written, const zqString& path, const zqString& fileName)
+{
+    // A script left over from an earlier run must not be started instead.
+    if (!written) {
+        ReportError(FormatZq(L"Unable to write file %s", path));
+        ReportSkipped(FormatZq(L"Visual C++ was not started: %s could not be written.", fileName));
+        return;
+    }
+    if (Launch(L"open", path, zqString(), enLaunchShow_Hidden))
+        ReportDone(L"Visual C++ executing.");
+    else
+        ReportSkipped(FormatZq(L"Visual C++ 6 cannot run on this platform: %s was written but not started.", fileName));
+}
+
 bool CGenerationRunBase::BeginSettingsCheck(const zqString& prefix, const zqString& generationPath)
 {
     ReportBegin(L"Checking settings ...");

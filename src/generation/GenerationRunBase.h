@@ -42,6 +42,9 @@ protected:
 
     // Through the launcher set, else the platform's.
     bool Launch(const zqString& verb, const zqString& file, const zqString& parameters, int showCommand);
+    // Ends the build-script step: the script at path (its file name fileName)
+    // is started hidden when it was written; each outcome has its line.
+    void StartBuildScript(bool written, const zqString& path, const zqString& fileName);
 
     // Opens the settings step: "Checking settings ...", then an empty prefix
     // or generation path ends the run with its error line (false).

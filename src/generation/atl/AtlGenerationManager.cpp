@@ -1,5 +1,6 @@
 #include "generation/atl/AtlGenerationManager.h"
 
+#include "generation/GenerationChecks.h"
 #include "generation/GeneratorListener.h"
 #include "generation/ResourceIdWriter.h"
 #include "generation/atl/AtlArrayDialogGenerator.h"
@@ -161,9 +162,11 @@ bool CAtlGenerationManager::CheckSettings()
 {
     if (!CheckDllTargetSettings(GetClassPrefix(), GetGenerationPath(), atlSettings_->GetPostBuildPath(),
                                 startupDirectory_, project_, [this] {
-                                    // Both are checked, so that every refusal gets its line.
+                                    // Each is checked, so that every refusal gets its line.
+                                    const bool namesOk = CheckBuildNames();
                                     const bool guidsOk = CheckStoredGuids();
-                                    return CheckResourcesOffset() && guidsOk;
+                                    const bool offsetOk = CheckResourcesOffset();
+                                    return namesOk && guidsOk && offsetOk;
                                 }))
         return false;
     EndSettingsCheck(project_);
@@ -180,6 +183,23 @@ bool CAtlGenerationManager::CheckResourcesOffset()
         return true;
     ReportError(error);
     return false;
+}
+
+bool CAtlGenerationManager::CheckBuildNames()
+{
+    // Both go into the link options of the build script and into the quoted
+    // copy and regsvr32 lines of the post-build batches.
+    bool ok = true;
+    const zqString dllPrefix = atlSettings_->GetDllFileNamePrefix();
+    if (!dllPrefix.IsEmpty() && !IsCIdentifier(dllPrefix)) {
+        ReportError(FormatZq(L"DLL file name prefix \"%s\" is not a C identifier.", dllPrefix));
+        ok = false;
+    }
+    if (atlSettings_->GetPostBuildPath().FindOneOf(L"%&|<>^") >= 0) {
+        ReportError(L"Post-build path holds one of the characters % & | < > ^.");
+        ok = false;
+    }
+    return ok;
 }
 
 bool CAtlGenerationManager::CheckStoredGuids()
@@ -339,6 +359,15 @@ void CAtlGenerationManager::CopyGuiComponents()
     // The main dialog's icon is one of these: written from the library, never
     // read from wherever its name might point.
     WriteProjectIcons(listener_);
+}
+
+void CAtlGenerationManager::GenerateAllComponentsFile()
+{
+    // The names come from the templates, not from the copies in the tree.
+    GeneratedFileMap sources;
+    for (const auto& folder : ComponentFolders)
+        CollectComponentSources(TemplatesPath(folder.templateFolder), L"..\\" + zqString(folder.destination), sources);
+    WriteGeneratedFile(MakeProjectFolder() + L"project\\AllComponents.cpp", MakeAllComponentsText(sources), false);
 }
 
 void CAtlGenerationManager::CopyProjectTemplateFiles()

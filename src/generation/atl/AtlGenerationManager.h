@@ -77,6 +77,8 @@ public:
 
     // The text of project\resource.h.
     zqString MakeResourceHeaderText() const;
+    // The text of project\runAtl.vbs for the settings' action and configuration.
+    zqString MakeBuildScriptText() const;
 
 protected:
     // Steps of Generate, in the run's order.
@@ -133,10 +135,18 @@ private:
     // Every stored GUID of the run must be a GUID text: one error line for
     // each that is not.
     bool CheckStoredGuids();
+    // DllFileNamePrefix a C identifier when given; no batch metacharacter in
+    // PostBuildPath. One error line for each refusal.
+    bool CheckBuildNames();
     // The interface and coclass GUIDs of one class, then its collection's.
     static void AppendClassGuidFields(CXmlClassInfo* classElement, std::vector<GuidField>& fields);
     int GeneratorActionId() const;
     zqString TemplatesPath(const zqString& relative) const { return startupDirectory_ + relative; }
+    // The built DLL's base name: DllFileNamePrefix, else the class prefix.
+    zqString DllName() const;
+    // Where the build links the DLL, ending in a backslash.
+    zqString DllOutFolder() const;
+    zqString BuildScriptPath() const;
 
     zqString startupDirectory_;
     IGuidSource* guidSource_ = nullptr;

@@ -351,16 +351,7 @@ void CCppGenerationManager::RunBuildScript()
         return;
     ReportBegin(L"Running Visual C++");
     const zqString path = BuildScriptPath();
-    // A script left over from an earlier run must not be started instead.
-    if (!WriteGeneratedFile(path, MakeBuildScriptText(), false)) {
-        ReportError(FormatZq(L"Unable to write file %s", path));
-        ReportSkipped(L"Visual C++ was not started: runVc.vbs could not be written.");
-        return;
-    }
-    if (Launch(L"open", path, zqString(), enLaunchShow_Hidden))
-        ReportDone(L"Visual C++ executing.");
-    else
-        ReportSkipped(L"Visual C++ 6 cannot run on this platform: runVc.vbs was written but not started.");
+    StartBuildScript(WriteGeneratedFile(path, MakeBuildScriptText(), false), path, L"runVc.vbs");
 }
 
 void CCppGenerationManager::StartTestProject()

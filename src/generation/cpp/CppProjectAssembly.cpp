@@ -83,15 +83,6 @@ void CCppProjectAssembly::CopyTemplateFile(const zqString& templatePath, const z
                      GetGenerationPath() + (destination.IsEmpty() ? templatePath : destination), listener);
 }
 
-void CCppProjectAssembly::CollectComponentSources(zqString templateFolder, zqString relativeFolder,
-                                                  GeneratedFileMap& files)
-{
-    std::vector<zqString> names;
-    ListFiles(templateFolder, L"*.cpp", names);
-    for (const zqString& name : names)
-        files[name] = relativeFolder;
-}
-
 // ---------------------------------------------------------------------------
 // Copies
 
@@ -160,32 +151,7 @@ void CCppProjectAssembly::WriteAllComponents()
     for (const ComponentFolder& folder : ComponentFolders)
         CollectComponentSources(TemplatesPath(folder.templateFolder), folder.relativeFolder, sources);
 
-    CCodeEmitter out;
-    out.Lines(LR"(
-// components.cpp
-//
-
-#ifdef _DEBUG
-#undef THIS_FILE
-static char THIS_FILE[]=__FILE__;
-#define new DEBUG_NEW
-#endif
-
-#include "stdafx.h"
-
-// source files of all components
-//
-)");
-    for (const auto& [name, relativeFolder] : sources) {
-        out.Lines(LR"(
-#pragma message("Compiling $N$")
-#include "$R$\$N$"
-
-)",
-                  {{L"N", name}, {L"R", relativeFolder}});
-    }
-    out.Blank();
-    WriteGeneratedFile(MakeProjectFolder() + L"project\\AllComponents.cpp", out.Text(), false);
+    WriteGeneratedFile(MakeProjectFolder() + L"project\\AllComponents.cpp", MakeAllComponentsText(sources), false);
 }
 
 void CCppProjectAssembly::WriteModuleDefinitions()

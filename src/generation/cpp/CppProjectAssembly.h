@@ -60,8 +60,6 @@ public:
     // errno value of the failed operation.
     void CopyTemplateFile(const zqString& templatePath, const zqString& destination, IGeneratorListener* listener);
 
-    // files[name] = relativeFolder for every "*.cpp" of templateFolder.
-    static void CollectComponentSources(zqString templateFolder, zqString relativeFolder, GeneratedFileMap& files);
     // One post-build batch file for the configuration suffix.
     void WritePostBuildScript(const zqString& path, const zqString& suffix, const zqString& libFolder);
 
