@@ -145,12 +145,7 @@ void CCppMainDialogGenerator::GenerateHeader()
 
 void CCppMainDialogGenerator::WriteHeaderComment()
 {
-    header_.Lines(LR"(
-// $M$.h : header file
-//
-
-)");
-    header_.Raw(MakeGeneratedOnStamp());
+    WriteDialogHeaderComment(header_, MakeMainDialogClassName(), MakeGeneratedOnStamp());
 }
 
 void CCppMainDialogGenerator::WriteIncludeGuard()
