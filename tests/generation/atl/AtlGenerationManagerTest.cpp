@@ -262,10 +262,17 @@ TEST_F(AtlGenerationManagerTest, RefusedSettingsReportTheirLinesAndWriteNothing)
              s.atl->SetPostBuildPath(L"C:\\out & del x");
              return std::vector{Error(L"Post-build path holds one of the characters % & | < > ^.")};
          }},
-        {"DLL file name prefix that is no identifier",
+        {"batch metacharacters in the DLL file name prefix",
          [](Sample& s) {
              s.atl->SetDllFileNamePrefix(L"My%PATH%");
-             return std::vector{Error(L"DLL file name prefix \"My%PATH%\" is not a C identifier.")};
+             return std::vector{Error(
+                 L"DLL file name prefix \"My%PATH%\" holds a character that a DLL name or a batch line cannot carry.")};
+         }},
+        {"folder in the DLL file name prefix",
+         [](Sample& s) {
+             s.atl->SetDllFileNamePrefix(L"..\\My");
+             return std::vector{Error(
+                 L"DLL file name prefix \"..\\My\" holds a character that a DLL name or a batch line cannot carry.")};
          }},
         {"inherited definition that names no class",
          [](Sample& s) {
@@ -893,7 +900,7 @@ TEST_F(AtlGenerationManagerTest, BuildScriptNotRunForDoNotGenerateAndNotStartabl
 
 TEST_F(AtlGenerationManagerTest, ModuleDefinitionsNameTheDllPrefixButKeepTheClassPrefixFileNames)
 {
-    sample_.atl->SetDllFileNamePrefix(L"MyDll");
+    sample_.atl->SetDllFileNamePrefix(L"Acme.Cfg Dll");
     ASSERT_TRUE(Run());
     const std::pair<const char*, const wchar_t*> files[] = {{"_D", L"Debug Version"},
                                                             {"_DU", L"Unicode Debug Version"},
@@ -904,7 +911,7 @@ TEST_F(AtlGenerationManagerTest, ModuleDefinitionsNameTheDllPrefixButKeepTheClas
         const std::wstring s = CString::FromUtf8(suffix).str();
         EXPECT_EQ(ReadText(Gen() / "Demo" / "project" / ("Demo" + std::string(suffix) + ".def")),
                   Crlf(L"; Demo" + s + L".def : Declares the module parameters for the DLL (" + version + L").\n\n"
-                       L"LIBRARY      \"MyDll" + s + L"\"\n\nEXPORTS\n"
+                       L"LIBRARY      \"Acme.Cfg Dll" + s + L"\"\n\nEXPORTS\n"
                        L"    DllCanUnloadNow     @1 PRIVATE\n    DllGetClassObject   @2 PRIVATE\n"
                        L"    DllRegisterServer   @3 PRIVATE\n    DllUnregisterServer @4 PRIVATE\n\n"));
     }
