@@ -78,6 +78,10 @@ public:
 
     void SetProject(CXmlProject* project);
     void SetClass(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> parents);
+    CXmlProject* GetProject() const { return project_; }
+    CXmlClassInfo* GetClassElement() const { return classElement_; }
+    // Enclosing classes of the class element, outermost first.
+    const std::vector<CXmlClassInfo*>& GetParents() const { return parents_; }
 
     // A name unique along the class tree: "_" + each enclosing class's Name
     // (with withContainerNames, a container class is preceded by Name +
