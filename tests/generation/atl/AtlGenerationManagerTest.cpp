@@ -339,7 +339,16 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
         EXPECT_TRUE(fs::is_directory(Gen() / folder)) << folder;
     // What this run writes itself; the other generators' files come with them.
     EXPECT_EQ(FileTree(Gen()),
-              (std::set<std::string>{"Demo/include/DemoResource.h",
+              (std::set<std::string>{"Demo/include/DemoClientMapDlg.h",
+                                     "Demo/include/DemoResource.h",
+                                     "Demo/include/DemoServerArrayDlg.h",
+                                     "Demo/include/DemoTreeNodeInfo.h",
+                                     "Demo/src/DemoClientMapDlg.cpp",
+                                     "Demo/src/DemoServerArrayDlg.cpp",
+                                     "Demo/src/DemoTreeNodeInfo.cpp",
+                                     "include/DemoClientMapDlg.h",
+                                     "include/DemoServerArrayDlg.h",
+                                     "include/DemoTreeNodeInfo.h",
                                      "Demo/project/AllComponents.cpp",
                                      "Demo/project/Demo_D.def",
                                      "Demo/project/Demo_DU.def",
