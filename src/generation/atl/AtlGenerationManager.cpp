@@ -170,6 +170,7 @@ bool CAtlGenerationManager::CheckSettings()
                                 }))
         return false;
     EndSettingsCheck(project_);
+    ReportSharedEnumTypes();
     return true;
 }
 
