@@ -6,6 +6,7 @@
 #include "model/ProjectSettings.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlMemberInfo.h"
+#include "model/XmlProject.h"
 
 // project\ProjectConfigAtl.idl: the enumeration types, the forward
 // declarations, the interfaces of every class, collection and the main

@@ -10,6 +10,7 @@
 #include "model/ProjectSettings.h"
 #include "model/XmlMemberInfo.h"
 #include "model/XmlProject.h"
+#include "platform/Codepage.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,13 @@ std::wstring ReadAtlExpected(const std::string& name)
     return Crlf(CString::FromUtf8(ReadBytes(SourceRoot() / "tests" / "generation" / "atl" / "expected" / name)).str());
 }
 
+// Kept under its Name, as a project read from a file keeps it: the member
+// map's key order is the Names' order.
 CXmlBaseElement* Add(CXmlClassInfo* owner, int type, const wchar_t* name)
 {
-    CXmlBaseElement* element = owner->AppendNewElement(type);
+    CXmlBaseElement* element = CreateProjectElement(type);
     element->SetName(name);
+    EXPECT_TRUE(owner->AttachElement(element));
     return element;
 }
 
@@ -93,7 +97,7 @@ protected:
         writer.SetGuidSource(&guids_);
         writer.SetProject(&project_);
         writer.GenerateIdlFile(root_);
-        return CString::FromUtf8(ReadBytes(IdlPath())).str();
+        return pellacor::FromWindows1252(ReadBytes(IdlPath())).str();
     }
     fs::path IdlPath() const { return temp_.Path() / "gen" / "Demo" / "project" / "ProjectConfigAtl.idl"; }
 
@@ -162,10 +166,10 @@ TEST_F(AtlIdlWriterTest, StaticEnumerations)
 {
     AddEnum(root_, enDataType_Long, L"Level", {{L"Low", 0}, {L"High", 1}});
     Add(root_, enDataType_Double, L"Gain");
-    AddEnum(root_, enDataType_String, L"Mode", {{L"Fast Mode", 2}, {L"v1.5", -3}});
+    AddEnum(root_, enDataType_String, L"Mode", {{L"Slow", 7}});
     AddEnum(root_, enDataType_Boolean, L"Nothing", {});
     CXmlClassInfo* sub = AddClass(root_, L"Sub");
-    AddEnum(sub, enDataType_String, L"Mode", {{L"Slow", 7}});
+    AddEnum(sub, enDataType_String, L"Mode", {{L"Fast Mode", 2}, {L"v1.5", -3}});
 
     EXPECT_EQ(WriteIdl(), ReadAtlExpected("StaticEnumerations.idl.txt"));
     ExpectIdlCompiles();
@@ -214,12 +218,12 @@ TEST(AtlComInterface, DispatchIdsFollowTheKeyOrder)
     Add(root, enDataType_Long, L"Height");
     AddEnum(root, enDataType_String, L"Mode", {{L"A", 1}});
     Add(root, enDataType_Long, L"Width");
-    Add(root, enDataType_Date, L"Born");
-    CXmlClassInfo* points = AddClass(root, L"Point", enCardinality_Array);
-    CXmlClassInfo* copy = AddClass(root, L"Copy");
+    Add(root, enDataType_Date, L"XBorn");
+    CXmlClassInfo* copy = AddClass(root, L"YCopy");
+    CXmlClassInfo* points = AddClass(root, L"ZPoint", enCardinality_Array);
     copy->SetDefinitionInheritance(true);
     copy->SetInheritClassId(points->GetId());
-    Add(root, enDataType_Boolean, L"Last");
+    Add(root, enDataType_Boolean, L"ZZLast");
 
     IdlWriter names;
     names.SetProject(&project);
@@ -236,10 +240,10 @@ TEST(AtlComInterface, DispatchIdsFollowTheKeyOrder)
         {L"Height", Kind::Plain, 6, 0, L"long", L""},
         {L"Mode", Kind::Enumerated, 8, 7, L"enMode", L"BSTR"},
         {L"Width", Kind::Plain, 9, 0, L"long", L""},
-        // Born (Date) has no property but keeps id 10.
-        {L"PointArray", Kind::NestedClass, 11, 0, L"ICfgPointArray", L""},
-        {L"PointArray", Kind::NestedClass, 12, 0, L"ICfgPointArray", L""},
-        {L"Last", Kind::Plain, 13, 0, L"VARIANT_BOOL", L""},
+        // XBorn (Date) has no property but keeps id 10.
+        {L"ZPointArray", Kind::NestedClass, 11, 0, L"ICfgZPointArray", L""},
+        {L"ZPointArray", Kind::NestedClass, 12, 0, L"ICfgZPointArray", L""},
+        {L"ZZLast", Kind::Plain, 13, 0, L"VARIANT_BOOL", L""},
     };
     std::vector<Row> actual;
     for (const AtlProperty& p : CollectAtlProperties(names, root))
@@ -254,8 +258,8 @@ TEST(AtlComInterface, DispatchIdsFollowTheKeyOrder)
         EXPECT_EQ(actual[i].type, expected[i].type);
         EXPECT_EQ(actual[i].valueType, expected[i].valueType);
     }
-    EXPECT_EQ(MakeAtlInterfaceName(names, points), L"ICfgPoint");
-    EXPECT_EQ(MakeAtlCollectionCoclassName(names, points), L"PointArray");
+    EXPECT_EQ(MakeAtlInterfaceName(names, points), L"ICfgZPoint");
+    EXPECT_EQ(MakeAtlCollectionCoclassName(names, points), L"ZPointArray");
     EXPECT_EQ(MakeAtlMainDialogInterfaceName(names), L"ICfgMainDialog");
     EXPECT_EQ(names.MakeLibraryName(), L"CFGLib");
 }
