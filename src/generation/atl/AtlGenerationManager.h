@@ -159,6 +159,9 @@ private:
     // DllFileNamePrefix a C identifier when given; no batch metacharacter in
     // PostBuildPath. One error line for each refusal.
     bool CheckBuildNames();
+    // No two properties of one class interface share a name (a member named
+    // like another's "_Value" property). One error line for each clash.
+    bool CheckPropertyNames();
     // One warning line for each enumerated member whose enumeration type is
     // declared by an earlier member of the same Name with other items.
     void ReportSharedEnumTypes();

@@ -8,6 +8,8 @@
 #include "model/XmlMemberInfo.h"
 #include "model/XmlProject.h"
 
+#include <map>
+
 // project\ProjectConfigAtl.idl: the enumeration types, the forward
 // declarations, the interfaces of every class, collection and the main
 // dialog, then the library with their coclasses. Nested classes come before
@@ -320,6 +322,30 @@ interface $I$ : IDispatch
 
 // ---------------------------------------------------------------------------
 // Settings check
+
+bool CAtlGenerationManager::CheckPropertyNames()
+{
+    if (!project_)
+        return true;
+    bool ok = true;
+    WalkAtlInterfaceClasses(project_->GetRootClass(), [&](CXmlClassInfo* classElement) {
+        std::map<zqString, CXmlBaseElement*> owners;
+        auto claim = [&](const zqString& name, CXmlBaseElement* element) {
+            auto [it, added] = owners.emplace(name, element);
+            if (added)
+                return;
+            ReportError(FormatZq(L"Class %s: members %s and %s would both give the interface the property %s.",
+                                 classElement->GetName(), it->second->GetName(), element->GetName(), name));
+            ok = false;
+        };
+        for (const AtlProperty& property : CollectAtlProperties(*this, classElement)) {
+            if (property.kind == AtlProperty::Kind::Enumerated)
+                claim(property.name + L"_Value", property.element);
+            claim(property.name, property.element);
+        }
+    });
+    return ok;
+}
 
 void CAtlGenerationManager::ReportSharedEnumTypes()
 {

@@ -300,4 +300,21 @@ TEST_F(AtlIdlWriterTest, SharedEnumerationTypeWithOtherItemsIsReported)
     EXPECT_TRUE(warnings().empty());
 }
 
+// A member named like an enumerated member's "_Value" property would give
+// the interface (and the generated class) the property twice: refused.
+TEST_F(AtlIdlWriterTest, MemberNamedLikeAValuePropertyIsRefused)
+{
+    AddEnum(root_, enDataType_Long, L"Mode", {{L"A", 0}});
+    Add(root_, enDataType_Long, L"Mode_Value");
+    RecordingListener listener;
+    CAtlGenerationManager manager;
+    manager.SetListener(&listener);
+    manager.SetGuidSource(&guids_);
+    EXPECT_FALSE(manager.Generate(temp_.Text("startup"), &project_));
+    EXPECT_EQ(listener.reports, (std::vector<Report>{Begin(L"Checking settings ..."),
+                                                     Error(L"Class Root: members Mode and Mode_Value would both give "
+                                                           L"the interface the property Mode_Value.")}));
+    EXPECT_FALSE(fs::exists(IdlPath()));
+}
+
 } // namespace
