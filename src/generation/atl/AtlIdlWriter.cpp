@@ -10,6 +10,57 @@
 
 #include <map>
 
+namespace {
+
+// The comment, attributes and opening lines of a dual interface, at out's
+// indentation.
+void WriteInterfaceHead(CCodeEmitter& out, const zqString& name, const zqString& guid)
+{
+    out.Lines(LR"(
+// declare interface $I$
+//
+[
+    object,
+    uuid($Guid$),
+    dual,
+    helpstring("$I$ Interface"),
+    pointer_default(unique)
+]
+interface $I$ : IDispatch
+{
+)",
+              {{L"I", name}, {L"Guid", guid}});
+}
+
+void WriteInterfaceEnd(CCodeEmitter& out)
+{
+    out.Line(L"};");
+    out.Blank();
+}
+
+// A coclass inside the library block, with its one default interface.
+void WriteCoclass(CCodeEmitter& out, const zqString& name, const zqString& guid, const zqString& help,
+                  const zqString& interfaceName)
+{
+    CCodeEmitter::Indented in(out);
+    out.Lines(LR"(
+// declare coclass $C$
+//
+[
+    uuid($Guid$),
+    helpstring("$Help$")
+]
+coclass $C$
+{
+    [default] interface $I$;
+};
+
+)",
+              {{L"C", name}, {L"Guid", guid}, {L"Help", help}, {L"I", interfaceName}});
+}
+
+} // namespace
+
 // project\ProjectConfigAtl.idl: the enumeration types, the forward
 // declarations, the interfaces of every class, collection and the main
 // dialog, then the library with their coclasses. Nested classes come before
@@ -124,26 +175,17 @@ void CAtlGenerationManager::AppendIdlClassInterface(CXmlClassInfo* classElement,
                                                     const std::vector<AtlProperty>& properties)
 {
     CCodeEmitter& out = IdlInterfaceDeclarations;
-    out.Set(L"I", MakeAtlInterfaceName(*this, classElement));
+    CCodeEmitter::Indented in(out);
+    const zqString name = MakeAtlInterfaceName(*this, classElement);
+    WriteInterfaceHead(out, name, EnsureInterfaceGuid(classElement));
     out.Lines(LR"(
-    // declare interface $I$
-    //
-    [
-        object,
-        uuid($Guid$),
-        dual,
-        helpstring("$I$ Interface"),
-        pointer_default(unique)
-    ]
-    interface $I$ : IDispatch
-    {
-        [id(1), helpstring("method Save")] HRESULT Save([in] BSTR fileName, [out, retval] VARIANT_BOOL* retval);
-        [id(2), helpstring("method Load")] HRESULT Load([in] BSTR fileName, [out, retval] VARIANT_BOOL* retval);
-        [id(3), helpstring("method CleanUp")] HRESULT CleanUp();
-        [id(4), helpstring("method RestoreDefaults")] HRESULT RestoreDefaults();
-        [id(5), helpstring("method Copy")] HRESULT Copy([in] $I$* source);
+    [id(1), helpstring("method Save")] HRESULT Save([in] BSTR fileName, [out, retval] VARIANT_BOOL* retval);
+    [id(2), helpstring("method Load")] HRESULT Load([in] BSTR fileName, [out, retval] VARIANT_BOOL* retval);
+    [id(3), helpstring("method CleanUp")] HRESULT CleanUp();
+    [id(4), helpstring("method RestoreDefaults")] HRESULT RestoreDefaults();
+    [id(5), helpstring("method Copy")] HRESULT Copy([in] $I$* source);
 )",
-              {{L"Guid", EnsureInterfaceGuid(classElement)}});
+              {{L"I", name}});
     for (const AtlProperty& property : properties) {
         out.Set(L"P", property.name);
         out.Set(L"N", FormatZq(L"%d", property.dispId));
@@ -151,131 +193,87 @@ void CAtlGenerationManager::AppendIdlClassInterface(CXmlClassInfo* classElement,
         switch (property.kind) {
         case AtlProperty::Kind::Enumerated:
             out.Lines(LR"(
-        [propget, id($V$), helpstring("property $P$_Value")]
-            HRESULT $P$_Value ([out, retval] $VT$ *pVal);
+    [propget, id($V$), helpstring("property $P$_Value")]
+        HRESULT $P$_Value ([out, retval] $VT$ *pVal);
 
 )",
                       {{L"V", FormatZq(L"%d", property.valueDispId)}, {L"VT", property.valueType}});
             [[fallthrough]];
         case AtlProperty::Kind::Plain:
             out.Lines(LR"(
-        [propget, id($N$), helpstring("property $P$")]
-            HRESULT $P$ ([out, retval] $T$ *pVal);
+    [propget, id($N$), helpstring("property $P$")]
+        HRESULT $P$ ([out, retval] $T$ *pVal);
 
-        [propput, id($N$), helpstring("property $P$")]
-            HRESULT $P$ ([in] $T$ newVal);
+    [propput, id($N$), helpstring("property $P$")]
+        HRESULT $P$ ([in] $T$ newVal);
 
 )");
             break;
         case AtlProperty::Kind::NestedClass:
             out.Lines(LR"(
-        [propget, id($N$), helpstring("property $P$")]
-            HRESULT $P$ ([out, retval] $T$ **pVal);
+    [propget, id($N$), helpstring("property $P$")]
+        HRESULT $P$ ([out, retval] $T$ **pVal);
 
-        [propput, id($N$), helpstring("property $P$")]
-            HRESULT $P$ ([in] $T$* newVal);
+    [propput, id($N$), helpstring("property $P$")]
+        HRESULT $P$ ([in] $T$* newVal);
 
 )");
             break;
         }
     }
-    out.Lines(LR"(
-    };
-
-)");
+    WriteInterfaceEnd(out);
 }
 
 void CAtlGenerationManager::AppendIdlClassCoclass(CXmlClassInfo* classElement)
 {
     // The coclass carries the bare Name, so its id is CLSID_<Name>.
-    IdlCoclassDeclarations.Lines(LR"(
-    // declare coclass $C$
-    //
-    [
-        uuid($Guid$),
-        helpstring("$C$ Class")
-    ]
-    coclass $C$
-    {
-        [default] interface $I$;
-    };
-
-)",
-                                 {{L"C", classElement->GetName()},
-                                  {L"Guid", EnsureClassGuid(classElement)},
-                                  {L"I", MakeAtlInterfaceName(*this, classElement)}});
+    const zqString name = classElement->GetName();
+    WriteCoclass(IdlCoclassDeclarations, name, EnsureClassGuid(classElement), name + L" Class",
+                 MakeAtlInterfaceName(*this, classElement));
 }
 
 void CAtlGenerationManager::AppendIdlCollection(CXmlClassInfo* classElement)
 {
     CCodeEmitter& out = IdlInterfaceDeclarations;
+    CCodeEmitter::Indented in(out);
+    const zqString name = MakeAtlCollectionInterfaceName(*this, classElement);
+    WriteInterfaceHead(out, name, EnsureCollectionInterfaceGuid(classElement));
     out.Set(L"I", MakeAtlInterfaceName(*this, classElement));
-    out.Set(L"IC", MakeAtlCollectionInterfaceName(*this, classElement));
-    out.Lines(LR"(
-    // declare interface $IC$
-    //
-    [
-        object,
-        uuid($Guid$),
-        dual,
-        helpstring("$IC$ Interface"),
-        pointer_default(unique)
-    ]
-    interface $IC$ : IDispatch
-    {
-)",
-              {{L"Guid", EnsureCollectionInterfaceGuid(classElement)}});
+    out.Set(L"IC", name);
     if (classElement->GetCardinality()->GetCardinality() == enCardinality_Array) {
         out.Lines(LR"(
-        [id(1), helpstring("method CleanUp")] HRESULT CleanUp();
-        [id(2), helpstring("method RestoreDefaults")] HRESULT RestoreDefaults();
-        [id(3), helpstring("method GetSize")] HRESULT GetSize([out, retval] long* retval);
-        [id(4), helpstring("method GetItem")] HRESULT GetItem([in] long index, [out, retval] $I$** retval);
-        [id(5), helpstring("method Insert")] HRESULT Insert([in] long index, [in] $I$* item);
-        [id(6), helpstring("method Delete")] HRESULT Delete([in] long index);
-        [id(7), helpstring("method Append")] HRESULT Append([in] $I$* item);
-        [id(8), helpstring("method Save")] HRESULT Save([in] BSTR fileName, [out, retval] VARIANT_BOOL* retval);
-        [id(9), helpstring("method Load")] HRESULT Load([in] BSTR fileName, [out, retval] VARIANT_BOOL* retval);
-        [id(10), helpstring("method Copy")] HRESULT Copy([in] $IC$* source);
+    [id(1), helpstring("method CleanUp")] HRESULT CleanUp();
+    [id(2), helpstring("method RestoreDefaults")] HRESULT RestoreDefaults();
+    [id(3), helpstring("method GetSize")] HRESULT GetSize([out, retval] long* retval);
+    [id(4), helpstring("method GetItem")] HRESULT GetItem([in] long index, [out, retval] $I$** retval);
+    [id(5), helpstring("method Insert")] HRESULT Insert([in] long index, [in] $I$* item);
+    [id(6), helpstring("method Delete")] HRESULT Delete([in] long index);
+    [id(7), helpstring("method Append")] HRESULT Append([in] $I$* item);
+    [id(8), helpstring("method Save")] HRESULT Save([in] BSTR fileName, [out, retval] VARIANT_BOOL* retval);
+    [id(9), helpstring("method Load")] HRESULT Load([in] BSTR fileName, [out, retval] VARIANT_BOOL* retval);
+    [id(10), helpstring("method Copy")] HRESULT Copy([in] $IC$* source);
 )");
     } else {
         out.Lines(LR"(
-        [id(1), helpstring("method CleanUp")] HRESULT CleanUp();
-        [id(2), helpstring("method RestoreDefaults")] HRESULT RestoreDefaults();
-        [id(3), helpstring("method MoveFirst")] HRESULT MoveFirst([out, retval] VARIANT_BOOL* retval);
-        [id(4), helpstring("method MoveNext")] HRESULT MoveNext([out, retval] VARIANT_BOOL* retval);
-        [id(5), helpstring("method GetPair")] HRESULT GetPair([out] BSTR* key, [out] $I$** item, [out, retval] VARIANT_BOOL* retval);
-        [id(6), helpstring("method GetSize")] HRESULT GetSize([out, retval] long* retval);
-        [id(7), helpstring("method FindItem")] HRESULT FindItem([in] BSTR key, [out, retval] $I$** retval);
-        [id(8), helpstring("method Insert")] HRESULT Insert([in] $I$* item);
-        [id(9), helpstring("method Delete")] HRESULT Delete([in] BSTR key);
-        [id(10), helpstring("method Save")] HRESULT Save([in] BSTR fileName, [out, retval] VARIANT_BOOL* retval);
-        [id(11), helpstring("method Load")] HRESULT Load([in] BSTR fileName, [out, retval] VARIANT_BOOL* retval);
-        [id(12), helpstring("method Copy")] HRESULT Copy([in] $IC$* source);
-        [id(13), helpstring("method ReplaceKey")] HRESULT ReplaceKey([in] BSTR currentKey, [in] BSTR newKey);
+    [id(1), helpstring("method CleanUp")] HRESULT CleanUp();
+    [id(2), helpstring("method RestoreDefaults")] HRESULT RestoreDefaults();
+    [id(3), helpstring("method MoveFirst")] HRESULT MoveFirst([out, retval] VARIANT_BOOL* retval);
+    [id(4), helpstring("method MoveNext")] HRESULT MoveNext([out, retval] VARIANT_BOOL* retval);
+    [id(5), helpstring("method GetPair")] HRESULT GetPair([out] BSTR* key, [out] $I$** item, [out, retval] VARIANT_BOOL* retval);
+    [id(6), helpstring("method GetSize")] HRESULT GetSize([out, retval] long* retval);
+    [id(7), helpstring("method FindItem")] HRESULT FindItem([in] BSTR key, [out, retval] $I$** retval);
+    [id(8), helpstring("method Insert")] HRESULT Insert([in] $I$* item);
+    [id(9), helpstring("method Delete")] HRESULT Delete([in] BSTR key);
+    [id(10), helpstring("method Save")] HRESULT Save([in] BSTR fileName, [out, retval] VARIANT_BOOL* retval);
+    [id(11), helpstring("method Load")] HRESULT Load([in] BSTR fileName, [out, retval] VARIANT_BOOL* retval);
+    [id(12), helpstring("method Copy")] HRESULT Copy([in] $IC$* source);
+    [id(13), helpstring("method ReplaceKey")] HRESULT ReplaceKey([in] BSTR currentKey, [in] BSTR newKey);
 )");
     }
-    out.Lines(LR"(
-    };
+    WriteInterfaceEnd(out);
 
-)");
-
-    IdlCoclassDeclarations.Lines(LR"(
-    // declare coclass $C$
-    //
-    [
-        uuid($Guid$),
-        helpstring("$C$ Class")
-    ]
-    coclass $C$
-    {
-        [default] interface $IC$;
-    };
-
-)",
-                                 {{L"C", MakeAtlCollectionCoclassName(*this, classElement)},
-                                  {L"Guid", EnsureCollectionClassGuid(classElement)},
-                                  {L"IC", MakeAtlCollectionInterfaceName(*this, classElement)}});
+    const zqString coclass = MakeAtlCollectionCoclassName(*this, classElement);
+    WriteCoclass(IdlCoclassDeclarations, coclass, EnsureCollectionClassGuid(classElement), coclass + L" Class", name);
 }
 
 // ---------------------------------------------------------------------------
@@ -283,41 +281,16 @@ void CAtlGenerationManager::AppendIdlCollection(CXmlClassInfo* classElement)
 
 void CAtlGenerationManager::AppendIdlMainDialogDeclarations()
 {
-    // Declared in every run, with or without the user interface.
-    const zqString mainInterface = MakeAtlMainDialogInterfaceName(*this);
-    IdlInterfaceDeclarations.Lines(LR"(
-// declare interface $I$
-//
-[
-    object,
-    uuid($Guid$),
-    dual,
-    helpstring("$I$ Interface"),
-    pointer_default(unique)
-]
-interface $I$ : IDispatch
-{
-    [id(1), helpstring("method Display")] HRESULT Display([in] $Root$* data, [out, retval] VARIANT_BOOL* retval);
-};
-
-)",
-                                   {{L"I", mainInterface},
-                                    {L"Guid", EnsureMainDialogInterfaceGuid()},
-                                    {L"Root", MakeAtlInterfaceName(*this, rootClass_)}});
-    IdlCoclassDeclarations.Lines(LR"(
-    // declare coclass MainDialog
-    //
-    [
-        uuid($Guid$),
-        helpstring("Main Dialog MainDialog Class")
-    ]
-    coclass MainDialog
-    {
-        [default] interface $I$;
-    };
-
-)",
-                                 {{L"Guid", EnsureMainDialogClassGuid()}, {L"I", mainInterface}});
+    // Declared in every run, with or without the user interface; its
+    // interface, unlike the classes', at the left margin.
+    const zqString name = MakeAtlMainDialogInterfaceName(*this);
+    CCodeEmitter& out = IdlInterfaceDeclarations;
+    WriteInterfaceHead(out, name, EnsureMainDialogInterfaceGuid());
+    out.Line(LR"(    [id(1), helpstring("method Display")] HRESULT Display([in] $Root$* data, [out, retval] VARIANT_BOOL* retval);)",
+             {{L"Root", MakeAtlInterfaceName(*this, rootClass_)}});
+    WriteInterfaceEnd(out);
+    WriteCoclass(IdlCoclassDeclarations, L"MainDialog", EnsureMainDialogClassGuid(), L"Main Dialog MainDialog Class",
+                 name);
 }
 
 // ---------------------------------------------------------------------------
