@@ -5,6 +5,7 @@
 #include "generation/LiteralText.h"
 #include "model/ClassCardinality.h"
 #include "model/FormInfo.h"
+#include "model/MemberValidation.h"
 #include "model/ProjectIcons.h"
 #include "model/ProjectSettings.h"
 #include "model/XmlClassInfo.h"
@@ -189,6 +190,19 @@ zqString CDllBaseGenerator::MakeCardinalitySuffix(CXmlBaseElement* element) cons
     if (!classInfo)
         return zqString();
     return GetCardinalitySuffix(classInfo->GetCardinality()->GetCardinality());
+}
+
+zqString CDllBaseGenerator::MakeEnumTypeName(const CXmlBaseElement* member) const
+{
+    return member ? L"en" + member->GetName() : zqString();
+}
+
+zqString CDllBaseGenerator::MakeEnumeratorName(const CXmlBaseElement* member,
+                                               const CXmlMemberValidation_StaticEnumItem* item) const
+{
+    if (!member || !item)
+        return zqString();
+    return MakeEnumTypeName(member) + L"_" + item->GetEnumIdentifier();
 }
 
 zqString CDllBaseGenerator::MakeProjectFolder() const

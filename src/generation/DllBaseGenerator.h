@@ -24,6 +24,7 @@
 class CXmlBaseElement;
 class CXmlBaseFormItem;
 class CXmlClassInfo;
+class CXmlMemberValidation_StaticEnumItem;
 class CXmlProject;
 class CXmlProjectSettings;
 class CXmlProjectSettings_Dll;
@@ -71,6 +72,12 @@ public:
     virtual zqString MakeDocTreeControlId() const;
     // "Array" or "Map" for a class of that cardinality, else empty.
     virtual zqString MakeCardinalitySuffix(CXmlBaseElement* element) const;
+    // The enumeration type of a member validated by a static enumeration:
+    // "en" + Name.
+    zqString MakeEnumTypeName(const CXmlBaseElement* member) const;
+    // One enumerator of that type: "en" + Name + "_" + the item's enumerator
+    // identifier.
+    zqString MakeEnumeratorName(const CXmlBaseElement* member, const CXmlMemberValidation_StaticEnumItem* item) const;
     // GP + "\\" + P + "\\", nothing normalised.
     virtual zqString MakeProjectFolder() const;
     // Makes text fit for the inside of a string literal of the generated code.

@@ -166,10 +166,12 @@ bool CAtlGenerationManager::CheckSettings()
                                     const bool namesOk = CheckBuildNames();
                                     const bool guidsOk = CheckStoredGuids();
                                     const bool offsetOk = CheckResourcesOffset();
-                                    return namesOk && guidsOk && offsetOk;
+                                    const bool propertiesOk = CheckPropertyNames();
+                                    return namesOk && guidsOk && offsetOk && propertiesOk;
                                 }))
         return false;
     EndSettingsCheck(project_);
+    ReportSharedEnumTypes();
     return true;
 }
 

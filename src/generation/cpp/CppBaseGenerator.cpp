@@ -47,19 +47,6 @@ zqString CCppBaseGenerator::MakeMemberVariableName(CXmlBaseElement* member) cons
     return member ? LowerFirstLetter(member->GetName()) + L"_" : zqString();
 }
 
-zqString CCppBaseGenerator::MakeEnumTypeName(const CXmlBaseElement* member) const
-{
-    return member ? L"en" + member->GetName() : zqString();
-}
-
-zqString CCppBaseGenerator::MakeEnumeratorName(const CXmlBaseElement* member,
-                                               const CXmlMemberValidation_StaticEnumItem* item) const
-{
-    if (!member || !item)
-        return zqString();
-    return MakeEnumTypeName(member) + L"_" + item->GetEnumIdentifier();
-}
-
 zqString CCppBaseGenerator::MakeHexDisplayVariableName(CXmlBaseElement* member) const
 {
     return member ? L"__hexDisplay_" + member->GetName() + L"_" : zqString();

@@ -14,7 +14,6 @@
 
 class CXmlBaseElement;
 class CXmlClassInfo;
-class CXmlMemberValidation_StaticEnumItem;
 class CXmlProjectSettings_Cpp;
 
 class CCppBaseGenerator : public CDllBaseGenerator {
@@ -36,12 +35,6 @@ public:
     zqString MakeNestedClassVariableName(CXmlClassInfo* nestedClass) const;
     // The variable of a member: LowerFirstLetter(Name) + "_".
     zqString MakeMemberVariableName(CXmlBaseElement* member) const;
-    // The enumeration type of a member validated by a static enumeration:
-    // "en" + Name.
-    zqString MakeEnumTypeName(const CXmlBaseElement* member) const;
-    // One enumerator of that type: "en" + Name + "_" + the item's enumerator
-    // identifier.
-    zqString MakeEnumeratorName(const CXmlBaseElement* member, const CXmlMemberValidation_StaticEnumItem* item) const;
     // The hex-display flag of a smart long member: "__hexDisplay_" + Name + "_"
     // (the Name unchanged).
     zqString MakeHexDisplayVariableName(CXmlBaseElement* member) const;

@@ -354,6 +354,7 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                      "Demo/project/Demo_DU.def",
                                      "Demo/project/Demo_R.def",
                                      "Demo/project/Demo_RU.def",
+                                     "Demo/project/ProjectConfigAtl.idl",
                                      "Demo/project/TreeIcons.h",
                                      "Demo/project/TreeIcons.rc",
                                      "Demo/project/all.cpp",
