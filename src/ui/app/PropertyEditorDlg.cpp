@@ -53,8 +53,7 @@ void CPropertyEditorDlg::MarkModified()
 
 QRect CPropertyEditorDlg::DialogRect(const QRect& units) const
 {
-    const QSize origin = DialogUnitsToPixels(QSize(units.x(), units.y()), font());
-    return QRect(QPoint(origin.width(), origin.height()), DialogUnitsToPixels(units.size(), font()));
+    return DialogRectToPixels(units, font());
 }
 
 void CPropertyEditorDlg::PlaceControl(QWidget* control, int id, const QRect& units)

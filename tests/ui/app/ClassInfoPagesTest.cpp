@@ -92,6 +92,17 @@ struct PagesFixture : ::testing::Test {
 
 // --- Global ----------------------------------------------------------------
 
+TEST(MultiLineText, ShowsLinesAndGivesThemBackWithCrLf)
+{
+    QPlainTextEdit edit;
+    SetMultiLineText(&edit, L"one\r\ntwo\nthree");
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("one\ntwo\nthree"));
+    // Unchanged, the text keeps the line breaks it came with.
+    EXPECT_EQ(GetMultiLineText(&edit, L"one\r\ntwo\nthree").str(), std::wstring(L"one\r\ntwo\nthree"));
+    edit.appendPlainText(QStringLiteral("four"));
+    EXPECT_EQ(GetMultiLineText(&edit, L"one\r\ntwo\nthree").str(), std::wstring(L"one\r\ntwo\r\nthree\r\nfour"));
+}
+
 TEST_F(PagesFixture, GlobalShowsAndStoresTheClassTexts)
 {
     CXmlClassInfo* gear = AddClass(root, L"Gear");
