@@ -3,6 +3,10 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QSize>
 
 QSize DialogUnitsToPixels(QSize units, const QFont& font);
+
+// A template rectangle (place and size in dialog units) in pixels.
+QRect DialogRectToPixels(const QRect& units, const QFont& font);
