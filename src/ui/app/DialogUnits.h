@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QSize>
 
 QSize DialogUnitsToPixels(QSize units, const QFont& font);
+// A control's place on a dialog template, from dialog units to pixels.
+QRect DialogUnitsToPixels(QRect units, const QFont& font);
