@@ -134,6 +134,16 @@ bool CMemberInfoDlg_Validation::IsModeAllowed(int mode, int dataType)
     }
 }
 
+CPropertyEditorDlg* CMemberInfoDlg_Validation::SubPageOf(int mode) const
+{
+    switch (mode) {
+    case enValidationMode_Interval: return interval_;
+    case enValidationMode_StaticEnum: return staticEnum_;
+    case enValidationMode_DynamicEnum: return dynamicEnum_;
+    default: return nullptr;
+    }
+}
+
 void CMemberInfoDlg_Validation::LoadElement(CXmlBaseElement* element)
 {
     member_ = dynamic_cast<CXmlMemberInfo*>(element);
@@ -161,22 +171,15 @@ void CMemberInfoDlg_Validation::StoreElement()
         return;
     CXmlMemberValidation* validation = member_->GetMemberValidation();
     validation->SetValidationMode(mode);
-    switch (mode) {
-    case enValidationMode_Interval:
-        if (IsModeAllowed(mode, dataType_))
-            interval_->StoreElement();
-        else
-            validation->SetValidationMode(enValidationMode_None);
-        break;
-    case enValidationMode_StaticEnum:
-        if (IsModeAllowed(mode, dataType_))
-            staticEnum_->StoreElement();
-        else
-            validation->SetValidationMode(enValidationMode_None);
-        break;
-    case enValidationMode_DynamicEnum: dynamicEnum_->StoreElement(); break;
-    default: break;
+    if (mode == enValidationMode_None)
+        return;
+    // A mode the data type does not support is not kept.
+    if (!IsModeAllowed(mode, dataType_)) {
+        validation->SetValidationMode(enValidationMode_None);
+        return;
     }
+    if (CPropertyEditorDlg* subPage = SubPageOf(mode))
+        subPage->StoreElement();
 }
 
 void CMemberInfoDlg_Validation::RefreshElement()
@@ -205,12 +208,7 @@ void CMemberInfoDlg_Validation::OnModeChange()
     } else if (!IsModeAllowed(mode, dataType)) {
         SetMessage(QString::fromLatin1(NotSupportedText), true);
     } else {
-        if (mode == enValidationMode_Interval)
-            shownSubPage_ = interval_;
-        else if (mode == enValidationMode_StaticEnum)
-            shownSubPage_ = staticEnum_;
-        else
-            shownSubPage_ = dynamicEnum_;
+        shownSubPage_ = SubPageOf(mode);
         SetMessage(QString(), false);
     }
     LayoutSubPage();

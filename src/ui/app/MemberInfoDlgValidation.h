@@ -75,6 +75,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The sub-page of a mode; none for "No validation" and unknown modes.
+    CPropertyEditorDlg* SubPageOf(int mode) const;
     // Shows the sub-page or the message of the selected mode.
     void OnModeChange();
     void SetMessage(const QString& text, bool visible);
