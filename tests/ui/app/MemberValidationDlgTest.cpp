@@ -233,6 +233,7 @@ TEST_F(StaticEnumPage, StoresMergingByNameAndTruncatingEnumeratorValues)
     Cell(2, 4)->SetText("second", false);
     Cell(3, 1)->SetText("A", false);
     Number(3, 3)->SetValue(5, false);
+    EXPECT_EQ(Number(1, 2)->GetPrecision(), 0);
     page.StoreElement();
     // The untouched fourth row makes an item with an empty name.
     EXPECT_EQ(Items(*member), std::vector<std::wstring>({L"A=0:5:", L"B=-2:12:second", L"=0:0:"}));
@@ -272,6 +273,14 @@ TEST_F(StaticEnumPage, InsertGoesAboveTheSelectedRowAndRemoveTakesIt)
     page.OnRemove();
     EXPECT_EQ(Column(1), QStringList({"A", "", ""}));
     EXPECT_EQ(Column(0), QStringList({"1", "2", "3"}));
+}
+
+TEST_F(StaticEnumPage, WithoutAMemberRowsHaveNoAssociatedValueAndNothingIsStored)
+{
+    page.LoadElement(nullptr);
+    page.OnAppend();
+    EXPECT_EQ(Column(3), QStringList({"<none>"}));
+    page.StoreElement();
 }
 
 TEST_F(StaticEnumPage, ARetypeReplacesOnlyTheAssociatedValues)
