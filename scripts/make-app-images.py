@@ -6,7 +6,7 @@ The application names its pictures by resource number: the toolbar strip
 500 x 375) with its OK button (164, 80 x 29), and the project tree's images
 (130 class, 131 member, 155 class inheriting a definition, 154 class whose
 definition others inherit; 16 x 16) and the settings pages' image (153, a
-sheet with a cog; 16 x 16).  They are drawn here from simple shapes
+sheet with a cog; 16 x 16) and the validation message's (175; 16 x 16).  They are drawn here from simple shapes
 and a small block alphabet and written as PNG files under src/ui/app/res,
 which the build turns into Qt resources beside the controls' pictures.  Run
 it from anywhere; it rewrites the files in place.
@@ -291,6 +291,21 @@ def settings_icon():
     return px
 
 
+def info_icon():
+    """16 x 16 image of the validation page's message panel: a blue disc
+    with a white i."""
+    px = canvas(16, 16, CLEAR)
+    for y in range(16):
+        for x in range(16):
+            d = math.hypot(x - 7.5, y - 7.5)
+            if d <= 7.5:
+                px[y][x] = BLUE_A if d > 6.5 else (60, 110, 210, 255)
+    rect(px, 7, 3, 8, 4, PAPER)
+    rect(px, 7, 6, 8, 12, PAPER)
+    rect(px, 6, 12, 9, 12, PAPER)
+    return px
+
+
 def main():
     write_png("bitmaps/128.png", button_strip([tool(f) for f in (
         icon_new, icon_open, icon_save, icon_cut, icon_copy, icon_paste, icon_print,
@@ -302,6 +317,7 @@ def main():
     write_png("icons/154.png", tree_icon("inherited"))
     write_png("icons/155.png", tree_icon("inherits"))
     write_png("icons/153.png", settings_icon())
+    write_png("icons/175.png", info_icon())
 
 
 if __name__ == "__main__":

@@ -7,6 +7,5 @@
 #include <QSize>
 
 QSize DialogUnitsToPixels(QSize units, const QFont& font);
-
-// A template rectangle (place and size in dialog units) in pixels.
-QRect DialogRectToPixels(const QRect& units, const QFont& font);
+// A control's place on a dialog template, from dialog units to pixels.
+QRect DialogUnitsToPixels(QRect units, const QFont& font);

@@ -53,7 +53,7 @@ void CPropertyEditorDlg::MarkModified()
 
 QRect CPropertyEditorDlg::DialogRect(const QRect& units) const
 {
-    return DialogRectToPixels(units, font());
+    return DialogUnitsToPixels(units, font());
 }
 
 void CPropertyEditorDlg::PlaceControl(QWidget* control, int id, const QRect& units)

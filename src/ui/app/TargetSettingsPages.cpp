@@ -104,7 +104,7 @@ void CSettingsPage::Place(QWidget* control, int id, QRect units)
 {
     if (id)
         control->setObjectName(QStringLiteral("ctl%1").arg(id));
-    control->setGeometry(DialogRectToPixels(units, font()));
+    control->setGeometry(DialogUnitsToPixels(units, font()));
 }
 
 QCheckBox* CSettingsPage::AddCheckBox(int id, const QString& text, QRect units)
