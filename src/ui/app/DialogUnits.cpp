@@ -11,3 +11,9 @@ QSize DialogUnitsToPixels(QSize units, const QFont& font)
     const int baseY = metrics.height();
     return QSize((units.width() * baseX + 2) / 4, (units.height() * baseY + 4) / 8);
 }
+
+QRect DialogUnitsToPixels(QRect units, const QFont& font)
+{
+    const QSize origin = DialogUnitsToPixels(QSize(units.x(), units.y()), font);
+    return QRect(QPoint(origin.width(), origin.height()), DialogUnitsToPixels(units.size(), font));
+}

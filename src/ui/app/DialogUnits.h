@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QSize>
 
 QSize DialogUnitsToPixels(QSize units, const QFont& font);
+// A control's place in a template: origin and size converted alike.
+QRect DialogUnitsToPixels(QRect units, const QFont& font);
