@@ -29,13 +29,6 @@ constexpr QColor FrameColor(128, 128, 128);
 constexpr QColor GradientTop(255, 181, 92);
 constexpr unsigned LabelFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
 
-QFont TemplateFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    return font;
-}
-
 // The icon of that name in the project's library; null when there is none.
 const CXmlIcon* FindIcon(CXmlProject* project, const zqString& name)
 {
@@ -68,7 +61,7 @@ CClassInfoDlg_TreeIcons_Chooser::CClassInfoDlg_TreeIcons_Chooser(QWidget* parent
 {
     setObjectName(QStringLiteral("dialog157"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(TemplateFont());
+    setFont(TemplateFont(QStringLiteral("MS Sans Serif")));
     resize(DialogUnitsToPixels(QSize(308, 38), font()));
 
     chooseButton_ = new QPushButton(QStringLiteral("Choose ..."), this);
@@ -184,7 +177,7 @@ void CClassInfoDlg_TreeIcons_Chooser::Draw(QPainter& dc)
 CClassInfoDlg_TreeIcons::CClassInfoDlg_TreeIcons(QWidget* parent) : CPropertyEditorDlg(IDD, parent)
 {
     setWindowFlags(Qt::Widget);
-    setFont(TemplateFont());
+    setFont(TemplateFont(QStringLiteral("MS Sans Serif")));
     resize(DialogUnitsToPixels(QSize(342, 217), font()));
 
     nodeTree_ = new QTreeWidget(this);

@@ -28,13 +28,6 @@ namespace {
 constexpr unsigned BrowseBitmap = 181;
 constexpr unsigned PreviewIcon = 130;
 
-QFont TemplateFont(const QString& family)
-{
-    QFont font(family);
-    font.setPointSize(8);
-    return font;
-}
-
 // A control at its place in the template, named after its id.
 template <typename Control>
 Control* Placed(Control* control, int id, QRect units)

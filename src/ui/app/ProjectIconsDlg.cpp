@@ -21,13 +21,6 @@ namespace {
 constexpr QSize TemplateUnits(378, 262);
 constexpr int LargeIconSize = 32;
 
-QFont TemplateFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    return font;
-}
-
 // A dropped path qualifies when it ends in ".ico", in any case.
 bool IsIconPath(const QString& path)
 {
@@ -51,7 +44,7 @@ CProjectIconsDlg::CProjectIconsDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("projectIconsDlg"));
     setWindowTitle(QStringLiteral("Project Icons"));
-    setFont(TemplateFont());
+    setFont(TemplateFont(QStringLiteral("MS Sans Serif")));
     resize(DialogUnitsToPixels(TemplateUnits, font()));
     setSizeGripEnabled(true);
     setAcceptDrops(true);
@@ -63,6 +56,7 @@ CProjectIconsDlg::CProjectIconsDlg(QWidget* parent) : QDialog(parent)
     iconList_->setIconSize(QSize(LargeIconSize, LargeIconSize));
     iconList_->setSelectionMode(QAbstractItemView::SingleSelection);
     iconList_->setResizeMode(QListView::Adjust);
+    iconList_->setSpacing(6);
     // The items stay where the list puts them; files dropped on the list go
     // to the dialog.
     iconList_->setMovement(QListView::Static);
