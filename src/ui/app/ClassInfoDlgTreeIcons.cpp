@@ -107,7 +107,10 @@ void CClassInfoDlg_TreeIcons_Chooser::OnChoose()
     CProjectIconsDlg dialog;
     dialog.SetProject(project_);
     dialog.SetSelectedIcon(iconName_);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (dialog.IsLibraryChanged())
+        emit iconLibraryChanged();
+    if (!accepted)
         return;
     iconName_ = dialog.GetSelectedIcon();
     if (const CXmlIcon* icon = FindIcon(project_, iconName_)) {
@@ -200,6 +203,11 @@ CClassInfoDlg_TreeIcons::CClassInfoDlg_TreeIcons(QWidget* parent) : CPropertyEdi
     for (size_t i = 0; i < choosers_.size(); ++i) {
         choosers_[i] = new CClassInfoDlg_TreeIcons_Chooser(this);
         choosers_[i]->SetDescription(zqString(SlotFields[i].description));
+        // The library changes at once; the document is then unsaved.
+        connect(choosers_[i], &CClassInfoDlg_TreeIcons_Chooser::iconLibraryChanged, this, [this] {
+            if (CProjectDoc* document = GetProjectDoc())
+                document->SetModifiedFlag();
+        });
     }
 
     QIcon nodeIcon;

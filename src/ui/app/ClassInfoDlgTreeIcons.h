@@ -52,6 +52,10 @@ public:
     // Draws the chooser as it paints itself.
     void Draw(QPainter& dc);
 
+signals:
+    // "Choose ..." added icons to the project's library or removed some.
+    void iconLibraryChanged();
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -114,6 +115,7 @@ TEST_F(TreeIconsPageTest, ChooseTakesThePickedIconOrDisablesTheSlot)
 {
     page.LoadElement(root);
     CClassInfoDlg_TreeIcons_Chooser* chooser = Chooser(0);
+    QSignalSpy changes(chooser, &CClassInfoDlg_TreeIcons_Chooser::iconLibraryChanged);
     AnswerModal<CProjectIconsDlg>([](CProjectIconsDlg& dialog) {
         EXPECT_EQ(dialog.GetIconList()->selectedItems().size(), 1);
         ItemNamed(dialog.GetIconList(), QStringLiteral("b.ico"))->setSelected(true);
@@ -124,11 +126,17 @@ TEST_F(TreeIconsPageTest, ChooseTakesThePickedIconOrDisablesTheSlot)
     EXPECT_TRUE(chooser->GetEnabledFlag());
     EXPECT_FALSE(chooser->GetIcon().isNull());
 
+    EXPECT_EQ(changes.count(), 0);
+
+    // Removing the icon leaves nothing selected.
     AnswerModal<CProjectIconsDlg>([](CProjectIconsDlg& dialog) {
-        dialog.GetIconList()->clearSelection();
+        ItemNamed(dialog.GetIconList(), QStringLiteral("a.ico"))->setSelected(true);
+        dialog.OnRemoveIcon();
         dialog.accept();
     });
     QTest::mouseClick(chooser->GetChooseButton(), Qt::LeftButton);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_FALSE(HasIcon(L"a.ico"));
     EXPECT_EQ(chooser->GetIconName(), zqString());
     EXPECT_FALSE(chooser->GetEnabledFlag());
     EXPECT_FALSE(chooser->GetChooseButton()->isEnabled());
