@@ -306,7 +306,8 @@ void CMainFrame::OnMainDialogProperties()
     dialog.SetProject(project);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     // The icon library and the icon change at once, even when cancelled.
-    if (accepted || dialog.GetGeneralPage()->IsIconLibraryChanged() || !(mainDialog->GetIconFileName() == iconFileName))
+    const bool iconChanged = !(mainDialog->GetIconFileName() == iconFileName);
+    if (accepted || iconChanged || dialog.GetGeneralPage()->IsIconLibraryChanged())
         document_->SetModifiedFlag();
 }
 
