@@ -6,7 +6,10 @@ The application names its pictures by resource number: the toolbar strip
 500 x 375) with its OK button (164, 80 x 29), and the project tree's images
 (130 class, 131 member, 155 class inheriting a definition, 154 class whose
 definition others inherit; 16 x 16) and the settings pages' image (153, a
-sheet with a cog; 16 x 16) and the validation message's (175; 16 x 16).  They are drawn here from simple shapes
+sheet with a cog; 16 x 16), the validation message's (175; 16 x 16), the
+node-kind images of the tree icons page (159 a node, 160 the node selected;
+16 x 16) and the picture of the main dialog settings' browse button (181,
+20 x 17).  They are drawn here from simple shapes
 and a small block alphabet and written as PNG files under src/ui/app/res,
 which the build turns into Qt resources beside the controls' pictures.  Run
 it from anywhere; it rewrites the files in place.
@@ -306,6 +309,31 @@ def info_icon():
     return px
 
 
+def node_icon(selected):
+    """16 x 16 image of a navigation-tree node: a box with two branches."""
+    px = canvas(16, 16, CLEAR)
+    face = ORANGE if selected else (120, 160, 230)
+    rect(px, 3, 4, 3, 12, LINE)
+    rect(px, 3, 8, 7, 8, LINE)
+    rect(px, 3, 12, 7, 12, LINE)
+    rect(px, 0, 0, 6, 5, face + (255,))
+    outline(px, 0, 0, 6, 5, BLUE_A)
+    for y in (6, 10):
+        rect(px, 8, y, 15, y + 4, PAPER)
+        outline(px, 8, y, 15, y + 4, BLUE_A)
+    return px
+
+
+def browse_button():
+    """20 x 17: a flat theme button with three dots, as "..." reads."""
+    w, h = 20, 17
+    px = [[mix(WHITE, THEME, y / (h - 1))] * w for y in range(h)]
+    outline(px, 0, 0, w - 1, h - 1, (107, 161, 184))
+    for x in (5, 9, 13):
+        rect(px, x, 10, x + 1, 11, NAVY)
+    return px
+
+
 def main():
     write_png("bitmaps/128.png", button_strip([tool(f) for f in (
         icon_new, icon_open, icon_save, icon_cut, icon_copy, icon_paste, icon_print,
@@ -318,6 +346,9 @@ def main():
     write_png("icons/155.png", tree_icon("inherits"))
     write_png("icons/153.png", settings_icon())
     write_png("icons/175.png", info_icon())
+    write_png("icons/159.png", node_icon(False))
+    write_png("icons/160.png", node_icon(True))
+    write_png("bitmaps/181.png", browse_button())
 
 
 if __name__ == "__main__":

@@ -17,3 +17,10 @@ QRect DialogUnitsToPixels(QRect units, const QFont& font)
     const QSize origin = DialogUnitsToPixels(QSize(units.x(), units.y()), font);
     return QRect(QPoint(origin.width(), origin.height()), DialogUnitsToPixels(units.size(), font));
 }
+
+QFont TemplateFont(const QString& family)
+{
+    QFont font(family);
+    font.setPointSize(8);
+    return font;
+}

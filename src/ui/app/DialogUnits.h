@@ -7,5 +7,7 @@
 #include <QSize>
 
 QSize DialogUnitsToPixels(QSize units, const QFont& font);
-// A control's place on a dialog template, from dialog units to pixels.
+// A control's place in a template: origin and size converted alike.
 QRect DialogUnitsToPixels(QRect units, const QFont& font);
+// The font a template names: the family at 8 points.
+QFont TemplateFont(const QString& family);

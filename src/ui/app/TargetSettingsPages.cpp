@@ -86,9 +86,7 @@ void InstallFolderBrowserDialog()
 CSettingsPage::CSettingsPage(const QString& caption, QSize templateUnits, const QString& family, QWidget* parent)
     : QWidget(parent), caption_(caption)
 {
-    QFont pageFont(family);
-    pageFont.setPointSize(8);
-    setFont(pageFont);
+    setFont(TemplateFont(family));
     setFixedSize(DialogUnitsToPixels(templateUnits, font()));
 }
 
