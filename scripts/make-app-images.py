@@ -5,8 +5,11 @@ The application names its pictures by resource number: the toolbar strip
 (128, twelve 16 x 15 buttons side by side), the About picture (163,
 500 x 375) with its OK button (164, 80 x 29), and the project tree's images
 (130 class, 131 member, 155 class inheriting a definition, 154 class whose
-definition others inherit; 16 x 16) and the settings pages' image (153, a
-sheet with a cog; 16 x 16).  They are drawn here from simple shapes
+definition others inherit; 16 x 16), the settings pages' image (153, a
+sheet with a cog; 16 x 16), the generation report's images (160 running, an
+arrow; 166 done; 182 error; 189 disabled; 16 x 16), the option panels'
+header images (192 generate, 190 open project, 191 compile; 16 x 16) and
+their details button (193 collapsed, 194 expanded; 16 x 16).  They are drawn here from simple shapes
 and a small block alphabet and written as PNG files under src/ui/app/res,
 which the build turns into Qt resources beside the controls' pictures.  Run
 it from anywhere; it rewrites the files in place.
@@ -291,6 +294,80 @@ def settings_icon():
     return px
 
 
+def disc(px, cx, cy, radius, face, edge):
+    """A filled circle with a one-pixel edge."""
+    for y in range(len(px)):
+        for x in range(len(px[0])):
+            d = math.hypot(x - cx, y - cy)
+            if d <= radius - 1:
+                px[y][x] = face
+            elif d <= radius:
+                px[y][x] = edge
+
+
+def line(px, x0, y0, x1, y1, colour, width=1):
+    steps = max(abs(x1 - x0), abs(y1 - y0)) * 2 + 1
+    for t in range(steps + 1):
+        x = x0 + (x1 - x0) * t / steps
+        y = y0 + (y1 - y0) * t / steps
+        rect(px, int(round(x)), int(round(y)), int(round(x)) + width - 1, int(round(y)) + width - 1, colour)
+
+
+def report_icon(kind):
+    """16 x 16 images of the generation report and the option panels."""
+    px = canvas(16, 16, CLEAR)
+    if kind == "running":
+        # A right arrow: it also joins the pictures of a panel's header.
+        rect(px, 2, 6, 9, 9, BLUE_A)
+        for i in range(6):
+            rect(px, 9 + i, 2 + i, 9 + i, 13 - i, BLUE_A)
+    elif kind == "done":
+        disc(px, 7.5, 7.5, 7.5, (60, 170, 70, 255), (20, 100, 30, 255))
+        line(px, 4, 8, 6, 11, PAPER, 2)
+        line(px, 6, 11, 11, 4, PAPER, 2)
+    elif kind == "error":
+        disc(px, 7.5, 7.5, 7.5, (210, 40, 40, 255), (120, 10, 10, 255))
+        line(px, 5, 5, 10, 10, PAPER, 2)
+        line(px, 10, 5, 5, 10, PAPER, 2)
+    elif kind == "disabled":
+        disc(px, 7.5, 7.5, 7.5, (190, 190, 200, 255), (110, 110, 120, 255))
+        rect(px, 4, 7, 11, 8, PAPER)
+    elif kind == "generate":
+        page(px, 3, 1, 12, 14)
+        for y in (4, 6, 8, 10):
+            rect(px, 5, y, 10, y, LINE)
+        rect(px, 9, 9, 14, 14, ORANGE + (255,))
+        outline(px, 9, 9, 14, 14, RED_A)
+    elif kind == "open":
+        rect(px, 1, 3, 6, 4, YELLOW_A)
+        rect(px, 1, 4, 14, 13, YELLOW_A)
+        outline(px, 1, 4, 14, 13, LINE)
+        rect(px, 3, 7, 14, 7, LINE)
+    elif kind == "compile":
+        for y in range(16):
+            for x in range(16):
+                d = math.hypot(x - 7.5, y - 7.5)
+                tooth = int(round(math.atan2(y - 7.5, x - 7.5) / (math.pi / 4))) % 2 == 0
+                if d <= 2.2:
+                    px[y][x] = PAPER
+                elif d <= 5.2 or (tooth and d <= 7.2):
+                    px[y][x] = GREY if d > 3.2 else DARK
+    return px
+
+
+def details_button(expanded):
+    """16 x 16: a framed button with two chevrons, up when the panel is open."""
+    px = canvas(16, 16, THEME + (255,))
+    rect(px, 1, 1, 14, 14, ORANGE + (255,))
+    outline(px, 1, 1, 14, 14, BLUE_A)
+    for top in (4, 8):
+        for i in range(4):
+            y = top + (3 - i if expanded else i)
+            rect(px, 4 + i, y, 4 + i, y, BLUE_A)
+            rect(px, 11 - i, y, 11 - i, y, BLUE_A)
+    return px
+
+
 def main():
     write_png("bitmaps/128.png", button_strip([tool(f) for f in (
         icon_new, icon_open, icon_save, icon_cut, icon_copy, icon_paste, icon_print,
@@ -302,6 +379,11 @@ def main():
     write_png("icons/154.png", tree_icon("inherited"))
     write_png("icons/155.png", tree_icon("inherits"))
     write_png("icons/153.png", settings_icon())
+    for number, kind in ((160, "running"), (166, "done"), (182, "error"), (189, "disabled"),
+                         (190, "open"), (191, "compile"), (192, "generate")):
+        write_png("icons/%d.png" % number, report_icon(kind))
+    write_png("bitmaps/193.png", details_button(False))
+    write_png("bitmaps/194.png", details_button(True))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include "model/StartupDirectory.h"
 #include "platform/Path.h"
 #include "ui/app/DialogUnits.h"
+#include "ui/app/GenerationReportDlg.h"
 #include "ui/app/ProjectDoc.h"
 #include "ui/app/ProjectItemView.h"
 #include "ui/app/ProjectSettingsSheet.h"
@@ -188,6 +189,7 @@ void CMainFrame::CreateMenus()
     connect(GetCommand(ID_APP_EXIT), &QAction::triggered, this, &QWidget::close);
     connect(GetCommand(ID_ITEM_ID), &QAction::triggered, this, &CMainFrame::OnItemId);
     connect(GetCommand(ID_OPTIONS), &QAction::triggered, this, &CMainFrame::OnOptions);
+    connect(GetCommand(ID_GENERATE), &QAction::triggered, this, &CMainFrame::OnGenerate);
     connect(GetCommand(ID_VIEW_TOOLBAR), &QAction::triggered, this, [this] {
         toolBar_->setVisible(!toolBar_->isVisible());
         UpdateCommandStates();
@@ -290,6 +292,16 @@ void CMainFrame::OnOptions()
     CreateProjectSettingsSheet(*document_, this)->exec();
 }
 
+void CMainFrame::OnGenerate()
+{
+    if (!document_ || !document_->GetProject())
+        return;
+    // A window of its own, as the generation dialog has no owner.
+    CGenerationReportDlg dialog;
+    dialog.SetProject(document_->GetProject(), GetStartupDirectory());
+    dialog.exec();
+}
+
 void CMainFrame::SetRecentFileList(const CRecentFileList* list)
 {
     recentFiles_ = list;
@@ -324,9 +336,10 @@ void CMainFrame::UpdateCommandStates()
         GetCommand(id)->setChecked(id == ID_VIEW_LARGEICON);
     // Nothing handles these yet: the clipboard commands never, the others
     // until their dialogs exist.
-    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_GENERATE, ID_MAIN_DIALOG_PROPERTIES})
+    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_MAIN_DIALOG_PROPERTIES})
         GetCommand(id)->setEnabled(false);
     GetCommand(ID_OPTIONS)->setEnabled(document_ && document_->GetProject());
+    GetCommand(ID_GENERATE)->setEnabled(document_ && document_->GetProject());
     const bool canAppend = treeView_ && treeView_->CanAppendElement();
     GetCommand(ID_APPEND_CLASS_ELEMENT)->setEnabled(canAppend);
     GetCommand(ID_APPEND_MEMBER_ELEMENT)->setEnabled(canAppend);
