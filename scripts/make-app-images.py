@@ -283,15 +283,22 @@ def settings_icon():
     outline(px, 2, 1, 11, 14, BLUE_A)
     for y in (4, 6, 8):
         rect(px, 4, y, 9, y, LINE)
-    for y in range(16):
-        for x in range(16):
-            d = math.hypot(x - 11, y - 11)
-            tooth = int(round(math.atan2(y - 11, x - 11) / (math.pi / 4))) % 2 == 0
-            if d <= 2.0:
-                px[y][x] = PAPER
-            elif d <= 3.6 or (tooth and d <= 4.6):
-                px[y][x] = ORANGE + (255,) if d > 2.6 else RED_A
+    cog(px, 11, 11, (2.0, 2.6, 3.6, 4.6), RED_A, ORANGE + (255,))
     return px
+
+
+def cog(px, cx, cy, radii, inner, outer):
+    """A cog with eight teeth around (cx, cy): radii are the hole, the inner
+    ring, the body and the teeth's tips."""
+    hole, ring, body, tips = radii
+    for y in range(len(px)):
+        for x in range(len(px[0])):
+            d = math.hypot(x - cx, y - cy)
+            tooth = int(round(math.atan2(y - cy, x - cx) / (math.pi / 4))) % 2 == 0
+            if d <= hole:
+                px[y][x] = PAPER
+            elif d <= body or (tooth and d <= tips):
+                px[y][x] = outer if d > ring else inner
 
 
 def disc(px, cx, cy, radius, face, edge):
@@ -339,19 +346,9 @@ def report_icon(kind):
         rect(px, 9, 9, 14, 14, ORANGE + (255,))
         outline(px, 9, 9, 14, 14, RED_A)
     elif kind == "open":
-        rect(px, 1, 3, 6, 4, YELLOW_A)
-        rect(px, 1, 4, 14, 13, YELLOW_A)
-        outline(px, 1, 4, 14, 13, LINE)
-        rect(px, 3, 7, 14, 7, LINE)
+        icon_open(px)
     elif kind == "compile":
-        for y in range(16):
-            for x in range(16):
-                d = math.hypot(x - 7.5, y - 7.5)
-                tooth = int(round(math.atan2(y - 7.5, x - 7.5) / (math.pi / 4))) % 2 == 0
-                if d <= 2.2:
-                    px[y][x] = PAPER
-                elif d <= 5.2 or (tooth and d <= 7.2):
-                    px[y][x] = GREY if d > 3.2 else DARK
+        cog(px, 7.5, 7.5, (2.2, 3.2, 5.2, 7.2), DARK, GREY)
     return px
 
 
