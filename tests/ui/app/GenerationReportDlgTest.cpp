@@ -255,8 +255,10 @@ TEST_F(GenerationReportDlgTest, HeaderClickExpandsAndTheOtherPanelMovesDown)
     EXPECT_EQ(cpp->height(), lastList.y() + lastList.height() + 5);
     EXPECT_EQ(Dialog().GetAtlPanel()->y(), 5 + cpp->height() + 5);
     const QImage expanded = uitest::Grab(*cpp, QStringLiteral("GenerationPrefDlg-expanded"));
+    // The outline runs along the edges of the panel.
     EXPECT_EQ(expanded.pixelColor(0, 0), uitest::Rgb(86, 109, 217));
-    EXPECT_EQ(expanded.pixelColor(cpp->width() - 1, 5), THEME_BACK_COLOR);
+    EXPECT_EQ(expanded.pixelColor(cpp->width() - 1, cpp->height() - 1), uitest::Rgb(86, 109, 217));
+    EXPECT_EQ(expanded.pixelColor(cpp->width() - 2, cpp->height() - 2), THEME_BACK_COLOR);
     // Below the header a click is no toggle; the details button is.
     QTest::mouseClick(cpp, Qt::LeftButton, Qt::NoModifier, QPoint(40, cpp->height() - 2));
     EXPECT_TRUE(cpp->IsExpanded());
