@@ -33,17 +33,17 @@ CMemberInfoDlg_DataFormat::CMemberInfoDlg_DataFormat(QWidget* parent)
 {
     SetUpPage(this, QStringLiteral("MS Sans Serif"), QSize(476, 267));
     AddPageLabel(this, 0, QStringLiteral("Data Type:"), {3, 5, 35, 11});
-    PlaceControl(this, dataType_, 1025, {63, 3, 109, 13});
+    PlaceControl(dataType_, 1025, {63, 3, 109, 13});
     digitLabel_ = AddPageLabel(this, 1016, QStringLiteral("Digit number:"), {3, 23, 45, 12});
-    PlaceControl(this, digits_, 1017, {63, 21, 109, 13});
+    PlaceControl(digits_, 1017, {63, 21, 109, 13});
     digitsSpin_ = AddUpDown(this, 1018, {167, 17, 11, 17}, digits_, 1, 20);
     decimalLabel_ = AddPageLabel(this, 1019, QStringLiteral("Decimal places:"), {3, 41, 55, 12});
-    PlaceControl(this, decimals_, 1020, {63, 38, 109, 13});
+    PlaceControl(decimals_, 1020, {63, 38, 109, 13});
     decimalsSpin_ = AddUpDown(this, 1021, {167, 37, 11, 12}, decimals_, 0, 20);
     maxCharLabel_ = AddPageLabel(this, 1022, QStringLiteral("Max char:"), {3, 57, 55, 12});
-    PlaceControl(this, maxChar_, 1023, {63, 55, 110, 13});
+    PlaceControl(maxChar_, 1023, {63, 55, 110, 13});
     maxCharSpin_ = AddUpDown(this, 1024, {168, 54, 11, 12}, maxChar_, 1, 2048);
-    PlaceControl(this, multiline_, 1097, {4, 75, 175, 11});
+    PlaceControl(multiline_, 1097, {4, 75, 175, 11});
 
     // Shown sorted by name; dates and classes are not offered.
     for (int type : {enDataType_String, enDataType_Long, enDataType_Double, enDataType_Boolean})

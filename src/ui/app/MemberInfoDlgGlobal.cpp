@@ -18,16 +18,16 @@ CMemberInfoDlg_Global::CMemberInfoDlg_Global(QWidget* parent)
 {
     SetUpPage(this, QStringLiteral("MS Sans Serif"), QSize(452, 290));
     AddPageLabel(this, 0, QStringLiteral("Member Name:"), {3, 3, 49, 11});
-    PlaceControl(this, name_, 1014, {59, 3, 355, 12});
+    PlaceControl(name_, 1014, {59, 3, 355, 12});
     AddPageLabel(this, 0, QStringLiteral("Caption:"), {3, 20, 49, 11});
-    PlaceControl(this, caption_, 1076, {59, 20, 355, 12});
+    PlaceControl(caption_, 1076, {59, 20, 355, 12});
     AddPageLabel(this, 0, QStringLiteral("Description:"), {4, 40, 40, 11});
-    PlaceControl(this, description_, 1015, {59, 39, 355, 50});
+    PlaceControl(description_, 1015, {59, 39, 355, 50});
     description_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     description_->setTabChangesFocus(true);
     AddPageLabel(this, 0, QStringLiteral("Persistence:"), {4, 95, 40, 11});
     // The list drops down below its face; the template's height is the drop-down's.
-    PlaceControl(this, persistence_, 1124, {59, 93, 354, 12});
+    PlaceControl(persistence_, 1124, {59, 93, 354, 12});
     name_->installEventFilter(this);
 
     persistence_->AddItem(QStringLiteral("No persistance (this class member will not be saved)."),

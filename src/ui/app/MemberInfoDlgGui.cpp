@@ -47,7 +47,7 @@ CMemberInfoDlg_Gui_LongHex::CMemberInfoDlg_Gui_LongHex(QWidget* parent)
 {
     SetUpPage(this, QStringLiteral("MS Sans Serif"), QSize(339, 187));
     AddPageLabel(this, 0, QStringLiteral("Number of bits:"), {0, 1, 58, 11});
-    PlaceControl(this, bitCount_, 1115, {59, 0, 105, 12});
+    PlaceControl(bitCount_, 1115, {59, 0, 105, 12});
 }
 
 CMemberInfoDlg_Gui_LongHex::~CMemberInfoDlg_Gui_LongHex() = default;
@@ -77,8 +77,8 @@ CMemberInfoDlg_Gui::CMemberInfoDlg_Gui(QWidget* parent)
 {
     SetUpPage(this, QStringLiteral("MS Sans Serif"), QSize(376, 273));
     AddPageLabel(this, 0, QStringLiteral("Display member as:"), {7, 9, 67, 11});
-    PlaceControl(this, displayMode_, 1114, {82, 7, 151, 12});
-    PlaceControl(this, readOnly_, 1047, {252, 7, 117, 13});
+    PlaceControl(displayMode_, 1114, {82, 7, 151, 12});
+    PlaceControl(readOnly_, 1047, {252, 7, 117, 13});
     connect(displayMode_, &QComboBox::activated, this, &CMemberInfoDlg_Gui::OnSelChangeDisplayMode);
 
     MakeSubPage(longHex_, this);

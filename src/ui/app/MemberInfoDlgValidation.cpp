@@ -28,9 +28,9 @@ CMemberInfoDlg_ValidationInterval::CMemberInfoDlg_ValidationInterval(QWidget* pa
 {
     SetUpPage(this, QStringLiteral("Tahoma"), QSize(336, 167));
     AddPageLabel(this, 0, QStringLiteral("Min value:"), {13, 9, 43, 12});
-    PlaceControl(this, min_, 1030, {65, 7, 72, 13});
+    PlaceControl(min_, 1030, {65, 7, 72, 13});
     AddPageLabel(this, 0, QStringLiteral("Max value:"), {13, 27, 43, 12});
-    PlaceControl(this, max_, 1033, {65, 25, 73, 13});
+    PlaceControl(max_, 1033, {65, 25, 73, 13});
 }
 
 CMemberInfoDlg_ValidationInterval::~CMemberInfoDlg_ValidationInterval() = default;
@@ -106,7 +106,7 @@ CMemberInfoDlg_Validation::CMemberInfoDlg_Validation(QWidget* parent)
 {
     SetUpPage(this, QStringLiteral("Tahoma"), QSize(393, 214));
     AddPageLabel(this, 0, QStringLiteral("Validation mode :"), {8, 8, 59, 11});
-    PlaceControl(this, mode_, 1103, {68, 7, 105, 12});
+    PlaceControl(mode_, 1103, {68, 7, 105, 12});
     mode_->AddItem(QStringLiteral("No validation"), enValidationMode_None);
     mode_->AddItem(QStringLiteral("Numeric interval"), enValidationMode_Interval);
     mode_->AddItem(QStringLiteral("Static Enumerative"), enValidationMode_StaticEnum);

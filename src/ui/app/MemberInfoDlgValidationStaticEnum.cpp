@@ -47,11 +47,11 @@ CMemberInfoDlg_ValidationStaticEnum::CMemberInfoDlg_ValidationStaticEnum(QWidget
     AddPageLabel(this, 0, QStringLiteral("Enumerative prefix:"), {7, 7, 71, 10});
     prefix_ = AddPageLabel(this, 1105, QStringLiteral("Static"), {85, 7, 208, 10});
     remove_ = new QPushButton(QStringLiteral("Remove"), this);
-    PlaceControl(this, remove_, 1095, {142, 171, 50, 13});
+    PlaceControl(remove_, 1095, {142, 171, 50, 13});
     append_ = new QPushButton(QStringLiteral("Append"), this);
-    PlaceControl(this, append_, 1108, {197, 171, 50, 13});
+    PlaceControl(append_, 1108, {197, 171, 50, 13});
     insert_ = new QPushButton(QStringLiteral("Insert"), this);
-    PlaceControl(this, insert_, 1106, {250, 171, 50, 13});
+    PlaceControl(insert_, 1106, {250, 171, 50, 13});
     for (QPushButton* button : {remove_, append_, insert_})
         button->setAutoDefault(false);
     connect(remove_, &QPushButton::clicked, this, &CMemberInfoDlg_ValidationStaticEnum::OnRemove);
