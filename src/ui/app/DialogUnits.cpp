@@ -1,6 +1,7 @@
 #include "ui/app/DialogUnits.h"
 
 #include <QFontMetrics>
+#include <QWidget>
 
 QSize DialogUnitsToPixels(QSize units, const QFont& font)
 {
@@ -10,4 +11,25 @@ QSize DialogUnitsToPixels(QSize units, const QFont& font)
     const int baseX = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
     const int baseY = metrics.height();
     return QSize((units.width() * baseX + 2) / 4, (units.height() * baseY + 4) / 8);
+}
+
+QRect DialogRectToPixels(QRect units, const QFont& font)
+{
+    const QSize origin = DialogUnitsToPixels(QSize(units.x(), units.y()), font);
+    return QRect(QPoint(origin.width(), origin.height()), DialogUnitsToPixels(units.size(), font));
+}
+
+void PlaceControl(QWidget* control, int id, QRect units)
+{
+    if (id)
+        control->setObjectName(QStringLiteral("ctl%1").arg(id));
+    const QFont font = control->parentWidget() ? control->parentWidget()->font() : control->font();
+    control->setGeometry(DialogRectToPixels(units, font));
+}
+
+QFont DialogFont(const QString& face, int pointSize)
+{
+    QFont font(face);
+    font.setPointSize(pointSize);
+    return font;
 }

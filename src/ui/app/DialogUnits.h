@@ -3,6 +3,16 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QSize>
 
+class QWidget;
+
 QSize DialogUnitsToPixels(QSize units, const QFont& font);
+// A template rectangle (position and size in dialog units) in pixels.
+QRect DialogRectToPixels(QRect units, const QFont& font);
+// Puts a control where its template places it, in the font of its parent,
+// named "ctl<id>" so that tests find it by its control id (0: unnamed).
+void PlaceControl(QWidget* control, int id, QRect units);
+// The font a template names: its face at that point size.
+QFont DialogFont(const QString& face, int pointSize);
