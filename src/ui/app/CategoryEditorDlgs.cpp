@@ -22,13 +22,6 @@ void Refuse(QWidget* owner, const QString& text)
     GetUserPrompt().MessageBox(owner, text, GetAppTitle(), PromptButtons::Ok);
 }
 
-QPushButton* AddButton(QWidget* parent, int id, const QString& text, QRect units)
-{
-    auto* button = new QPushButton(text, parent);
-    PlaceControl(button, id, units);
-    return button;
-}
-
 QLabel* AddLabel(QWidget* parent, int id, const QString& text, QRect units)
 {
     auto* label = new QLabel(text, parent);
@@ -87,9 +80,9 @@ CCategoryInfoEditorDlg::CCategoryInfoEditorDlg(QWidget* parent) : QDialog(parent
     m_description = AddDescriptionBox(this, QRect(91, 22, 188, 44));
     m_sorted = new QCheckBox(QStringLiteral("Sort fields in this category"), this);
     PlaceControl(m_sorted, 1139, QRect(91, 71, 188, 10));
-    m_ok = AddButton(this, 1, QStringLiteral("OK"), QRect(176, 86, 50, 14));
+    m_ok = AddPushButton(this, 1, QStringLiteral("OK"), QRect(176, 86, 50, 14));
     m_ok->setDefault(true);
-    m_cancel = AddButton(this, 2, QStringLiteral("Cancel"), QRect(229, 86, 50, 14));
+    m_cancel = AddPushButton(this, 2, QStringLiteral("Cancel"), QRect(229, 86, 50, 14));
     connect(m_ok, &QPushButton::clicked, this, &CCategoryInfoEditorDlg::accept);
     connect(m_cancel, &QPushButton::clicked, this, &CCategoryInfoEditorDlg::reject);
     Layout();
@@ -176,9 +169,9 @@ CCategoryFieldEditorDlg::CCategoryFieldEditorDlg(QWidget* parent) : QDialog(pare
     PlaceControl(m_category, 1148, QRect(91, 6, 186, 10));
     m_memberLabel = AddLabel(this, 1147, QStringLiteral("Related class member:"), QRect(7, 21, 79, 13));
     m_captionLabel = AddLabel(this, 1144, QStringLiteral("Caption:"), QRect(7, 37, 62, 12));
-    m_ok = AddButton(this, 1, QStringLiteral("OK"), QRect(175, 127, 50, 14));
+    m_ok = AddPushButton(this, 1, QStringLiteral("OK"), QRect(175, 127, 50, 14));
     m_ok->setDefault(true);
-    m_cancel = AddButton(this, 2, QStringLiteral("Cancel"), QRect(229, 127, 50, 14));
+    m_cancel = AddPushButton(this, 2, QStringLiteral("Cancel"), QRect(229, 127, 50, 14));
     m_description = AddDescriptionBox(this, QRect(91, 51, 188, 44));
     m_caption = new CCfgEdit(this);
     m_caption->setReadOnly(true);

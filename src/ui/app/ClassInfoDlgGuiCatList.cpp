@@ -41,14 +41,6 @@ public:
     }
 };
 
-QPushButton* AddButton(QWidget* parent, int id, const QString& text, QRect units)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setAutoDefault(false);
-    PlaceControl(button, id, units);
-    return button;
-}
-
 }  // namespace
 
 CClassInfoDlg_Gui_CatList::CClassInfoDlg_Gui_CatList(QWidget* parent) : CPropertyEditorDlg(IDD, parent)
@@ -70,14 +62,14 @@ CClassInfoDlg_Gui_CatList::CClassInfoDlg_Gui_CatList(QWidget* parent) : CPropert
     for (int column = 0; column < 3; ++column)
         m_list->setColumnWidth(column, ColumnWidth);
 
-    m_insertCategory = AddButton(this, 1038, QStringLiteral("Insert Category"), QRect(0, 162, 64, 15));
-    m_deleteCategory = AddButton(this, 1039, QStringLiteral("Delete Category"), QRect(59, 162, 64, 15));
-    m_editCategory = AddButton(this, 1045, QStringLiteral("Edit Category ..."), QRect(118, 162, 64, 15));
-    m_moveUp = AddButton(this, 1043, QStringLiteral("Move Up"), QRect(297, 162, 64, 15));
-    m_addField = AddButton(this, 1040, QStringLiteral("Add Field"), QRect(0, 180, 64, 15));
-    m_deleteField = AddButton(this, 1041, QStringLiteral("Delete Field"), QRect(60, 180, 64, 15));
-    m_editField = AddButton(this, 1044, QStringLiteral("Edit Field ..."), QRect(118, 180, 64, 15));
-    m_moveDown = AddButton(this, 1042, QStringLiteral("Move Down"), QRect(297, 180, 64, 15));
+    m_insertCategory = AddPushButton(this, 1038, QStringLiteral("Insert Category"), QRect(0, 162, 64, 15));
+    m_deleteCategory = AddPushButton(this, 1039, QStringLiteral("Delete Category"), QRect(59, 162, 64, 15));
+    m_editCategory = AddPushButton(this, 1045, QStringLiteral("Edit Category ..."), QRect(118, 162, 64, 15));
+    m_moveUp = AddPushButton(this, 1043, QStringLiteral("Move Up"), QRect(297, 162, 64, 15));
+    m_addField = AddPushButton(this, 1040, QStringLiteral("Add Field"), QRect(0, 180, 64, 15));
+    m_deleteField = AddPushButton(this, 1041, QStringLiteral("Delete Field"), QRect(60, 180, 64, 15));
+    m_editField = AddPushButton(this, 1044, QStringLiteral("Edit Field ..."), QRect(118, 180, 64, 15));
+    m_moveDown = AddPushButton(this, 1042, QStringLiteral("Move Down"), QRect(297, 180, 64, 15));
     m_sortGroups = new QCheckBox(QStringLiteral("Sort groups"), this);
     PlaceControl(m_sortGroups, 1139, QRect(1, 203, 60, 10));
     m_sortGroups->resize(std::max(m_sortGroups->width(), m_sortGroups->sizeHint().width()),

@@ -21,14 +21,6 @@ namespace {
 
 constexpr int PreviewRows = 10;
 
-QPushButton* AddButton(QWidget* parent, int id, const QString& text, QRect units)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setAutoDefault(false);
-    PlaceControl(button, id, units);
-    return button;
-}
-
 CXmlMemberInfo* DirectMember(const CXmlClassInfo* classInfo, const zqString& id)
 {
     return dynamic_cast<CXmlMemberInfo*>(classInfo->FindElementById(id, false));
@@ -85,9 +77,9 @@ CGridColumnSelectorDlg::CGridColumnSelectorDlg(QWidget* parent) : QDialog(parent
     m_memberList = new QComboBox(this);
     PlaceControl(m_memberList, 1075, QRect(7, 19, 162, 88));
     m_memberList->resize(m_memberList->width(), m_memberList->sizeHint().height());
-    QPushButton* ok = AddButton(this, 1, QStringLiteral("OK"), QRect(65, 41, 50, 14));
+    QPushButton* ok = AddPushButton(this, 1, QStringLiteral("OK"), QRect(65, 41, 50, 14));
     ok->setDefault(true);
-    QPushButton* cancel = AddButton(this, 2, QStringLiteral("Cancel"), QRect(119, 41, 50, 14));
+    QPushButton* cancel = AddPushButton(this, 2, QStringLiteral("Cancel"), QRect(119, 41, 50, 14));
     connect(ok, &QPushButton::clicked, this, &CGridColumnSelectorDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CGridColumnSelectorDlg::reject);
 }
@@ -150,10 +142,10 @@ CClassInfoDlg_Gui_Grid::CClassInfoDlg_Gui_Grid(QWidget* parent) : CPropertyEdito
     PlaceControl(m_zeroAligned, 1098, QRect(19, 151, 172, 8));
     m_fromOne = new QRadioButton(QStringLiteral("Number rows starting from 1"), this);
     PlaceControl(m_fromOne, 1099, QRect(19, 162, 108, 8));
-    m_addColumn = AddButton(this, 1044, QStringLiteral("Add Column ..."), QRect(32, 176, 64, 15));
-    m_removeColumn = AddButton(this, 1073, QStringLiteral("Remove Column"), QRect(99, 176, 64, 15));
-    m_moveLeft = AddButton(this, 1043, QStringLiteral("<<"), QRect(166, 176, 64, 15));
-    m_moveRight = AddButton(this, 1045, QStringLiteral(">>"), QRect(234, 176, 64, 15));
+    m_addColumn = AddPushButton(this, 1044, QStringLiteral("Add Column ..."), QRect(32, 176, 64, 15));
+    m_removeColumn = AddPushButton(this, 1073, QStringLiteral("Remove Column"), QRect(99, 176, 64, 15));
+    m_moveLeft = AddPushButton(this, 1043, QStringLiteral("<<"), QRect(166, 176, 64, 15));
+    m_moveRight = AddPushButton(this, 1045, QStringLiteral(">>"), QRect(234, 176, 64, 15));
     // Check boxes and radio buttons fit their texts in whatever font they get.
     for (QWidget* box : {static_cast<QWidget*>(m_buttonBar), static_cast<QWidget*>(m_numberColumn),
                          static_cast<QWidget*>(m_zeroAligned), static_cast<QWidget*>(m_fromOne)})

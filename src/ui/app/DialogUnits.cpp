@@ -1,6 +1,7 @@
 #include "ui/app/DialogUnits.h"
 
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QWidget>
 
 QSize DialogUnitsToPixels(QSize units, const QFont& font)
@@ -32,4 +33,12 @@ QFont DialogFont(const QString& face, int pointSize)
     QFont font(face);
     font.setPointSize(pointSize);
     return font;
+}
+
+QPushButton* AddPushButton(QWidget* parent, int id, const QString& text, QRect units)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    PlaceControl(button, id, units);
+    return button;
 }

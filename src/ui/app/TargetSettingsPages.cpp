@@ -20,12 +20,6 @@ namespace {
 // The shell's folder dialog in its resizable style with an edit box.
 constexpr unsigned NewDialogStyle = 0x0040;
 
-QRect UnitsToPixels(QRect units, const QFont& font)
-{
-    const QSize origin = DialogUnitsToPixels(QSize(units.x(), units.y()), font);
-    return QRect(QPoint(origin.width(), origin.height()), DialogUnitsToPixels(units.size(), font));
-}
-
 void SetEnabled(const std::vector<QWidget*>& controls, bool enabled)
 {
     for (QWidget* control : controls)
@@ -110,7 +104,7 @@ void CSettingsPage::Place(QWidget* control, int id, QRect units)
 {
     if (id)
         control->setObjectName(QStringLiteral("ctl%1").arg(id));
-    control->setGeometry(UnitsToPixels(units, font()));
+    control->setGeometry(DialogRectToPixels(units, font()));
 }
 
 QCheckBox* CSettingsPage::AddCheckBox(int id, const QString& text, QRect units)
