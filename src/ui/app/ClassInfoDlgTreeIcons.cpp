@@ -61,7 +61,7 @@ CClassInfoDlg_TreeIcons_Chooser::CClassInfoDlg_TreeIcons_Chooser(QWidget* parent
 {
     setObjectName(QStringLiteral("dialog157"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(TemplateFont(QStringLiteral("MS Sans Serif")));
+    setFont(DialogFont(QStringLiteral("MS Sans Serif"), 8));
     resize(DialogUnitsToPixels(QSize(308, 38), font()));
 
     chooseButton_ = new QPushButton(QStringLiteral("Choose ..."), this);
@@ -180,7 +180,7 @@ void CClassInfoDlg_TreeIcons_Chooser::Draw(QPainter& dc)
 CClassInfoDlg_TreeIcons::CClassInfoDlg_TreeIcons(QWidget* parent) : CPropertyEditorDlg(IDD, parent)
 {
     setWindowFlags(Qt::Widget);
-    setFont(TemplateFont(QStringLiteral("MS Sans Serif")));
+    setFont(DialogFont(QStringLiteral("MS Sans Serif"), 8));
     resize(DialogUnitsToPixels(QSize(342, 217), font()));
 
     nodeTree_ = new QTreeWidget(this);

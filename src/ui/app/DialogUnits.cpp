@@ -1,6 +1,8 @@
 #include "ui/app/DialogUnits.h"
 
 #include <QFontMetrics>
+#include <QPushButton>
+#include <QWidget>
 
 QSize DialogUnitsToPixels(QSize units, const QFont& font)
 {
@@ -18,9 +20,25 @@ QRect DialogUnitsToPixels(QRect units, const QFont& font)
     return QRect(QPoint(origin.width(), origin.height()), DialogUnitsToPixels(units.size(), font));
 }
 
-QFont TemplateFont(const QString& family)
+void PlaceControl(QWidget* control, int id, QRect units)
 {
-    QFont font(family);
-    font.setPointSize(8);
+    if (id)
+        control->setObjectName(QStringLiteral("ctl%1").arg(id));
+    const QFont font = control->parentWidget() ? control->parentWidget()->font() : control->font();
+    control->setGeometry(DialogUnitsToPixels(units, font));
+}
+
+QFont DialogFont(const QString& face, int pointSize)
+{
+    QFont font(face);
+    font.setPointSize(pointSize);
     return font;
+}
+
+QPushButton* AddPushButton(QWidget* parent, int id, const QString& text, QRect units)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    PlaceControl(button, id, units);
+    return button;
 }

@@ -147,7 +147,7 @@ void CTreeStylePreview::drawBranches(QPainter* painter, const QRect& rect, const
 CMainDialogSettings_General::CMainDialogSettings_General(QWidget* parent) : CPropertyEditorDlg(IDD, parent)
 {
     setWindowFlags(Qt::Widget);
-    setFont(TemplateFont(QStringLiteral("Tahoma")));
+    setFont(DialogFont(QStringLiteral("Tahoma"), 8));
     resize(DialogUnitsToPixels(QSize(246, 106), font()));
 
     Placed(new QLabel(QStringLiteral("Initial Dialog Size:"), this), 1109, QRect(7, 9, 75, 10));
@@ -232,7 +232,7 @@ void CMainDialogSettings_General::CheckIcon()
 CMainDialogSettings_Tree::CMainDialogSettings_Tree(QWidget* parent) : CPropertyEditorDlg(IDD, parent)
 {
     setWindowFlags(Qt::Widget);
-    setFont(TemplateFont(QStringLiteral("Tahoma")));
+    setFont(DialogFont(QStringLiteral("Tahoma"), 8));
     resize(DialogUnitsToPixels(QSize(243, 128), font()));
 
     auto box = [this](int id, const char* text, QRect units) {
@@ -375,7 +375,7 @@ CMainDialogSettings::CMainDialogSettings(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("mainDialogSettings"));
     setWindowTitle(QStringLiteral("Main Dialog Settings"));
-    setFont(TemplateFont(QStringLiteral("MS Sans Serif")));
+    setFont(DialogFont(QStringLiteral("MS Sans Serif"), 8));
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(DialogUnitsToPixels(QSize(274, 159), font()));
     setSizeGripEnabled(true);

@@ -15,7 +15,7 @@ namespace {
 CUpDownCtrl* AddUpDown(QWidget* page, int id, QRect units, CCfgEdit* buddy, int lower, int upper)
 {
     auto* spin = new CUpDownCtrl(page);
-    PlaceControl(page, spin, id, units);
+    PlaceControl(spin, id, units);
     spin->SetBuddy(buddy);
     spin->SetRange(lower, upper);
     return spin;

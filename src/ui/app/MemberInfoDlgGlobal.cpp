@@ -49,7 +49,7 @@ void CMemberInfoDlg_Global::LoadElement(CXmlBaseElement* element)
     if (member_) {
         name_->setText(ToQString(member_->GetName()));
         caption_->setText(ToQString(member_->GetCaption()));
-        description_->setPlainText(ToEditText(ToQString(member_->GetDescription())));
+        description_->setPlainText(ToEditText(member_->GetDescription()));
         // A code without an entry shows nothing, so that no other choice is stored.
         persistence_->SelectNone();
         persistence_->SelectItem(member_->GetPersistanceMode());
@@ -70,7 +70,7 @@ void CMemberInfoDlg_Global::StoreElement()
         return;
     member_->SetName(ToZqString(name_->text()));
     member_->SetCaption(ToZqString(caption_->text()));
-    member_->SetDescription(ToZqString(FromEditText(description_->toPlainText())));
+    member_->SetDescription(FromEditText(description_->toPlainText()));
     int mode = 0;
     if (persistence_->GetSelectedItemKey(mode))
         member_->SetPersistanceMode(mode);

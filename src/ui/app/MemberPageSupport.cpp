@@ -16,23 +16,14 @@
 
 void SetUpPage(QWidget* page, const QString& family, QSize templateUnits)
 {
-    QFont pageFont(family);
-    pageFont.setPointSize(8);
-    page->setFont(pageFont);
+    page->setFont(DialogFont(family, 8));
     page->resize(DialogUnitsToPixels(templateUnits, page->font()));
-}
-
-void PlaceControl(QWidget* page, QWidget* control, int id, QRect units)
-{
-    if (id)
-        control->setObjectName(QStringLiteral("ctl%1").arg(id));
-    control->setGeometry(DialogUnitsToPixels(units, page->font()));
 }
 
 QLabel* AddPageLabel(QWidget* page, int id, const QString& text, QRect units)
 {
     auto* label = new QLabel(text, page);
-    PlaceControl(page, label, id, units);
+    PlaceControl(label, id, units);
     return label;
 }
 
@@ -46,18 +37,6 @@ void MakeSubPage(QWidget* subPage, QWidget* host)
 int ReadEditNumber(const QString& text)
 {
     return ToZqString(text).ToInt();
-}
-
-QString ToEditText(const QString& modelText)
-{
-    QString text = modelText;
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-QString FromEditText(const QString& editText)
-{
-    QString text = editText;
-    return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
 }
 
 // --- the sorted keyed list ---------------------------------------------------

@@ -18,9 +18,6 @@ class QToolButton;
 
 // The page's font in points, and its template size as the page's size.
 void SetUpPage(QWidget* page, const QString& family, QSize templateUnits);
-// Puts the control at its template place on `page` (in the page's font),
-// named "ctl<id>" when it has an id.
-void PlaceControl(QWidget* page, QWidget* control, int id, QRect units);
 QLabel* AddPageLabel(QWidget* page, int id, const QString& text, QRect units);
 // A page made a child window of its host page, hidden until placed.
 void MakeSubPage(QWidget* subPage, QWidget* host);
@@ -29,9 +26,6 @@ void MakeSubPage(QWidget* subPage, QWidget* host);
 // of the text, 0 when the text does not start with one.
 int ReadEditNumber(const QString& text);
 
-// Multi-line edits show "\n"; the model keeps a Windows edit's "\r\n".
-QString ToEditText(const QString& modelText);
-QString FromEditText(const QString& editText);
 
 // A keyed list whose entries appear in the order of their texts, as a sorted
 // drop-down list shows them; selection and keys work as in any keyed list.

@@ -44,7 +44,7 @@ CProjectIconsDlg::CProjectIconsDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("projectIconsDlg"));
     setWindowTitle(QStringLiteral("Project Icons"));
-    setFont(TemplateFont(QStringLiteral("MS Sans Serif")));
+    setFont(DialogFont(QStringLiteral("MS Sans Serif"), 8));
     resize(DialogUnitsToPixels(TemplateUnits, font()));
     setSizeGripEnabled(true);
     setAcceptDrops(true);

@@ -11,13 +11,6 @@
 
 namespace {
 
-QString ToEditLines(const zqString& text)
-{
-    QString lines = ToQString(text);
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return lines;
-}
-
 }  // namespace
 
 CPropertyEditorDlg::CPropertyEditorDlg(unsigned templateId, QWidget* parent)
@@ -56,25 +49,28 @@ QRect CPropertyEditorDlg::DialogRect(const QRect& units) const
     return DialogUnitsToPixels(units, font());
 }
 
-void CPropertyEditorDlg::PlaceControl(QWidget* control, int id, const QRect& units)
+QString ToEditText(const zqString& modelText)
 {
-    if (id)
-        control->setObjectName(QStringLiteral("ctl%1").arg(id));
-    control->setGeometry(DialogRect(units));
+    return ToQString(modelText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+zqString FromEditText(const QString& editText)
+{
+    QString text = editText;
+    return ToZqString(text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
 }
 
 void SetMultiLineText(QPlainTextEdit* edit, const zqString& text)
 {
-    edit->setPlainText(ToEditLines(text));
+    edit->setPlainText(ToEditText(text));
 }
 
 zqString GetMultiLineText(const QPlainTextEdit* edit, const zqString& stored)
 {
     QString shown = edit->toPlainText();
-    if (shown == ToEditLines(stored))
+    if (shown == ToEditText(stored))
         return stored;
-    shown.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return ToZqString(shown);
+    return FromEditText(shown);
 }
 
 void AddSortedItem(QComboBox* list, const QString& text, const QVariant& data)

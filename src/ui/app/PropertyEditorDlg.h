@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/zqString.h"
+#include "ui/app/DialogUnits.h"
 #include "ui/controls/BaseDialog.h"
 
 #include <QRect>
@@ -42,10 +43,11 @@ protected:
     // A rectangle of the page's template, in dialog units of the page's font,
     // in pixels.
     QRect DialogRect(const QRect& units) const;
-    // Puts a control at its place in the template, named "ctl<id>" when it
-    // has an id.
-    void PlaceControl(QWidget* control, int id, const QRect& units);
 };
+
+// Multi-line edits show "\n"; the model keeps a Windows edit's "\r\n".
+QString ToEditText(const zqString& modelText);
+zqString FromEditText(const QString& editText);
 
 // A multi-line box shows the model's CR LF line breaks as its own lines.
 void SetMultiLineText(QPlainTextEdit* edit, const zqString& text);

@@ -86,7 +86,7 @@ void InstallFolderBrowserDialog()
 CSettingsPage::CSettingsPage(const QString& caption, QSize templateUnits, const QString& family, QWidget* parent)
     : QWidget(parent), caption_(caption)
 {
-    setFont(TemplateFont(family));
+    setFont(DialogFont(family, 8));
     setFixedSize(DialogUnitsToPixels(templateUnits, font()));
 }
 
