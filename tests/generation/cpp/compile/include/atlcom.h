@@ -23,17 +23,6 @@ public:
     static ULONG WINAPI Decrement(LPLONG p);
 };
 
-// The module of a COM server DLL: its registration from the registry
-// scripts bound into its resources.
-class CComModule {
-public:
-    HRESULT UpdateRegistryFromResource(UINT nResID, BOOL bRegister);
-    HRESULT UpdateRegistryFromResource(LPCTSTR lpszRes, BOOL bRegister);
-    LONG Lock();
-    LONG Unlock();
-    LONG GetLockCount();
-};
-
 class CComObjectRootBase {
 public:
     CComObjectRootBase();
