@@ -100,3 +100,41 @@ void WriteMemberWritingLine(CCodeEmitter& out, int dataType, int persistanceMode
         break;
     }
 }
+
+void WriteSerializationDeclarationLines(CCodeEmitter& out)
+{
+    out.Lines(LR"(
+    // serialization
+    //
+    public:
+    virtual bool BuildFromXml(IXMLDOMNode* node);
+    virtual bool AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentElement);
+
+)");
+}
+
+void WriteElementCreationLines(CCodeEmitter& out)
+{
+    out.Lines(LR"(
+    hr = xmlDoc->createElement(CComBSTR((const TCHAR*)GetXmlNodeName()), &newElement);
+    if (FAILED(hr))
+        return false;
+
+)");
+}
+
+void WriteElementAppendingLines(CCodeEmitter& out)
+{
+    // Once appended, the parent holds its own reference to the element.
+    out.Lines(LR"(
+    if (parentElement)
+        hr = parentElement->appendChild(newElement, NULL);
+    else
+        hr = xmlDoc->appendChild(newElement, NULL);
+    newElement->Release();
+
+    return true;
+}
+
+)");
+}

@@ -44,3 +44,14 @@ bool ReadsFromOwnerElement(CXmlClassInfo* definition);
 // Double's decimal places) must be set.
 void WriteMemberReadingLine(CCodeEmitter& out, int persistanceMode);
 void WriteMemberWritingLine(CCodeEmitter& out, int dataType, int persistanceMode);
+
+// The declarations of BuildFromXml and AppendToDOMDocument under their
+// comment, then an empty line.
+void WriteSerializationDeclarationLines(CCodeEmitter& out);
+// In AppendToDOMDocument: the object's element made (the function gives up
+// without one), then an empty line.
+void WriteElementCreationLines(CCodeEmitter& out);
+// The end of AppendToDOMDocument, after the member lines and the empty lines
+// that follow them: the element appended to the parent (or to
+// the document), our reference to it given back, true returned.
+void WriteElementAppendingLines(CCodeEmitter& out);

@@ -212,13 +212,8 @@ public:
 
 void CAtlClassGenerator::WriteSerializationDeclarations()
 {
+    WriteSerializationDeclarationLines(header_);
     header_.Lines(LR"(
-    // serialization
-    //
-    public:
-    virtual bool BuildFromXml(IXMLDOMNode* node);
-    virtual bool AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentElement);
-
     // $I$
     //
     public:
@@ -628,27 +623,14 @@ bool $K$::AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentEl
 
     IXMLDOMElement* newElement;
     HRESULT hr;
-    hr = xmlDoc->createElement(CComBSTR((const TCHAR*)GetXmlNodeName()), &newElement);
-    if (FAILED(hr))
-        return false;
-
 )");
+    WriteElementCreationLines(source_);
     for (const ClassEntry& e : entries)
         WriteWritingLine(e);
-    // Without an element there is nothing to write into; once appended, the
-    // parent holds its own reference to it.
+    source_.Blank();
+    source_.Blank();
+    WriteElementAppendingLines(source_);
     source_.Lines(LR"(
-
-
-    if (parentElement)
-        hr = parentElement->appendChild(newElement, NULL);
-    else
-        hr = xmlDoc->appendChild(newElement, NULL);
-    newElement->Release();
-
-    return true;
-}
-
 STDMETHODIMP $K$::Load(BSTR fileName, VARIANT_BOOL* retval)
 {
     USES_CONVERSION;

@@ -604,14 +604,7 @@ $T$ $K$::Get$N$_Value() const
 
 void CCppClassGenerator::WriteSerializationDeclarations()
 {
-    header_.Lines(LR"(
-    // serialization
-    //
-    public:
-    virtual bool BuildFromXml(IXMLDOMNode* node);
-    virtual bool AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentElement);
-
-)");
+    WriteSerializationDeclarationLines(header_);
 }
 
 void CCppClassGenerator::WriteSerializationBodies()
@@ -639,26 +632,12 @@ bool $K$::AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentEl
     HRESULT hr;
     zqString tmp;
 
-    hr = xmlDoc->createElement(CComBSTR((const TCHAR*)GetXmlNodeName()), &newElement);
-    if (FAILED(hr))
-        return false;
-
 )");
+    WriteElementCreationLines(source_);
     for (const Element& e : elements)
         WriteWritingLines(e);
-    // The parent holds its own reference to the element once appended.
-    source_.Lines(LR"(
-
-    if (parentElement)
-        hr = parentElement->appendChild(newElement, NULL);
-    else
-        hr = xmlDoc->appendChild(newElement, NULL);
-    newElement->Release();
-
-    return true;
-}
-
-)");
+    source_.Blank();
+    WriteElementAppendingLines(source_);
 }
 
 void CCppClassGenerator::WriteReadingLines(const Element& e)
