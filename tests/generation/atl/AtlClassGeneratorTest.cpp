@@ -1,6 +1,7 @@
 #include "generation/atl/AtlClassGenerator.h"
 
 #include "TestSupport.h"
+#include "generation/ClassModelTestSupport.h"
 #include "generation/cpp/AssemblyTestSupport.h"
 #include "model/MemberValidation.h"
 #include "model/ProjectSettings.h"
@@ -31,32 +32,14 @@ std::wstring ExpectedAtl(const std::string& name)
     return testsupport::Crlf(CString::FromUtf8(bytes).str());
 }
 
-template <typename T>
-T* Attach(CXmlClassInfo* parent, int dataType, const wchar_t* name)
-{
-    auto* element = static_cast<T*>(CreateProjectElement(dataType));
-    element->SetName(name);
-    // Keyed by Name, so the member map walks the elements alphabetically.
-    EXPECT_TRUE(parent->AttachElement(element));
-    return element;
-}
+using classtest::MakeStaticEnum;
 
 CXmlMemberInfo* AttachMember(CXmlClassInfo* parent, int dataType, const wchar_t* name, int persistanceMode,
                              int decimals = 0)
 {
-    auto* member = Attach<CXmlMemberInfo>(parent, dataType, name);
-    member->SetPersistanceMode(persistanceMode);
+    CXmlMemberInfo* member = classtest::AttachMember(parent, dataType, name, persistanceMode);
     member->SetDecimalPlaces(decimals);
     return member;
-}
-
-void MakeStaticEnum(CXmlMemberInfo* member,
-                    std::initializer_list<std::tuple<const wchar_t*, long, const wchar_t*>> items)
-{
-    CXmlMemberValidation* validation = member->GetMemberValidation();
-    validation->SetValidationMode(enValidationMode_StaticEnum);
-    for (const auto& [name, enumValue, value] : items)
-        validation->GetStaticEnum()->SetItem(name, enumValue, value, L"");
 }
 
 class AtlClassGeneratorTest : public ::testing::Test {
@@ -79,10 +62,7 @@ public:
     CXmlClassInfo* AddClass(CXmlClassInfo* parent, const wchar_t* name, int cardinality = enCardinality_SingleInstance,
                             bool containerNode = true)
     {
-        auto* c = Attach<CXmlClassInfo>(parent, enDataType_Class, name);
-        c->GetCardinality()->SetCardinality(cardinality);
-        c->GetCardinality()->SetUseContainerNode(containerNode);
-        return c;
+        return classtest::AttachClass(parent, name, cardinality, containerNode);
     }
 
     void Generate(CAtlClassGenerator& gen, CXmlClassInfo* classElement)
