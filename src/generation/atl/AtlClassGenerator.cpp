@@ -16,6 +16,13 @@ const CXmlMemberValidation_StaticEnum::ItemList& EnumItems(const ClassEntry& e)
     return *e.member->GetMemberValidation()->GetStaticEnum()->GetItems();
 }
 
+// The class's static node name is a member variable too: an element named
+// XmlNodeName keeps its variable apart from it.
+zqString DistinctFromNodeName(const zqString& variable)
+{
+    return variable == L"xmlNodeName_" ? zqString(L"xmlNodeNameValue_") : variable;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -50,7 +57,7 @@ void CAtlClassGenerator::SetEntryVars(CCodeEmitter& out, const ClassEntry& e) co
             {L"DC", coclass},
             // The element coclass's header, also for an array or a map.
             {L"DE", MakeClassName(definitionName)},
-            {L"Var", MakeNestedClassVariableName(nested)},
+            {L"Var", DistinctFromNodeName(MakeNestedClassVariableName(nested))},
             {L"PT", L"I" + coclass + L"*"},
             // The parameter of the property methods and the local of Copy.
             {L"p", MakeDistinctLocalName(lowered)},
@@ -65,7 +72,7 @@ void CAtlClassGenerator::SetEntryVars(CCodeEmitter& out, const ClassEntry& e) co
     out.Set({
         {L"N", name},
         {L"c", MakeDistinctLocalName(LowerFirstLetter(name), CopyParameterNames)},
-        {L"Var", MakeMemberVariableName(e.element)},
+        {L"Var", DistinctFromNodeName(MakeMemberVariableName(e.element))},
         {L"MT", MakeMemberTypeName(dataType)},
         {L"CT", comType},
         {L"EN", enumType},

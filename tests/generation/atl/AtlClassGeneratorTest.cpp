@@ -208,20 +208,24 @@ TEST_F(AtlClassGeneratorTest, ItemValuesBecomeLiteralsOfTheMemberType)
     }
 }
 
-// Names derived from the model that are keywords, or that would shadow
-// Copy's parameter, are spelled distinctly; the properties keep the Name.
+// Names derived from the model that are keywords, that would shadow Copy's
+// parameter or that are the static node name are spelled distinctly; the
+// properties keep the Name.
 TEST_F(AtlClassGeneratorTest, KeywordsAndTheCopyParameterGiveDistinctLocals)
 {
     CXmlClassInfo* owner = AddClass(root_, L"Owner");
     AttachMember(owner, enDataType_Long, L"Default", enPersistanceMode_ChildNode);
     AddClass(owner, L"Source");
+    AttachMember(owner, enDataType_String, L"XmlNodeName", enPersistanceMode_ChildNode);
     CAtlClassGenerator gen;
     Generate(gen, owner);
     const std::wstring source = gen.GetSourceText().str();
     for (const wchar_t* line : {L"    long defaultValue;", L"    source->get_Default(&defaultValue);",
                                 L"    ICfgSource* sourceValue;", L"    source->get_Source(&sourceValue);",
                                 L"STDMETHODIMP CfgOwner::get_Source(ICfgSource** source)",
-                                L"STDMETHODIMP CfgOwner::put_Default(long value)"})
+                                L"STDMETHODIMP CfgOwner::put_Default(long value)",
+                                L"    xmlNodeNameValue_ = W2T(xmlNodeName);",
+                                L"zqString CfgOwner::xmlNodeName_ = _T(\"Owner\");"})
         EXPECT_NE(source.find(L"\r\n" + std::wstring(line) + L"\r\n"), std::wstring::npos) << CString(line).ToUtf8();
 }
 
