@@ -192,6 +192,19 @@ zqString CDllBaseGenerator::MakeCardinalitySuffix(CXmlBaseElement* element) cons
     return GetCardinalitySuffix(classInfo->GetCardinality()->GetCardinality());
 }
 
+zqString CDllBaseGenerator::MakeEnumTypeName(const CXmlBaseElement* member) const
+{
+    return member ? L"en" + member->GetName() : zqString();
+}
+
+zqString CDllBaseGenerator::MakeEnumeratorName(const CXmlBaseElement* member,
+                                               const CXmlMemberValidation_StaticEnumItem* item) const
+{
+    if (!member || !item)
+        return zqString();
+    return MakeEnumTypeName(member) + L"_" + item->GetEnumIdentifier();
+}
+
 zqString CDllBaseGenerator::MakeProjectFolder() const
 {
     return GetGenerationPath() + L"\\" + GetClassPrefix() + L"\\";
@@ -261,19 +274,6 @@ zqString CDllBaseGenerator::MakeNestedClassVariableName(CXmlClassInfo* nestedCla
 zqString CDllBaseGenerator::MakeMemberVariableName(CXmlBaseElement* member) const
 {
     return member ? LowerFirstLetter(member->GetName()) + L"_" : zqString();
-}
-
-zqString CDllBaseGenerator::MakeEnumTypeName(const CXmlBaseElement* member) const
-{
-    return member ? L"en" + member->GetName() : zqString();
-}
-
-zqString CDllBaseGenerator::MakeEnumeratorName(const CXmlBaseElement* member,
-                                               const CXmlMemberValidation_StaticEnumItem* item) const
-{
-    if (!member || !item)
-        return zqString();
-    return MakeEnumTypeName(member) + L"_" + item->GetEnumIdentifier();
 }
 
 CXmlBaseElement* CDllBaseGenerator::FindMapKeyMember(CXmlClassInfo* mapClass) const

@@ -72,6 +72,12 @@ public:
     virtual zqString MakeDocTreeControlId() const;
     // "Array" or "Map" for a class of that cardinality, else empty.
     virtual zqString MakeCardinalitySuffix(CXmlBaseElement* element) const;
+    // The enumeration type of a member validated by a static enumeration:
+    // "en" + Name.
+    zqString MakeEnumTypeName(const CXmlBaseElement* member) const;
+    // One enumerator of that type: "en" + Name + "_" + the item's enumerator
+    // identifier.
+    zqString MakeEnumeratorName(const CXmlBaseElement* member, const CXmlMemberValidation_StaticEnumItem* item) const;
     // GP + "\\" + P + "\\", nothing normalised.
     virtual zqString MakeProjectFolder() const;
     // Makes text fit for the inside of a string literal of the generated code.
@@ -79,6 +85,10 @@ public:
 
     void SetProject(CXmlProject* project);
     void SetClass(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> parents);
+    CXmlProject* GetProject() const { return project_; }
+    CXmlClassInfo* GetClassElement() const { return classElement_; }
+    // Enclosing classes of the class element, outermost first.
+    const std::vector<CXmlClassInfo*>& GetParents() const { return parents_; }
 
     // A name unique along the class tree: "_" + each enclosing class's Name
     // (with withContainerNames, a container class is preceded by Name +
@@ -97,12 +107,6 @@ public:
     zqString MakeNestedClassVariableName(CXmlClassInfo* nestedClass) const;
     // The variable of a member: LowerFirstLetter(Name) + "_".
     zqString MakeMemberVariableName(CXmlBaseElement* member) const;
-    // The enumeration type of a member validated by a static enumeration:
-    // "en" + Name.
-    zqString MakeEnumTypeName(const CXmlBaseElement* member) const;
-    // One enumerator of that type: "en" + Name + "_" + the item's enumerator
-    // identifier.
-    zqString MakeEnumeratorName(const CXmlBaseElement* member, const CXmlMemberValidation_StaticEnumItem* item) const;
     // The direct member whose Name is the map class's MapSortKey; null when the
     // key is empty or names no direct member.
     CXmlBaseElement* FindMapKeyMember(CXmlClassInfo* mapClass) const;
