@@ -1,6 +1,7 @@
 #include "generation/atl/AtlClassGenerator.h"
 
 #include "generation/GenerationChecks.h"
+#include "generation/atl/AtlComInterface.h"
 #include "model/MemberValidation.h"
 #include "model/ProjectSettings.h"
 #include "model/XmlClassInfo.h"
@@ -10,11 +11,6 @@ namespace {
 
 // The parameter of Copy, which no local variable of it may shadow.
 const std::vector<const wchar_t*> CopyParameterNames = {L"source"};
-
-const CXmlMemberValidation_StaticEnum::ItemList& EnumItems(const ClassEntry& e)
-{
-    return *e.member->GetMemberValidation()->GetStaticEnum()->GetItems();
-}
 
 // The class's static node name is a member variable too: an element named
 // XmlNodeName keeps its variable apart from it.
@@ -27,6 +23,15 @@ zqString DistinctFromNodeName(const zqString& variable)
 
 // ---------------------------------------------------------------------------
 // Placeholders
+
+const CXmlMemberValidation_StaticEnum::ItemList& CAtlClassGenerator::DeclaredEnumItems(const ClassEntry& e) const
+{
+    // The type library declares an enumeration type once, with the items of
+    // the first member of that Name; a member whose own items differ (the run
+    // warns of it) can only name those.
+    const CXmlMemberInfo* declaring = FindAtlEnumDeclaringMember(*this, rootClass_, e.member);
+    return *(declaring ? declaring : e.member)->GetMemberValidation()->GetStaticEnum()->GetItems();
+}
 
 void CAtlClassGenerator::SetClassVars(CCodeEmitter& out) const
 {
@@ -466,7 +471,7 @@ void CAtlClassGenerator::WriteDefaultLine(const ClassEntry& e)
     }
     const int dataType = e.element->GetDataType();
     if (e.enumerated && dataType == enDataType_String) {
-        const auto& items = EnumItems(e);
+        const auto& items = DeclaredEnumItems(e);
         if (!items.empty())
             source_.Line(L"    $Var$ = $Enumerator$;", {{L"Enumerator", MakeEnumeratorName(e.element, items.front())}});
         return;
@@ -556,7 +561,7 @@ STDMETHODIMP $K$::get_$N$_Value($CT$* value)
 )");
     // The case labels name the enumerators exactly as the IDL declares them.
     const bool isString = e.element->GetDataType() == enDataType_String;
-    for (const CXmlMemberValidation_StaticEnumItem* item : EnumItems(e)) {
+    for (const CXmlMemberValidation_StaticEnumItem* item : DeclaredEnumItems(e)) {
         const zqString value = item->GetItemValue();
         source_.Lines(isString ? LR"(
         case $Enumerator$:

@@ -17,6 +17,7 @@
 #include "generation/ClassMembers.h"
 #include "generation/CodeEmitter.h"
 #include "generation/atl/AtlBaseGenerator.h"
+#include "model/MemberValidation.h"
 #include "model/zqString.h"
 
 #include <vector>
@@ -70,6 +71,9 @@ private:
     void WriteValueGetter(const ClassEntry& e);
     void WriteReadingLines(const ClassEntry& e);
     void WriteWritingLine(const ClassEntry& e);
+    // The items of the enumeration type an enumerated member holds, as the
+    // type library declares them.
+    const CXmlMemberValidation_StaticEnum::ItemList& DeclaredEnumItems(const ClassEntry& e) const;
     // The right side of "*value = ...;" for one item of an enumerated member
     // that is not a String.
     zqString MakeItemValueLiteral(const ClassEntry& e, const zqString& itemValue) const;

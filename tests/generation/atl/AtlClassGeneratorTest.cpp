@@ -229,4 +229,21 @@ TEST_F(AtlClassGeneratorTest, KeywordsAndTheCopyParameterGiveDistinctLocals)
         EXPECT_NE(source.find(L"\r\n" + std::wstring(line) + L"\r\n"), std::wstring::npos) << CString(line).ToUtf8();
 }
 
+// Enumeration types are global in the type library, declared with the items
+// of the first member of that Name: a later member of the same Name names
+// those enumerators, which are the only ones that exist.
+TEST_F(AtlClassGeneratorTest, EnumeratedMembersNameTheEnumeratorsTheTypeLibraryDeclares)
+{
+    MakeStaticEnum(AttachMember(AddClass(root_, L"A"), enDataType_String, L"Mode", enPersistanceMode_ChildNode),
+                   {{L"Fast", 1, L"f"}, {L"Slow", 2, L"s"}});
+    CXmlClassInfo* b = AddClass(root_, L"B");
+    MakeStaticEnum(AttachMember(b, enDataType_String, L"Mode", enPersistanceMode_ChildNode), {{L"Low", 1, L"l"}});
+    CAtlClassGenerator gen;
+    Generate(gen, b);
+    const std::wstring source = gen.GetSourceText().str();
+    for (const wchar_t* line : {L"    mode_ = enMode_Fast;", L"        case enMode_Fast:", L"        case enMode_Slow:"})
+        EXPECT_NE(source.find(L"\r\n" + std::wstring(line) + L"\r\n"), std::wstring::npos) << CString(line).ToUtf8();
+    EXPECT_EQ(source.find(L"enMode_Low"), std::wstring::npos);
+}
+
 } // namespace
