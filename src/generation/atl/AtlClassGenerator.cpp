@@ -240,18 +240,19 @@ void CAtlClassGenerator::WriteSerializationDeclarations()
 
 void CAtlClassGenerator::WritePropertyDeclarations()
 {
-    for (const ClassEntry& e : CollectClassEntries(*this, classElement_)) {
-        SetEntryVars(header_, e);
-        if (e.enumerated)
-            header_.Line(L"    STDMETHOD(get_$N$_Value)(/*[out, retval]*/ $CT$* pVal);");
-        header_.Lines(e.IsNestedClass() ? LR"(
-    STDMETHOD(get_$DS$)(/*[out, retval]*/ $PT$* pVal);
-    STDMETHOD(put_$DS$)(/*[in]*/ $PT$ newVal);
-
-)"
-                                        : LR"(
-    STDMETHOD(get_$N$)(/*[out, retval]*/ $PT$* pVal);
-    STDMETHOD(put_$N$)(/*[in]*/ $PT$ newVal);
+    // The interface's properties as the IDL declares them, in dispatch order.
+    for (const AtlProperty& property : CollectAtlProperties(*this, classElement_)) {
+        const bool nested = property.kind == AtlProperty::Kind::NestedClass;
+        header_.Set({
+            {L"Prop", property.name},
+            {L"PT", nested ? property.type + L"*" : property.type},
+            {L"VT", property.valueType},
+        });
+        if (property.kind == AtlProperty::Kind::Enumerated)
+            header_.Line(L"    STDMETHOD(get_$Prop$_Value)(/*[out, retval]*/ $VT$* pVal);");
+        header_.Lines(LR"(
+    STDMETHOD(get_$Prop$)(/*[out, retval]*/ $PT$* pVal);
+    STDMETHOD(put_$Prop$)(/*[in]*/ $PT$ newVal);
 
 )");
     }
