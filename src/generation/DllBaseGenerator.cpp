@@ -255,6 +255,27 @@ CXmlClassInfo* CDllBaseGenerator::GetDefinitionClass(CXmlClassInfo* nestedClass)
     return rootClass_ ? ::GetDefinitionClass(rootClass_, nestedClass) : nullptr;
 }
 
+zqString CDllBaseGenerator::MakeNestedClassTypeName(CXmlClassInfo* nestedClass) const
+{
+    CXmlClassInfo* definition = GetDefinitionClass(nestedClass);
+    if (!definition)
+        return zqString();
+    return MakeClassName(definition->GetName()) + MakeCardinalitySuffix(definition);
+}
+
+zqString CDllBaseGenerator::MakeNestedClassVariableName(CXmlClassInfo* nestedClass) const
+{
+    CXmlClassInfo* definition = GetDefinitionClass(nestedClass);
+    if (!definition)
+        return zqString();
+    return LowerFirstLetter(definition->GetName()) + MakeCardinalitySuffix(definition) + L"_";
+}
+
+zqString CDllBaseGenerator::MakeMemberVariableName(CXmlBaseElement* member) const
+{
+    return member ? LowerFirstLetter(member->GetName()) + L"_" : zqString();
+}
+
 CXmlBaseElement* CDllBaseGenerator::FindMapKeyMember(CXmlClassInfo* mapClass) const
 {
     if (!mapClass)

@@ -100,6 +100,13 @@ public:
     // InheritClassId names); null when that class does not exist, and every
     // service that needs it then gives the empty text.
     CXmlClassInfo* GetDefinitionClass(CXmlClassInfo* nestedClass) const;
+    // The generated type that holds a nested class: P + D's Name + S(D), D its
+    // definition class and S the cardinality suffix.
+    zqString MakeNestedClassTypeName(CXmlClassInfo* nestedClass) const;
+    // The variable that holds a nested class: LowerFirstLetter(D's Name) + S(D) + "_".
+    zqString MakeNestedClassVariableName(CXmlClassInfo* nestedClass) const;
+    // The variable of a member: LowerFirstLetter(Name) + "_".
+    zqString MakeMemberVariableName(CXmlBaseElement* member) const;
     // The direct member whose Name is the map class's MapSortKey; null when the
     // key is empty or names no direct member.
     CXmlBaseElement* FindMapKeyMember(CXmlClassInfo* mapClass) const;

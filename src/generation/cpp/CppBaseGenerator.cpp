@@ -26,27 +26,6 @@ bool CCppBaseGenerator::IsSmartLongMember(CXmlBaseElement* member) const
     return memberInfo && memberInfo->GetMemberGui_Long()->GetDisplayMode() == enLongDisplayMode_Smart;
 }
 
-zqString CCppBaseGenerator::MakeNestedClassTypeName(CXmlClassInfo* nestedClass) const
-{
-    CXmlClassInfo* definition = GetDefinitionClass(nestedClass);
-    if (!definition)
-        return zqString();
-    return MakeClassName(definition->GetName()) + MakeCardinalitySuffix(definition);
-}
-
-zqString CCppBaseGenerator::MakeNestedClassVariableName(CXmlClassInfo* nestedClass) const
-{
-    CXmlClassInfo* definition = GetDefinitionClass(nestedClass);
-    if (!definition)
-        return zqString();
-    return LowerFirstLetter(definition->GetName()) + MakeCardinalitySuffix(definition) + L"_";
-}
-
-zqString CCppBaseGenerator::MakeMemberVariableName(CXmlBaseElement* member) const
-{
-    return member ? LowerFirstLetter(member->GetName()) + L"_" : zqString();
-}
-
 zqString CCppBaseGenerator::MakeHexDisplayVariableName(CXmlBaseElement* member) const
 {
     return member ? L"__hexDisplay_" + member->GetName() + L"_" : zqString();

@@ -126,7 +126,8 @@ protected:
         for (CXmlClassInfo* parent : chain)
             call.chain.push_back(parent->GetName().str());
         calls.push_back(call);
-        if (writeFiles && (kind == Kind::Class || kind == Kind::ClassArray || kind == Kind::ClassMap)) {
+        // Stand-ins for the collection generators, which write nothing yet.
+        if (writeFiles && (kind == Kind::ClassArray || kind == Kind::ClassMap)) {
             const zqString name = MakeClassName(classElement->GetName()) +
                                   (kind == Kind::Class ? zqString() : MakeCardinalitySuffix(classElement));
             for (const wchar_t* extension : {L".h", L".cpp"}) {
@@ -339,16 +340,14 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
         EXPECT_TRUE(fs::is_directory(Gen() / folder)) << folder;
     // What this run writes itself; the other generators' files come with them.
     EXPECT_EQ(FileTree(Gen()),
-              (std::set<std::string>{"Demo/include/DemoClientMapDlg.h",
+              (std::set<std::string>{"Demo/include/DemoClient.h",
+                                     "Demo/include/DemoClientMapDlg.h",
+                                     "Demo/include/DemoOption.h",
                                      "Demo/include/DemoResource.h",
+                                     "Demo/include/DemoRoot.h",
+                                     "Demo/include/DemoServer.h",
                                      "Demo/include/DemoServerArrayDlg.h",
                                      "Demo/include/DemoTreeNodeInfo.h",
-                                     "Demo/src/DemoClientMapDlg.cpp",
-                                     "Demo/src/DemoServerArrayDlg.cpp",
-                                     "Demo/src/DemoTreeNodeInfo.cpp",
-                                     "include/DemoClientMapDlg.h",
-                                     "include/DemoServerArrayDlg.h",
-                                     "include/DemoTreeNodeInfo.h",
                                      "Demo/project/AllComponents.cpp",
                                      "Demo/project/Demo_D.def",
                                      "Demo/project/Demo_DU.def",
@@ -366,9 +365,23 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                      "Demo/project/postbuild_release_unicode_min_size.bat",
                                      "Demo/project/registry.rc",
                                      "Demo/project/resource.h",
+                                     "Demo/src/DemoClient.cpp",
+                                     "Demo/src/DemoClientMapDlg.cpp",
+                                     "Demo/src/DemoOption.cpp",
+                                     "Demo/src/DemoRoot.cpp",
+                                     "Demo/src/DemoServer.cpp",
+                                     "Demo/src/DemoServerArrayDlg.cpp",
+                                     "Demo/src/DemoTreeNodeInfo.cpp",
                                      "Demo/testProject/frmMain.frm",
                                      "Demo/testProject/testProject.vbp",
-                                     "include/DemoResource.h"}));
+                                     "include/DemoClient.h",
+                                     "include/DemoClientMapDlg.h",
+                                     "include/DemoOption.h",
+                                     "include/DemoResource.h",
+                                     "include/DemoRoot.h",
+                                     "include/DemoServer.h",
+                                     "include/DemoServerArrayDlg.h",
+                                     "include/DemoTreeNodeInfo.h"}));
 }
 
 TEST_F(AtlGenerationManagerTest, RunWithoutGuiOrTestProjectHasNoTestProjectStepOrFolder)
