@@ -924,14 +924,8 @@ void $Dlg$::OnCmdInsert()
     DWORD ret;
     CInputBox inputBox;
 
-    inputBox.Init(_T("Create new item"), _T("Please enter '$KeyCaption$'"), $KeyInit$);
-    ret = inputBox.DoModal();
-    if (ret != IDOK)
-        return;
-
 )");
-    for (const zqString& line : names_.keyFromInput)
-        out.Line(L"    $L$", {{L"L", line}});
+    WriteAskForNewKey(out);
     out.Lines(LR"(
     itemFound = map_->Find(newItemKey, &tmp);
     if (itemFound) {
@@ -1006,14 +1000,8 @@ void $Dlg$::OnCmdInsert()
     CInputBox inputBox;
     HRESULT res;
 
-    inputBox.Init(_T("Create new item"), _T("Please enter '$KeyCaption$'"), $KeyInit$);
-    ret = inputBox.DoModal();
-    if (ret != IDOK)
-        return;
-
 )");
-    for (const zqString& line : names_.keyFromInput)
-        out.Line(L"    $L$", {{L"L", line}});
+    WriteAskForNewKey(out);
     out.Lines(LR"(
     map_->FindItem(CComBSTR((const TCHAR*)$Text$), &tmp);
     if (tmp != NULL) {
@@ -1040,6 +1028,21 @@ void $Dlg$::OnCmdInsert()
 
 )",
               {{L"Text", keyText}});
+}
+
+// The input box asking for the new item's key, and the statements that turn
+// its answer into the key (and its text).
+void CListContainerDialogWriter::WriteAskForNewKey(CCodeEmitter& out)
+{
+    out.Lines(LR"(
+    inputBox.Init(_T("Create new item"), _T("Please enter '$KeyCaption$'"), $KeyInit$);
+    ret = inputBox.DoModal();
+    if (ret != IDOK)
+        return;
+
+)");
+    for (const zqString& line : names_.keyFromInput)
+        out.Line(L"    $L$", {{L"L", line}});
 }
 
 void CListContainerDialogWriter::WriteOnDblclkItemlist(CCodeEmitter& out)

@@ -111,6 +111,7 @@ protected:
     void WriteOnCmdEdit(CCodeEmitter& out);
     virtual void WriteOnCmdInsert(CCodeEmitter& out);
     void WriteComOnCmdInsert(CCodeEmitter& out);
+    void WriteAskForNewKey(CCodeEmitter& out);
     void WriteOnDblclkItemlist(CCodeEmitter& out);
     void WriteGetSelectedItemIndex(CCodeEmitter& out);
     void WriteGetSelectedItems(CCodeEmitter& out);
