@@ -88,11 +88,21 @@ protected:
     // missing; false (after the error lines) when one could not be made.
     bool MakeMissingGuids();
     void GenerateIdlFile(CXmlClassInfo* rootClass);
+    // The registry script of the class and of its collection, then those of
+    // its nested classes.
     void GenerateClassRegistryScripts(CXmlClassInfo* classElement);
     void GenerateMainDialogRegistryScript();
+    // F\project\<name>.rgs: the ProgID (and its version 1) of the coclass
+    // with the GUID (no braces), an in-process server in the apartment.
+    void WriteRegistryScript(const zqString& progId, const zqString& name, const zqString& guid);
     void GenerateClasses(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain);
     void GenerateCollectionClasses(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain);
+    // F\project\ProjectConfigAtl.cpp: the module, the object map, the
+    // application class of the DLL and its four exports.
     void GenerateDllEntryFile();
+    // The object map's entries of the class, its collection and its nested
+    // classes, in that order.
+    void AppendObjectMapEntries(CXmlClassInfo* classElement, CCodeEmitter& text);
     void GenerateDialogs(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain);
     // The dialogs of one class, by its rendering mode, cardinality and
     // whether another class inherits its definition.

@@ -107,7 +107,8 @@ public:
 };
 
 // Records every generator the run starts; with writeFiles it writes a stamped
-// header and source for each class and collection, as their generators will.
+// header and source for each class and map collection, as their generators
+// will.
 class RecordingManager : public CAtlGenerationManager {
 public:
     struct Call {
@@ -126,7 +127,7 @@ protected:
         for (CXmlClassInfo* parent : chain)
             call.chain.push_back(parent->GetName().str());
         calls.push_back(call);
-        if (writeFiles && (kind == Kind::Class || kind == Kind::ClassArray || kind == Kind::ClassMap)) {
+        if (writeFiles && (kind == Kind::Class || kind == Kind::ClassMap)) {
             const zqString name = MakeClassName(classElement->GetName()) +
                                   (kind == Kind::Class ? zqString() : MakeCardinalitySuffix(classElement));
             for (const wchar_t* extension : {L".h", L".cpp"}) {
@@ -333,11 +334,20 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
     // What this run writes itself; the other generators' files come with them.
     EXPECT_EQ(FileTree(Gen()),
               (std::set<std::string>{"Demo/include/DemoResource.h",
+                                     "Demo/include/DemoServerArray.h",
                                      "Demo/project/AllComponents.cpp",
+                                     "Demo/project/Client.rgs",
+                                     "Demo/project/ClientMap.rgs",
                                      "Demo/project/Demo_D.def",
                                      "Demo/project/Demo_DU.def",
                                      "Demo/project/Demo_R.def",
                                      "Demo/project/Demo_RU.def",
+                                     "Demo/project/MainDialog.rgs",
+                                     "Demo/project/Option.rgs",
+                                     "Demo/project/ProjectConfigAtl.cpp",
+                                     "Demo/project/Root.rgs",
+                                     "Demo/project/Server.rgs",
+                                     "Demo/project/ServerArray.rgs",
                                      "Demo/project/TreeIcons.h",
                                      "Demo/project/TreeIcons.rc",
                                      "Demo/project/all.cpp",
@@ -349,9 +359,11 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                      "Demo/project/postbuild_release_unicode_min_size.bat",
                                      "Demo/project/registry.rc",
                                      "Demo/project/resource.h",
+                                     "Demo/src/DemoServerArray.cpp",
                                      "Demo/testProject/frmMain.frm",
                                      "Demo/testProject/testProject.vbp",
-                                     "include/DemoResource.h"}));
+                                     "include/DemoResource.h",
+                                     "include/DemoServerArray.h"}));
 }
 
 TEST_F(AtlGenerationManagerTest, RunWithoutGuiOrTestProjectHasNoTestProjectStepOrFolder)
