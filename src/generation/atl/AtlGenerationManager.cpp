@@ -166,7 +166,8 @@ bool CAtlGenerationManager::CheckSettings()
                                     const bool namesOk = CheckBuildNames();
                                     const bool guidsOk = CheckStoredGuids();
                                     const bool offsetOk = CheckResourcesOffset();
-                                    return namesOk && guidsOk && offsetOk;
+                                    const bool coclassesOk = CheckCoclassNames();
+                                    return namesOk && guidsOk && offsetOk && coclassesOk;
                                 }))
         return false;
     EndSettingsCheck(project_);

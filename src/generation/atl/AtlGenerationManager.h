@@ -148,6 +148,9 @@ private:
     // DllFileNamePrefix a C identifier when given; no batch metacharacter in
     // PostBuildPath. One error line for each refusal.
     bool CheckBuildNames();
+    // No generated class may take the main dialog's coclass name: one error
+    // line for each that does.
+    bool CheckCoclassNames();
     // The interface and coclass GUIDs of one class, then its collection's.
     static void AppendClassGuidFields(CXmlClassInfo* classElement, std::vector<GuidField>& fields);
     int GeneratorActionId() const;

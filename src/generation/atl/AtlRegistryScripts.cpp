@@ -37,6 +37,22 @@ std::vector<Coclass> CollectCoclasses(const CAtlGenerationManager& manager, CXml
 
 } // namespace
 
+bool CAtlGenerationManager::CheckCoclassNames()
+{
+    // The class would share the coclass, its registry script, its C++ class
+    // and its header with the main dialog's wrapper; Windows tells file
+    // names apart without letter case.
+    bool ok = true;
+    WalkGeneratedClasses(project_->GetRootClass(), {}, [&](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>&) {
+        if (LowerCase(c->GetName()) == L"maindialog") {
+            ReportError(FormatZq(L"Class %s (element %s) takes the name of the main dialog's coclass MainDialog.",
+                                 c->GetName(), c->GetId()));
+            ok = false;
+        }
+    });
+    return ok;
+}
+
 void CAtlGenerationManager::GenerateClassRegistryScripts(CXmlClassInfo* classElement)
 {
     const zqString prefix = GetClassPrefix();

@@ -69,17 +69,18 @@ protected:
         return c;
     }
 
-    void Run()
+    bool Run()
     {
         CAtlGenerationManager manager;
-        RecordingListener listener;
-        manager.SetListener(&listener);
-        EXPECT_TRUE(manager.Generate(temp_.Text("startup"), &project_));
+        listener_.reports.clear();
+        manager.SetListener(&listener_);
+        return manager.Generate(temp_.Text("startup"), &project_);
     }
 
     fs::path ProjectFolder() const { return temp_.Path() / "gen" / "Demo" / "project"; }
 
     TempFolder temp_;
+    RecordingListener listener_;
     CXmlProject project_;
     CXmlProjectSettings_Atl* atl_ = nullptr;
     CXmlClassInfo* root_ = nullptr;
@@ -89,7 +90,7 @@ protected:
 
 TEST_F(AtlRegistryScriptsTest, OneScriptPerCoclassOfAClassACollectionAndTheMainDialog)
 {
-    Run();
+    ASSERT_TRUE(Run());
     const struct {
         const char* file;
         std::wstring progId;
@@ -126,7 +127,7 @@ TEST_F(AtlRegistryScriptsTest, EntryFileMapsTheCoclassesInPreOrder)
     for (bool gui : {true, false}) {
         SCOPED_TRACE(gui ? "with the user interface" : "without the user interface");
         atl_->SetGenerateGui(gui);
-        Run();
+        ASSERT_TRUE(Run());
         // Without the user interface there is no main dialog wrapper to map.
         std::vector<std::pair<std::wstring, std::wstring>> withoutMainDialog;
         if (!gui) {
@@ -142,12 +143,23 @@ TEST_F(AtlRegistryScriptsTest, EntryFileMapsTheCoclassesInPreOrder)
 
 TEST_F(AtlRegistryScriptsTest, CollectionWalkWritesTheArraysOfGeneratedClassesOnly)
 {
-    Run();
+    ASSERT_TRUE(Run());
     EXPECT_EQ(CAtlBaseGenerator::GeneratedHeaderFiles.count(L"DemoServerArray.h"), 1u);
     EXPECT_EQ(CAtlBaseGenerator::GeneratedSourceFiles.count(L"DemoServerArray.cpp"), 1u);
     EXPECT_TRUE(fs::exists(temp_.Path() / "gen" / "Demo" / "src" / "DemoServerArray.cpp"));
     for (const wchar_t* skipped : {L"DemoBackupArray.h", L"DemoExtraArray.h"})
         EXPECT_EQ(CAtlBaseGenerator::GeneratedHeaderFiles.count(skipped), 0u);
+}
+
+// The main dialog's coclass, script, class and header would be the class's.
+TEST_F(AtlRegistryScriptsTest, ClassNamedAsTheMainDialogIsRefused)
+{
+    CXmlClassInfo* clash = AddClass(server_, L"mainDialog", enCardinality_SingleInstance);
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(listener_.reports.back(),
+              Error(L"Class mainDialog (element " + clash->GetId().str() +
+                    L") takes the name of the main dialog's coclass MainDialog."));
+    EXPECT_FALSE(fs::exists(ProjectFolder() / "ProjectConfigAtl.cpp"));
 }
 
 } // namespace
