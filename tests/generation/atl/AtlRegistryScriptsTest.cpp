@@ -1,6 +1,7 @@
 #include "generation/atl/AtlGenerationManager.h"
 
 #include "generation/GenerationRunTestSupport.h"
+#include "generation/cpp/AssemblyTestSupport.h"
 #include "model/ClassCardinality.h"
 #include "model/ProjectSettings.h"
 #include "model/XmlClassInfo.h"
@@ -17,16 +18,7 @@ using namespace gentest;
 
 namespace {
 
-// The expected text in CR LF form with its placeholders filled.
-std::wstring Expected(const char* name, const std::vector<std::pair<std::wstring, std::wstring>>& values)
-{
-    std::wstring text = testsupport::ReadExpected(name);
-    for (const auto& [from, to] : values) {
-        for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-    }
-    return Crlf(text);
-}
+using assembly_test::Expected;
 
 // Prefix Demo, the ATL target generating into temp's "gen":
 //   Root (Count) > Client (map keyed by Name) > Backup (array, takes
