@@ -87,9 +87,9 @@ TEST_F(AtlClassArrayGeneratorTest, FilesWithAndWithoutContainerNode)
         point_->GetCardinality()->SetUseContainerNode(useContainerNode);
         auto generator = Run(point_);
         const std::wstring writer = useContainerNode ? WriterWithContainer : WriterWithoutContainer;
-        EXPECT_EQ(WithoutStamp(generator->GetHeaderText().str()), Expected("AtlDemoPointArray.h.txt"));
+        EXPECT_EQ(WithoutStamp(generator->GetHeaderText().str()), Expected("atl/DemoPointArray.h.txt"));
         EXPECT_EQ(WithoutStamp(generator->GetSourceText().str()),
-                  Expected("AtlDemoPointArray.cpp.txt", {{L"%Writer%", writer}}));
+                  Expected("atl/DemoPointArray.cpp.txt", {{L"%Writer%", writer}}));
 
         // Written as generated, registered in the ATL registries only.
         EXPECT_EQ(WithoutStamp(ReadText(L"C:\\Out\\Demo\\include\\DemoPointArray.h")),

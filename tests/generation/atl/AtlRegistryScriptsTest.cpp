@@ -98,7 +98,7 @@ TEST_F(AtlRegistryScriptsTest, OneScriptPerCoclassOfAClassACollectionAndTheMainD
         SCOPED_TRACE(c.file);
         ASSERT_EQ(c.guid.GetLength(), 36);
         EXPECT_EQ(ReadText(ProjectFolder() / c.file),
-                  Expected("AtlRegistryScript.rgs.txt", {{L"%ProgID%", c.progId},
+                  Expected("atl/RegistryScript.rgs.txt", {{L"%ProgID%", c.progId},
                                                          {L"%Name%", c.name},
                                                          {L"%Guid%", c.guid.str()},
                                                          {L"%TypeLib%", atl_->GetTypeLibraryGuid().str()}}));
@@ -127,7 +127,7 @@ TEST_F(AtlRegistryScriptsTest, EntryFileMapsTheCoclassesInPreOrder)
                                  {L"    OBJECT_ENTRY(CLSID_MainDialog, DemoMainDialog)\n", L""}};
         }
         EXPECT_EQ(ReadText(ProjectFolder() / "ProjectConfigAtl.cpp"),
-                  Expected("AtlProjectConfigAtl.cpp.txt", withoutMainDialog));
+                  Expected("atl/ProjectConfigAtl.cpp.txt", withoutMainDialog));
         EXPECT_EQ(fs::exists(ProjectFolder() / "MainDialog.rgs"), gui);
         fs::remove(ProjectFolder() / "MainDialog.rgs");
     }
