@@ -5,8 +5,14 @@ The application names its pictures by resource number: the toolbar strip
 (128, twelve 16 x 15 buttons side by side), the About picture (163,
 500 x 375) with its OK button (164, 80 x 29), and the project tree's images
 (130 class, 131 member, 155 class inheriting a definition, 154 class whose
-definition others inherit; 16 x 16) and the settings pages' image (153, a
-sheet with a cog; 16 x 16).  They are drawn here from simple shapes
+definition others inherit; 16 x 16), the settings pages' image (153, a
+sheet with a cog; 16 x 16), the validation message's (175; 16 x 16), the
+node image of the tree icons page (159; its selected node shows 160), the
+picture of the main dialog settings' browse button (181, 20 x 17), the
+generation report's images (160 running, an arrow; 166 done; 182 error; 189
+disabled; 16 x 16), the option panels' header images (192 generate, 190 open
+project, 191 compile; 16 x 16) and their details button (193 collapsed, 194
+expanded; 16 x 16).  They are drawn here from simple shapes
 and a small block alphabet and written as PNG files under src/ui/app/res,
 which the build turns into Qt resources beside the controls' pictures.  Run
 it from anywhere; it rewrites the files in place.
@@ -280,14 +286,125 @@ def settings_icon():
     outline(px, 2, 1, 11, 14, BLUE_A)
     for y in (4, 6, 8):
         rect(px, 4, y, 9, y, LINE)
+    cog(px, 11, 11, (2.0, 2.6, 3.6, 4.6), RED_A, ORANGE + (255,))
+    return px
+
+
+def cog(px, cx, cy, radii, inner, outer):
+    """A cog with eight teeth around (cx, cy): radii are the hole, the inner
+    ring, the body and the teeth's tips."""
+    hole, ring, body, tips = radii
+    for y in range(len(px)):
+        for x in range(len(px[0])):
+            d = math.hypot(x - cx, y - cy)
+            tooth = int(round(math.atan2(y - cy, x - cx) / (math.pi / 4))) % 2 == 0
+            if d <= hole:
+                px[y][x] = PAPER
+            elif d <= body or (tooth and d <= tips):
+                px[y][x] = outer if d > ring else inner
+
+
+def disc(px, cx, cy, radius, face, edge):
+    """A filled circle with a one-pixel edge."""
+    for y in range(len(px)):
+        for x in range(len(px[0])):
+            d = math.hypot(x - cx, y - cy)
+            if d <= radius - 1:
+                px[y][x] = face
+            elif d <= radius:
+                px[y][x] = edge
+
+
+def line(px, x0, y0, x1, y1, colour, width=1):
+    steps = max(abs(x1 - x0), abs(y1 - y0)) * 2 + 1
+    for t in range(steps + 1):
+        x = x0 + (x1 - x0) * t / steps
+        y = y0 + (y1 - y0) * t / steps
+        rect(px, int(round(x)), int(round(y)), int(round(x)) + width - 1, int(round(y)) + width - 1, colour)
+
+
+def report_icon(kind):
+    """16 x 16 images of the generation report and the option panels."""
+    px = canvas(16, 16, CLEAR)
+    if kind == "running":
+        # A right arrow: it also joins the pictures of a panel's header.
+        rect(px, 2, 6, 9, 9, BLUE_A)
+        for i in range(6):
+            rect(px, 9 + i, 2 + i, 9 + i, 13 - i, BLUE_A)
+    elif kind == "done":
+        disc(px, 7.5, 7.5, 7.5, (60, 170, 70, 255), (20, 100, 30, 255))
+        line(px, 4, 8, 6, 11, PAPER, 2)
+        line(px, 6, 11, 11, 4, PAPER, 2)
+    elif kind == "error":
+        disc(px, 7.5, 7.5, 7.5, (210, 40, 40, 255), (120, 10, 10, 255))
+        line(px, 5, 5, 10, 10, PAPER, 2)
+        line(px, 10, 5, 5, 10, PAPER, 2)
+    elif kind == "disabled":
+        disc(px, 7.5, 7.5, 7.5, (190, 190, 200, 255), (110, 110, 120, 255))
+        rect(px, 4, 7, 11, 8, PAPER)
+    elif kind == "generate":
+        page(px, 3, 1, 12, 14)
+        for y in (4, 6, 8, 10):
+            rect(px, 5, y, 10, y, LINE)
+        rect(px, 9, 9, 14, 14, ORANGE + (255,))
+        outline(px, 9, 9, 14, 14, RED_A)
+    elif kind == "open":
+        icon_open(px)
+    elif kind == "compile":
+        cog(px, 7.5, 7.5, (2.2, 3.2, 5.2, 7.2), DARK, GREY)
+    return px
+
+
+def details_button(expanded):
+    """16 x 16: a framed button with two chevrons, up when the panel is open."""
+    px = canvas(16, 16, THEME + (255,))
+    rect(px, 1, 1, 14, 14, ORANGE + (255,))
+    outline(px, 1, 1, 14, 14, BLUE_A)
+    for top in (4, 8):
+        for i in range(4):
+            y = top + (3 - i if expanded else i)
+            rect(px, 4 + i, y, 4 + i, y, BLUE_A)
+            rect(px, 11 - i, y, 11 - i, y, BLUE_A)
+    return px
+
+
+def info_icon():
+    """16 x 16 image of the validation page's message panel: a blue disc
+    with a white i."""
+    px = canvas(16, 16, CLEAR)
     for y in range(16):
         for x in range(16):
-            d = math.hypot(x - 11, y - 11)
-            tooth = int(round(math.atan2(y - 11, x - 11) / (math.pi / 4))) % 2 == 0
-            if d <= 2.0:
-                px[y][x] = PAPER
-            elif d <= 3.6 or (tooth and d <= 4.6):
-                px[y][x] = ORANGE + (255,) if d > 2.6 else RED_A
+            d = math.hypot(x - 7.5, y - 7.5)
+            if d <= 7.5:
+                px[y][x] = BLUE_A if d > 6.5 else (60, 110, 210, 255)
+    rect(px, 7, 3, 8, 4, PAPER)
+    rect(px, 7, 6, 8, 12, PAPER)
+    rect(px, 6, 12, 9, 12, PAPER)
+    return px
+
+
+def node_icon():
+    """16 x 16 image of a navigation-tree node: a box with two branches."""
+    px = canvas(16, 16, CLEAR)
+    face = (120, 160, 230)
+    rect(px, 3, 4, 3, 12, LINE)
+    rect(px, 3, 8, 7, 8, LINE)
+    rect(px, 3, 12, 7, 12, LINE)
+    rect(px, 0, 0, 6, 5, face + (255,))
+    outline(px, 0, 0, 6, 5, BLUE_A)
+    for y in (6, 10):
+        rect(px, 8, y, 15, y + 4, PAPER)
+        outline(px, 8, y, 15, y + 4, BLUE_A)
+    return px
+
+
+def browse_button():
+    """20 x 17: a flat theme button with three dots, as "..." reads."""
+    w, h = 20, 17
+    px = [[mix(WHITE, THEME, y / (h - 1))] * w for y in range(h)]
+    outline(px, 0, 0, w - 1, h - 1, (107, 161, 184))
+    for x in (5, 9, 13):
+        rect(px, x, 10, x + 1, 11, NAVY)
     return px
 
 
@@ -302,6 +419,14 @@ def main():
     write_png("icons/154.png", tree_icon("inherited"))
     write_png("icons/155.png", tree_icon("inherits"))
     write_png("icons/153.png", settings_icon())
+    write_png("icons/175.png", info_icon())
+    write_png("icons/159.png", node_icon())
+    write_png("bitmaps/181.png", browse_button())
+    for number, kind in ((160, "running"), (166, "done"), (182, "error"), (189, "disabled"),
+                         (190, "open"), (191, "compile"), (192, "generate")):
+        write_png("icons/%d.png" % number, report_icon(kind))
+    write_png("bitmaps/193.png", details_button(False))
+    write_png("bitmaps/194.png", details_button(True))
 
 
 if __name__ == "__main__":

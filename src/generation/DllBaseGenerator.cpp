@@ -5,6 +5,7 @@
 #include "generation/LiteralText.h"
 #include "model/ClassCardinality.h"
 #include "model/FormInfo.h"
+#include "model/MemberValidation.h"
 #include "model/ProjectIcons.h"
 #include "model/ProjectSettings.h"
 #include "model/XmlClassInfo.h"
@@ -191,6 +192,19 @@ zqString CDllBaseGenerator::MakeCardinalitySuffix(CXmlBaseElement* element) cons
     return GetCardinalitySuffix(classInfo->GetCardinality()->GetCardinality());
 }
 
+zqString CDllBaseGenerator::MakeEnumTypeName(const CXmlBaseElement* member) const
+{
+    return member ? L"en" + member->GetName() : zqString();
+}
+
+zqString CDllBaseGenerator::MakeEnumeratorName(const CXmlBaseElement* member,
+                                               const CXmlMemberValidation_StaticEnumItem* item) const
+{
+    if (!member || !item)
+        return zqString();
+    return MakeEnumTypeName(member) + L"_" + item->GetEnumIdentifier();
+}
+
 zqString CDllBaseGenerator::MakeProjectFolder() const
 {
     return GetGenerationPath() + L"\\" + GetClassPrefix() + L"\\";
@@ -239,6 +253,27 @@ CXmlClassInfo* CDllBaseGenerator::GetDefinitionClass(CXmlClassInfo* nestedClass)
     if (!nestedClass->GetDefinitionInheritance())
         return nestedClass;
     return rootClass_ ? ::GetDefinitionClass(rootClass_, nestedClass) : nullptr;
+}
+
+zqString CDllBaseGenerator::MakeNestedClassTypeName(CXmlClassInfo* nestedClass) const
+{
+    CXmlClassInfo* definition = GetDefinitionClass(nestedClass);
+    if (!definition)
+        return zqString();
+    return MakeClassName(definition->GetName()) + MakeCardinalitySuffix(definition);
+}
+
+zqString CDllBaseGenerator::MakeNestedClassVariableName(CXmlClassInfo* nestedClass) const
+{
+    CXmlClassInfo* definition = GetDefinitionClass(nestedClass);
+    if (!definition)
+        return zqString();
+    return LowerFirstLetter(definition->GetName()) + MakeCardinalitySuffix(definition) + L"_";
+}
+
+zqString CDllBaseGenerator::MakeMemberVariableName(CXmlBaseElement* member) const
+{
+    return member ? LowerFirstLetter(member->GetName()) + L"_" : zqString();
 }
 
 CXmlBaseElement* CDllBaseGenerator::FindMapKeyMember(CXmlClassInfo* mapClass) const

@@ -24,6 +24,7 @@
 class CXmlBaseElement;
 class CXmlBaseFormItem;
 class CXmlClassInfo;
+class CXmlMemberValidation_StaticEnumItem;
 class CXmlProject;
 class CXmlProjectSettings;
 class CXmlProjectSettings_Dll;
@@ -71,6 +72,12 @@ public:
     virtual zqString MakeDocTreeControlId() const;
     // "Array" or "Map" for a class of that cardinality, else empty.
     virtual zqString MakeCardinalitySuffix(CXmlBaseElement* element) const;
+    // The enumeration type of a member validated by a static enumeration:
+    // "en" + Name.
+    zqString MakeEnumTypeName(const CXmlBaseElement* member) const;
+    // One enumerator of that type: "en" + Name + "_" + the item's enumerator
+    // identifier.
+    zqString MakeEnumeratorName(const CXmlBaseElement* member, const CXmlMemberValidation_StaticEnumItem* item) const;
     // GP + "\\" + P + "\\", nothing normalised.
     virtual zqString MakeProjectFolder() const;
     // Makes text fit for the inside of a string literal of the generated code.
@@ -78,6 +85,10 @@ public:
 
     void SetProject(CXmlProject* project);
     void SetClass(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> parents);
+    CXmlProject* GetProject() const { return project_; }
+    CXmlClassInfo* GetClassElement() const { return classElement_; }
+    // Enclosing classes of the class element, outermost first.
+    const std::vector<CXmlClassInfo*>& GetParents() const { return parents_; }
 
     // A name unique along the class tree: "_" + each enclosing class's Name
     // (with withContainerNames, a container class is preceded by Name +
@@ -89,6 +100,13 @@ public:
     // InheritClassId names); null when that class does not exist, and every
     // service that needs it then gives the empty text.
     CXmlClassInfo* GetDefinitionClass(CXmlClassInfo* nestedClass) const;
+    // The generated type that holds a nested class: P + D's Name + S(D), D its
+    // definition class and S the cardinality suffix.
+    zqString MakeNestedClassTypeName(CXmlClassInfo* nestedClass) const;
+    // The variable that holds a nested class: LowerFirstLetter(D's Name) + S(D) + "_".
+    zqString MakeNestedClassVariableName(CXmlClassInfo* nestedClass) const;
+    // The variable of a member: LowerFirstLetter(Name) + "_".
+    zqString MakeMemberVariableName(CXmlBaseElement* member) const;
     // The direct member whose Name is the map class's MapSortKey; null when the
     // key is empty or names no direct member.
     CXmlBaseElement* FindMapKeyMember(CXmlClassInfo* mapClass) const;

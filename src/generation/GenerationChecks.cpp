@@ -99,23 +99,6 @@ bool IsDoubleText(const std::wstring& text)
     return IsLongText(text) || std::regex_match(text, floating);
 }
 
-// Whether an enumeration item's value is an expression of the member's type:
-// "ret = <value>;" is written as it stands for everything but a String.
-bool IsEnumValueOfType(int dataType, const zqString& value)
-{
-    const std::wstring& text = value.str();
-    switch (dataType) {
-    case enDataType_Long:
-        return IsLongText(text);
-    case enDataType_Double:
-        return IsDoubleText(text);
-    case enDataType_Boolean:
-        return text == L"true" || text == L"false" || IsLongText(text);
-    default:
-        return true;
-    }
-}
-
 const wchar_t* EnumValueKind(int dataType)
 {
     return dataType == enDataType_Boolean ? L"true, false or a 32-bit whole number"
@@ -431,6 +414,21 @@ bool HasStorageType(int dataType)
         return true;
     default:
         return false;
+    }
+}
+
+bool IsEnumValueOfType(int dataType, const zqString& value)
+{
+    const std::wstring& text = value.str();
+    switch (dataType) {
+    case enDataType_Long:
+        return IsLongText(text);
+    case enDataType_Double:
+        return IsDoubleText(text);
+    case enDataType_Boolean:
+        return text == L"true" || text == L"false" || IsLongText(text);
+    default:
+        return true;
     }
 }
 

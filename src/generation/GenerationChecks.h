@@ -35,6 +35,13 @@ bool CheckGridClasses(CXmlProject* project, const std::function<void(const zqStr
 // and is left out of it.
 bool HasStorageType(int dataType);
 
+// Whether the value of a static enumeration's item is a literal of the
+// member's data type: a 32-bit whole number for a Long (decimal, or "0x" and
+// up to eight hexadecimal digits), such a number or a floating literal for a
+// Double, true, false or a 32-bit whole number for a Boolean; any text for a
+// String. The generated code writes such a value as it stands.
+bool IsEnumValueOfType(int dataType, const zqString& value);
+
 // One warning line through reportWarning for each member of the class tree
 // that is left out of the generated code for want of a storage type.
 void ReportMembersWithoutStorage(CXmlProject* project, const std::function<void(const zqString&)>& reportWarning);

@@ -1,8 +1,81 @@
 #include "generation/ListContainerDialogWriter.h"
 
 #include "generation/DialogLines.h"
+#include "generation/DllBaseGenerator.h"
 #include "generation/GeneratedFileWriter.h"
 #include "generation/LiteralText.h"
+#include "generation/MapKey.h"
+#include "model/ClassCardinality.h"
+#include "model/ProjectIcons.h"
+#include "model/TreeIcons.h"
+#include "model/XmlClassInfo.h"
+#include "model/XmlProject.h"
+
+namespace {
+
+void SetMapKeyNames(const CDllBaseGenerator& generator, ListContainerDialogNames& names)
+{
+    const CMapKey key(generator, generator.GetClassElement());
+    names.hasKey = key.Exists();
+    if (!names.hasKey)
+        return;
+    names.keyIsText = key.IsText();
+    names.keyType = key.TypeName();
+    names.keyName = key.Name();
+    names.keyCaption = key.Caption();
+    names.keyOfSelectedRow = key.KeyExpression(L"selectedItems[i]");
+    if (key.IsText()) {
+        names.keyInputInitValue = L"_T(\"\")";
+        names.keyFromInput = {L"newItemKey = inputBox.GetValueString();"};
+        return;
+    }
+    // A number is asked for; the key is the one its text names, and the text
+    // is the key's own, so row, node and map agree on every key.
+    names.keyRowText = key.TextStatement(L"keyText", L"key");
+    names.keyInputInitValue = FormatZq(L"0, %d", key.Decimals());
+    names.keyFromInput = {
+        key.NumberTextStatement(L"newItemText", L"inputBox.GetValueDouble()"),
+        L"newItemKey = " + key.KeyExpression(L"newItemText") + L";",
+        key.TextStatement(L"newItemText", L"newItemKey"),
+    };
+}
+
+} // namespace
+
+ListContainerDialogNames MakeListContainerDialogNames(const CDllBaseGenerator& generator, bool isMap, bool com)
+{
+    ListContainerDialogNames names;
+    CXmlClassInfo* classElement = generator.GetClassElement();
+    if (!classElement)
+        return names;
+    CXmlProject* project = generator.GetProject();
+    const zqString suffix = isMap ? L"Map" : L"Array";
+    const zqString name = classElement->GetName();
+    auto iconId = [project](CXmlTreeIcons* icons) {
+        return project ? project->GetProjectIcons()->GetIconId(icons->GetIconExpandedSelected()) : zqString();
+    };
+
+    names.isMap = isMap;
+    names.com = com;
+    names.stamp = generator.MakeGeneratedOnStamp();
+    names.dialog = isMap ? generator.MakeMapDialogClassName(nullptr) : generator.MakeArrayDialogClassName(nullptr);
+    names.element = generator.MakeClassName(L"");
+    names.container = names.element + suffix;
+    names.parameter = generator.LowerFirstLetter(name) + suffix;
+    names.mainDialog = generator.MakeMainDialogClassName();
+    names.resourceHeader = generator.MakeResourceClassName() + L".h";
+    names.guard = generator.MakeIncludeGuard(names.dialog);
+    names.title = classElement->GetContainerCaption();
+    names.titleIcon = iconId(isMap ? classElement->GetMapIcons() : classElement->GetArrayIcons());
+    names.itemIcon = iconId(classElement->GetTreeIcons());
+    names.itemCaption = classElement->GetCaption();
+    names.displayToolbar = classElement->GetCardinality()->GetDisplayToolbar();
+    names.insertOperation =
+        MakeInsertItemOperationName(generator.GetElementPathName(nullptr, generator.GetParents(), true), name, suffix);
+    if (isMap)
+        SetMapKeyNames(generator, names);
+    return names;
+}
 
 void CListContainerDialogWriter::SetVars(CCodeEmitter& out) const
 {
@@ -11,6 +84,7 @@ void CListContainerDialogWriter::SetVars(CCodeEmitter& out) const
         {L"Dlg", n.dialog},
         {L"Element", n.element},
         {L"Container", n.container},
+        {L"ContainerRef", n.com ? L"I" + n.container : n.container},
         {L"Param", n.parameter},
         {L"Main", n.mainDialog},
         {L"Resource", n.resourceHeader},
@@ -78,7 +152,7 @@ void CListContainerDialogWriter::WriteHeaderIncludes(CCodeEmitter& out)
 #include "$Resource$"
 #include <vector>
 )");
-    if (names_.isMap)
+    if (names_.isMap || names_.com)
         out.Line(LR"(#include "zqString.h")");
     out.Lines(LR"(
 
@@ -111,7 +185,7 @@ void CListContainerDialogWriter::WriteDataAccessDeclarations(CCodeEmitter& out)
 {
     out.Lines(LR"(
     public:
-    virtual void SetData($Container$* $Param$, HTREEITEM parentItem, $Main$* mainDialog);
+    virtual void SetData($ContainerRef$* $Param$, HTREEITEM parentItem, $Main$* mainDialog);
     virtual void StoreData();
 
 )");
@@ -203,7 +277,7 @@ void CListContainerDialogWriter::WriteDataMembers(CCodeEmitter& out)
     // data members
     //
 protected:
-    $Container$* $Member$;
+    $ContainerRef$* $Member$;
     bool initialized_;
 
 )");
@@ -312,7 +386,7 @@ $Dlg$::~$Dlg$()
 void CListContainerDialogWriter::WriteDataAccess(CCodeEmitter& out)
 {
     out.Lines(LR"(
-void $Dlg$::SetData($Container$* $Param$, HTREEITEM parentItem, $Main$* mainDialog)
+void $Dlg$::SetData($ContainerRef$* $Param$, HTREEITEM parentItem, $Main$* mainDialog)
 {
     if (!initialized_)
         OnInitDialog();
@@ -434,6 +508,10 @@ void CListContainerDialogWriter::WriteDisplayAndCommands(CCodeEmitter& out)
 
 void CListContainerDialogWriter::WriteDisplayData(CCodeEmitter& out)
 {
+    if (names_.com) {
+        WriteComDisplayData(out);
+        return;
+    }
     out.Lines(LR"(
 void $Dlg$::DisplayData()
 {
@@ -481,6 +559,61 @@ void $Dlg$::DisplayData()
     out.Lines(LR"(
         i++;
         map_->MoveNext();
+    }
+}
+)");
+}
+
+// The COM container hands out its size and its pairs through out-parameters,
+// each item as a new reference; the map gives its keys as BSTRs, spelt by
+// the shared key rule.
+void CListContainerDialogWriter::WriteComDisplayData(CCodeEmitter& out)
+{
+    if (!names_.isMap) {
+        out.Lines(LR"(
+void $Dlg$::DisplayData()
+{
+    if (!GetSafeHwnd() || array_ == NULL)
+        return;
+
+    long arraySize;
+
+    lvwItemList_.DeleteAllItems();
+    array_->GetSize(&arraySize);
+    for (int i = 0; i < arraySize; i++) {
+        CString caption;
+
+        caption.Format(_T("$CaptionFormat$ %d"), i + 1);
+        lvwItemList_.InsertItem(i, caption, 0);
+    }
+}
+)");
+        return;
+    }
+    out.Lines(LR"(
+void $Dlg$::DisplayData()
+{
+    USES_CONVERSION;
+
+    if (!GetSafeHwnd() || map_ == NULL)
+        return;
+
+    CComBSTR key;
+    I$Element$* item;
+    int i = 0;
+    VARIANT_BOOL ret;
+
+    lvwItemList_.DeleteAllItems();
+    map_->MoveFirst(&ret);
+    while(ret == VARIANT_TRUE) {
+        key.Empty();
+        map_->GetPair(&key, &item, &ret);
+        if (ret != VARIANT_TRUE)
+            return;
+        lvwItemList_.InsertItem(i, W2T(key), 0);
+        item->Release();
+        i++;
+        map_->MoveNext(&ret);
     }
 }
 )");
@@ -616,6 +749,26 @@ void CListContainerDialogWriter::WriteOnCmdDelete(CCodeEmitter& out)
 {
     out.Line(L"void $Dlg$::OnCmdDelete()");
     out.Line(L"{");
+    if (names_.com && names_.isMap) {
+        // Every key crosses the interface as its text.
+        out.Lines(LR"(
+    USES_CONVERSION;
+
+    vector<zqString> selectedItems;
+
+    GetSelectedItems(selectedItems);
+
+    for (int i = selectedItems.size() - 1; i >= 0; i--)
+        map_->Delete(CComBSTR((const TCHAR*)selectedItems[i]));
+
+    mainDialog_->DeleteMapItemNode(parentItem_, selectedItems);
+
+    DisplayData();
+}
+
+)");
+        return;
+    }
     out.Line(names_.isMap ? L"    vector<zqString> selectedItems;" : L"    vector<int> selectedItems;");
     out.Lines(LR"(
 
@@ -649,6 +802,32 @@ void CListContainerDialogWriter::WriteOnCmdDelete(CCodeEmitter& out)
 
 void CListContainerDialogWriter::WriteOnCmdAppend(CCodeEmitter& out)
 {
+    if (names_.com) {
+        // The array keeps a copy; the main dialog reads the new item before
+        // the dialog lets its own reference go.
+        out.Lines(LR"(
+void $Dlg$::OnCmdAppend()
+{
+    CComObject<$Element$>* newItem;
+    I$Element$* tmp;
+    HRESULT res;
+    long newItemIndex;
+
+    res = CComObject<$Element$>::CreateInstance(&newItem);
+    res = newItem->QueryInterface(IID_I$Element$, (void**)&tmp);
+
+    newItemIndex = lvwItemList_.GetItemCount();
+    array_->Insert(newItemIndex, tmp);
+
+    mainDialog_->$Insert$(tmp, parentItem_, newItemIndex);
+    tmp->Release();
+
+    DisplayData();
+}
+
+)");
+        return;
+    }
     out.Lines(LR"(
 void $Dlg$::OnCmdAppend()
 {
@@ -702,6 +881,10 @@ void $Dlg$::OnCmdEdit()
 
 void CListContainerDialogWriter::WriteOnCmdInsert(CCodeEmitter& out)
 {
+    if (names_.com) {
+        WriteComOnCmdInsert(out);
+        return;
+    }
     if (!names_.isMap) {
         out.Lines(LR"(
 void $Dlg$::OnCmdInsert()
@@ -767,6 +950,96 @@ void $Dlg$::OnCmdInsert()
 }
 
 )");
+}
+
+void CListContainerDialogWriter::WriteComOnCmdInsert(CCodeEmitter& out)
+{
+    if (!names_.isMap) {
+        out.Lines(LR"(
+void $Dlg$::OnCmdInsert()
+{
+    CComObject<$Element$>* newItem;
+    I$Element$* tmp;
+    HRESULT res;
+    long newItemIndex;
+    long arraySize;
+
+    res = CComObject<$Element$>::CreateInstance(&newItem);
+    res = newItem->QueryInterface(IID_I$Element$, (void**)&tmp);
+
+    newItemIndex = GetSelectedItemIndex();
+    array_->GetSize(&arraySize);
+    if (newItemIndex == -1)
+        newItemIndex = arraySize;
+    array_->Insert(newItemIndex, tmp);
+
+    mainDialog_->$Insert$(tmp, parentItem_, newItemIndex);
+    tmp->Release();
+
+    DisplayData();
+}
+
+)");
+        return;
+    }
+    out.Line(L"void $Dlg$::OnCmdInsert()");
+    out.Line(L"{");
+    if (!names_.hasKey) {
+        out.Line(L"}");
+        out.Blank();
+        return;
+    }
+    // The key is looked up and handed on as its text; a numeric key is asked
+    // for as a number and set through the member's own type.
+    const wchar_t* keyText = names_.keyIsText ? L"newItemKey" : L"newItemText";
+    out.Lines(LR"(
+    USES_CONVERSION;
+
+    CComObject<$Element$>* newItem;
+    I$Element$* tmp;
+    $KeyType$ newItemKey;
+)");
+    if (!names_.keyIsText)
+        out.Line(L"    zqString newItemText;");
+    out.Lines(LR"(
+    DWORD ret;
+    CInputBox inputBox;
+    HRESULT res;
+
+    inputBox.Init(_T("Create new item"), _T("Please enter '$KeyCaption$'"), $KeyInit$);
+    ret = inputBox.DoModal();
+    if (ret != IDOK)
+        return;
+
+)");
+    for (const zqString& line : names_.keyFromInput)
+        out.Line(L"    $L$", {{L"L", line}});
+    out.Lines(LR"(
+    map_->FindItem(CComBSTR((const TCHAR*)$Text$), &tmp);
+    if (tmp != NULL) {
+        tmp->Release();
+        MessageBox(_T("Item already exists!"), _T("Create new item"));
+        return;
+    }
+
+    res = CComObject<$Element$>::CreateInstance(&newItem);
+    newItem->AddRef();
+)",
+              {{L"Text", keyText}});
+    out.Line(names_.keyIsText ? L"    newItem->put_$KeyName$(CComBSTR((const TCHAR*)newItemKey));"
+                              : L"    newItem->put_$KeyName$(newItemKey);");
+    out.Lines(LR"(
+    res = newItem->QueryInterface(IID_I$Element$, (void**)&tmp);
+    map_->Insert(tmp);
+    mainDialog_->$Insert$(tmp, parentItem_, $Text$);
+    tmp->Release();
+    newItem->Release();
+
+    DisplayData();
+}
+
+)",
+              {{L"Text", keyText}});
 }
 
 void CListContainerDialogWriter::WriteOnDblclkItemlist(CCodeEmitter& out)

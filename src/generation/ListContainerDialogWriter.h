@@ -18,6 +18,9 @@
 
 struct ListContainerDialogNames {
     bool isMap = false;
+    // The ATL family: the container is reached through its COM interface
+    // (I + container), new items are COM objects, keys cross as BSTRs.
+    bool com = false;
     // The two stamp lines, each ended by CR LF.
     zqString stamp;
     zqString dialog;          // the dialog class
@@ -51,6 +54,12 @@ struct ListContainerDialogNames {
     // numeric keys, newItemText to its text).
     std::vector<zqString> keyFromInput;
 };
+
+class CDllBaseGenerator;
+
+// The names of the container dialog of the generator's current class (after
+// SetProject and SetClass), for either family.
+ListContainerDialogNames MakeListContainerDialogNames(const CDllBaseGenerator& generator, bool isMap, bool com);
 
 class CListContainerDialogWriter {
 public:
@@ -92,6 +101,7 @@ protected:
     // Source sections: display, layout, painting and commands.
     void WriteDisplayAndCommands(CCodeEmitter& out);
     virtual void WriteDisplayData(CCodeEmitter& out);
+    void WriteComDisplayData(CCodeEmitter& out);
     void WriteOnEraseBkgnd(CCodeEmitter& out);
     void WriteOnSize(CCodeEmitter& out);
     void WriteOnPaint(CCodeEmitter& out);
@@ -100,6 +110,7 @@ protected:
     virtual void WriteOnCmdAppend(CCodeEmitter& out);
     void WriteOnCmdEdit(CCodeEmitter& out);
     virtual void WriteOnCmdInsert(CCodeEmitter& out);
+    void WriteComOnCmdInsert(CCodeEmitter& out);
     void WriteOnDblclkItemlist(CCodeEmitter& out);
     void WriteGetSelectedItemIndex(CCodeEmitter& out);
     void WriteGetSelectedItems(CCodeEmitter& out);

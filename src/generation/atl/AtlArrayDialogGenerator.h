@@ -3,13 +3,9 @@
 // registered.
 #pragma once
 
-#include "generation/atl/AtlBaseGenerator.h"
+#include "generation/atl/AtlListContainerDialogGenerator.h"
 
-class CAtlArrayDialogGenerator : public CAtlBaseGenerator {
+class CAtlArrayDialogGenerator : public CAtlListContainerDialogGenerator {
 public:
-    CAtlArrayDialogGenerator() = default;
-    ~CAtlArrayDialogGenerator() override = default;
-
-    // Needs SetProject and SetClass first. Writes nothing yet: the dialog's text is still to come.
-    virtual void Generate();
+    CAtlArrayDialogGenerator() : CAtlListContainerDialogGenerator(false) {}
 };

@@ -18,6 +18,11 @@ zqString CAtlBaseGenerator::MakeIdlTypeName(int dataType) const
     return MakeComTypeName(dataType);
 }
 
+zqString CAtlBaseGenerator::MakeLibraryName() const
+{
+    return UpperCase(GetClassPrefix()) + L"Lib";
+}
+
 zqString CAtlBaseGenerator::MakeDialogId(CXmlBaseElement*, int n) const
 {
     return MakeDialogId(n);

@@ -27,6 +27,9 @@ public:
     // The type of a member in the IDL: the same as in the COM signatures.
     virtual zqString MakeIdlTypeName(int dataType) const;
 
+    // upper(P) + "Lib": the type library, whose id is LIBID_ + this name.
+    zqString MakeLibraryName() const;
+
     using CDllBaseGenerator::MakeDialogId;
     // The element does not enter the id; callers name it for the reader.
     zqString MakeDialogId(CXmlBaseElement* element, int n) const;

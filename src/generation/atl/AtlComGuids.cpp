@@ -6,6 +6,8 @@
 #include "model/XmlClassInfo.h"
 #include "model/XmlProject.h"
 
+#include <optional>
+
 namespace {
 
 using GuidField = CAtlGenerationManager::GuidField;
@@ -26,6 +28,52 @@ GuidField ClassField(CXmlClassInfo* c)
 {
     return {L"AtlClassGuid of class " + c->GetName(), c->GetAtlClassGuid(),
             [c](const zqString& guid) { c->SetAtlClassGuid(guid); }};
+}
+
+// The array's or the map's interface GUID, kept in the cardinality element;
+// none for a single instance.
+std::optional<GuidField> CollectionInterfaceField(CXmlClassInfo* c)
+{
+    CXmlClassCardinality* cardinality = c->GetCardinality();
+    const zqString of = L" of class " + c->GetName();
+    switch (cardinality->GetCardinality()) {
+    case enCardinality_Array:
+        return GuidField{L"ArrayInterfaceGuid" + of, cardinality->GetArrayInterfaceGuid(),
+                         [cardinality](const zqString& guid) { cardinality->SetArrayInterfaceGuid(guid); }};
+    case enCardinality_Map:
+        return GuidField{L"MapInterfaceGuid" + of, cardinality->GetMapInterfaceGuid(),
+                         [cardinality](const zqString& guid) { cardinality->SetMapInterfaceGuid(guid); }};
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<GuidField> CollectionClassField(CXmlClassInfo* c)
+{
+    CXmlClassCardinality* cardinality = c->GetCardinality();
+    const zqString of = L" of class " + c->GetName();
+    switch (cardinality->GetCardinality()) {
+    case enCardinality_Array:
+        return GuidField{L"ArrayClassGuid" + of, cardinality->GetArrayClassGuid(),
+                         [cardinality](const zqString& guid) { cardinality->SetArrayClassGuid(guid); }};
+    case enCardinality_Map:
+        return GuidField{L"MapClassGuid" + of, cardinality->GetMapClassGuid(),
+                         [cardinality](const zqString& guid) { cardinality->SetMapClassGuid(guid); }};
+    default:
+        return std::nullopt;
+    }
+}
+
+GuidField MainDialogInterfaceField(CXmlProjectSettings_Atl* atl)
+{
+    return {L"MainDialogInterfaceGuid of the ATL settings", atl->GetMainDialogInterfaceGuid(),
+            [atl](const zqString& guid) { atl->SetMainDialogInterfaceGuid(guid); }};
+}
+
+GuidField MainDialogClassField(CXmlProjectSettings_Atl* atl)
+{
+    return {L"MainDialogClassGuid of the ATL settings", atl->GetMainDialogClassGuid(),
+            [atl](const zqString& guid) { atl->SetMainDialogClassGuid(guid); }};
 }
 
 } // namespace
@@ -72,24 +120,32 @@ void CAtlGenerationManager::AppendClassGuidFields(CXmlClassInfo* classElement, s
 {
     fields.push_back(InterfaceField(classElement));
     fields.push_back(ClassField(classElement));
-    CXmlClassCardinality* cardinality = classElement->GetCardinality();
-    const zqString of = L" of class " + classElement->GetName();
-    switch (cardinality->GetCardinality()) {
-    case enCardinality_Array:
-        fields.push_back({L"ArrayInterfaceGuid" + of, cardinality->GetArrayInterfaceGuid(),
-                          [cardinality](const zqString& guid) { cardinality->SetArrayInterfaceGuid(guid); }});
-        fields.push_back({L"ArrayClassGuid" + of, cardinality->GetArrayClassGuid(),
-                          [cardinality](const zqString& guid) { cardinality->SetArrayClassGuid(guid); }});
-        break;
-    case enCardinality_Map:
-        fields.push_back({L"MapInterfaceGuid" + of, cardinality->GetMapInterfaceGuid(),
-                          [cardinality](const zqString& guid) { cardinality->SetMapInterfaceGuid(guid); }});
-        fields.push_back({L"MapClassGuid" + of, cardinality->GetMapClassGuid(),
-                          [cardinality](const zqString& guid) { cardinality->SetMapClassGuid(guid); }});
-        break;
-    default:
-        break;
-    }
+    if (std::optional<GuidField> field = CollectionInterfaceField(classElement))
+        fields.push_back(*field);
+    if (std::optional<GuidField> field = CollectionClassField(classElement))
+        fields.push_back(*field);
+}
+
+zqString CAtlGenerationManager::EnsureCollectionInterfaceGuid(CXmlClassInfo* classElement)
+{
+    const std::optional<GuidField> field = classElement ? CollectionInterfaceField(classElement) : std::nullopt;
+    return field ? EnsureGuid(*field) : zqString();
+}
+
+zqString CAtlGenerationManager::EnsureCollectionClassGuid(CXmlClassInfo* classElement)
+{
+    const std::optional<GuidField> field = classElement ? CollectionClassField(classElement) : std::nullopt;
+    return field ? EnsureGuid(*field) : zqString();
+}
+
+zqString CAtlGenerationManager::EnsureMainDialogInterfaceGuid()
+{
+    return atlSettings_ ? EnsureGuid(MainDialogInterfaceField(atlSettings_)) : zqString();
+}
+
+zqString CAtlGenerationManager::EnsureMainDialogClassGuid()
+{
+    return atlSettings_ ? EnsureGuid(MainDialogClassField(atlSettings_)) : zqString();
 }
 
 std::vector<CAtlGenerationManager::GuidField> CAtlGenerationManager::CollectGuidFields() const
@@ -104,10 +160,8 @@ std::vector<CAtlGenerationManager::GuidField> CAtlGenerationManager::CollectGuid
                          [&fields](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>&) {
                              AppendClassGuidFields(c, fields);
                          });
-    fields.push_back({L"MainDialogInterfaceGuid of the ATL settings", atl->GetMainDialogInterfaceGuid(),
-                      [atl](const zqString& guid) { atl->SetMainDialogInterfaceGuid(guid); }});
-    fields.push_back({L"MainDialogClassGuid of the ATL settings", atl->GetMainDialogClassGuid(),
-                      [atl](const zqString& guid) { atl->SetMainDialogClassGuid(guid); }});
+    fields.push_back(MainDialogInterfaceField(atl));
+    fields.push_back(MainDialogClassField(atl));
     return fields;
 }
 

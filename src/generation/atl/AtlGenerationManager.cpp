@@ -166,11 +166,13 @@ bool CAtlGenerationManager::CheckSettings()
                                     const bool namesOk = CheckBuildNames();
                                     const bool guidsOk = CheckStoredGuids();
                                     const bool offsetOk = CheckResourcesOffset();
+                                    const bool propertiesOk = CheckPropertyNames();
                                     const bool coclassesOk = CheckCoclassNames();
-                                    return namesOk && guidsOk && offsetOk && coclassesOk;
+                                    return namesOk && guidsOk && offsetOk && propertiesOk && coclassesOk;
                                 }))
         return false;
     EndSettingsCheck(project_);
+    ReportSharedEnumTypes();
     return true;
 }
 
@@ -192,8 +194,11 @@ bool CAtlGenerationManager::CheckBuildNames()
     // copy and regsvr32 lines of the post-build batches.
     bool ok = true;
     const zqString dllPrefix = atlSettings_->GetDllFileNamePrefix();
-    if (!dllPrefix.IsEmpty() && !IsCIdentifier(dllPrefix)) {
-        ReportError(FormatZq(L"DLL file name prefix \"%s\" is not a C identifier.", dllPrefix));
+    // A file name (no folder) that the quoted batch lines and script literals
+    // can carry as it stands.
+    if (dllPrefix.FindOneOf(L"\"%&|<>^\\/:*?\r\n\t") >= 0) {
+        ReportError(FormatZq(L"DLL file name prefix \"%s\" holds a character that a DLL name or a batch line cannot carry.",
+                             dllPrefix));
         ok = false;
     }
     if (atlSettings_->GetPostBuildPath().FindOneOf(L"%&|<>^") >= 0) {

@@ -17,9 +17,11 @@
 
 #include "generation/GenerationRunBase.h"
 #include "generation/atl/AtlBaseGenerator.h"
+#include "generation/atl/AtlComInterface.h"
 #include "model/zqString.h"
 
 #include <functional>
+#include <set>
 #include <vector>
 
 class CXmlClassInfo;
@@ -72,6 +74,12 @@ public:
     zqString EnsureTypeLibraryGuid();
     zqString EnsureInterfaceGuid(CXmlClassInfo* classElement);
     zqString EnsureClassGuid(CXmlClassInfo* classElement);
+    // The GUIDs of an array's or a map's interface and coclass; empty for a
+    // single instance.
+    zqString EnsureCollectionInterfaceGuid(CXmlClassInfo* classElement);
+    zqString EnsureCollectionClassGuid(CXmlClassInfo* classElement);
+    zqString EnsureMainDialogInterfaceGuid();
+    zqString EnsureMainDialogClassGuid();
     // A new GUID's text; empty when none could be made.
     zqString NewGuidString();
 
@@ -87,7 +95,13 @@ protected:
     // Every GUID the IDL and the registry scripts will name, made now when
     // missing; false (after the error lines) when one could not be made.
     bool MakeMissingGuids();
+    // project\ProjectConfigAtl.idl, rewritten on every run; makes and stores
+    // any GUID still missing.
     void GenerateIdlFile(CXmlClassInfo* rootClass);
+    // Parts of the IDL, each for the class and everything nested in it.
+    void AppendIdlForwardDeclarations(CXmlClassInfo* classElement);
+    void AppendIdlClassDeclarations(CXmlClassInfo* classElement);
+    void AppendIdlMainDialogDeclarations();
     // The registry script of the class and of its collection, then those of
     // its nested classes.
     void GenerateClassRegistryScripts(CXmlClassInfo* classElement);
@@ -138,6 +152,13 @@ protected:
     std::vector<GuidField> CollectGuidFields() const;
     zqString EnsureGuid(const GuidField& field);
 
+    // The texts of the IDL being written and the enumeration types it
+    // already declares.
+    CCodeEmitter IdlInterfaceDeclarations;
+    CCodeEmitter IdlEnumDeclarations;
+    CCodeEmitter IdlCoclassDeclarations;
+    std::set<zqString> IdlEnumTypeNames;
+
 private:
     bool RunGeneration(const zqString& startupDirectory, CXmlProject* project);
     // The tree icon ids from ResourcesOffset stay within 1 to 65535.
@@ -151,6 +172,17 @@ private:
     // No generated class may take the main dialog's coclass name: one error
     // line for each that does.
     bool CheckCoclassNames();
+    // No two properties of one class interface share a name (a member named
+    // like another's "_Value" property). One error line for each clash.
+    bool CheckPropertyNames();
+    // One warning line for each enumerated member whose enumeration type is
+    // declared by an earlier member of the same Name with other items.
+    void ReportSharedEnumTypes();
+    // The parts of one class's declarations.
+    void AppendIdlEnumTypes(CXmlClassInfo* classElement, const std::vector<AtlProperty>& properties);
+    void AppendIdlClassInterface(CXmlClassInfo* classElement, const std::vector<AtlProperty>& properties);
+    void AppendIdlClassCoclass(CXmlClassInfo* classElement);
+    void AppendIdlCollection(CXmlClassInfo* classElement);
     // The interface and coclass GUIDs of one class, then its collection's.
     static void AppendClassGuidFields(CXmlClassInfo* classElement, std::vector<GuidField>& fields);
     int GeneratorActionId() const;

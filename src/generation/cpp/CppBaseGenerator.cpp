@@ -26,40 +26,6 @@ bool CCppBaseGenerator::IsSmartLongMember(CXmlBaseElement* member) const
     return memberInfo && memberInfo->GetMemberGui_Long()->GetDisplayMode() == enLongDisplayMode_Smart;
 }
 
-zqString CCppBaseGenerator::MakeNestedClassTypeName(CXmlClassInfo* nestedClass) const
-{
-    CXmlClassInfo* definition = GetDefinitionClass(nestedClass);
-    if (!definition)
-        return zqString();
-    return MakeClassName(definition->GetName()) + MakeCardinalitySuffix(definition);
-}
-
-zqString CCppBaseGenerator::MakeNestedClassVariableName(CXmlClassInfo* nestedClass) const
-{
-    CXmlClassInfo* definition = GetDefinitionClass(nestedClass);
-    if (!definition)
-        return zqString();
-    return LowerFirstLetter(definition->GetName()) + MakeCardinalitySuffix(definition) + L"_";
-}
-
-zqString CCppBaseGenerator::MakeMemberVariableName(CXmlBaseElement* member) const
-{
-    return member ? LowerFirstLetter(member->GetName()) + L"_" : zqString();
-}
-
-zqString CCppBaseGenerator::MakeEnumTypeName(const CXmlBaseElement* member) const
-{
-    return member ? L"en" + member->GetName() : zqString();
-}
-
-zqString CCppBaseGenerator::MakeEnumeratorName(const CXmlBaseElement* member,
-                                               const CXmlMemberValidation_StaticEnumItem* item) const
-{
-    if (!member || !item)
-        return zqString();
-    return MakeEnumTypeName(member) + L"_" + item->GetEnumIdentifier();
-}
-
 zqString CCppBaseGenerator::MakeHexDisplayVariableName(CXmlBaseElement* member) const
 {
     return member ? L"__hexDisplay_" + member->GetName() + L"_" : zqString();

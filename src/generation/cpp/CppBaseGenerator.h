@@ -14,7 +14,6 @@
 
 class CXmlBaseElement;
 class CXmlClassInfo;
-class CXmlMemberValidation_StaticEnumItem;
 class CXmlProjectSettings_Cpp;
 
 class CCppBaseGenerator : public CDllBaseGenerator {
@@ -29,19 +28,6 @@ public:
     // A Long member shown in Smart display mode.
     bool IsSmartLongMember(CXmlBaseElement* member) const;
 
-    // The generated type that holds a nested class: P + D's Name + S(D), D its
-    // definition class and S the cardinality suffix.
-    zqString MakeNestedClassTypeName(CXmlClassInfo* nestedClass) const;
-    // The variable that holds a nested class: LowerFirstLetter(D's Name) + S(D) + "_".
-    zqString MakeNestedClassVariableName(CXmlClassInfo* nestedClass) const;
-    // The variable of a member: LowerFirstLetter(Name) + "_".
-    zqString MakeMemberVariableName(CXmlBaseElement* member) const;
-    // The enumeration type of a member validated by a static enumeration:
-    // "en" + Name.
-    zqString MakeEnumTypeName(const CXmlBaseElement* member) const;
-    // One enumerator of that type: "en" + Name + "_" + the item's enumerator
-    // identifier.
-    zqString MakeEnumeratorName(const CXmlBaseElement* member, const CXmlMemberValidation_StaticEnumItem* item) const;
     // The hex-display flag of a smart long member: "__hexDisplay_" + Name + "_"
     // (the Name unchanged).
     zqString MakeHexDisplayVariableName(CXmlBaseElement* member) const;

@@ -4,7 +4,7 @@
 #include "generation/DialogLines.h"
 #include "generation/GeneratedFileWriter.h"
 #include "generation/LiteralText.h"
-#include "generation/cpp/CppMapKey.h"
+#include "generation/MapKey.h"
 #include "model/CategoryInfo.h"
 #include "model/ClassCardinality.h"
 #include "model/XmlClassInfo.h"
@@ -428,7 +428,7 @@ void $Dlg$::StoreData()
 
     // The key member's cell calls the handler of the key's type; that one
     // guards the rename.
-    const CCppMapKey key(*this, classElement_);
+    const CMapKey key(*this, classElement_);
     const int keyType = IsMapItem() && key.Exists() ? key.Member()->GetDataType() : 0;
     const struct {
         int dataType;
@@ -478,7 +478,7 @@ void CCppCatListDialogGenerator::WriteCategoryBanner(const wchar_t* what, const 
 
 void CCppCatListDialogGenerator::WriteKeyGuard(int dataType)
 {
-    const CCppMapKey key(*this, classElement_);
+    const CMapKey key(*this, classElement_);
     source_.Set({
         {L"Key", EscapeCStringLiteral(key.Name())},
         {L"Replace",

@@ -1,5 +1,6 @@
 #include "generation/cpp/CppClassGenerator.h"
 
+#include "generation/ClassMembers.h"
 #include "generation/GenerationChecks.h"
 #include "generation/GeneratedFileWriter.h"
 #include "model/ClassCardinality.h"
@@ -10,57 +11,27 @@
 
 #include <cstddef>
 
-namespace {
-
-bool IsStaticEnumValidated(const CXmlMemberInfo* member)
-{
-    return member->GetMemberValidation()->GetValidationMode() == enValidationMode_StaticEnum;
-}
-
-// An array or map without container node reads its items straight from the
-// owner's element.
-bool ReadsFromOwnerElement(CXmlClassInfo* definition)
-{
-    CXmlClassCardinality* cardinality = definition->GetCardinality();
-    int kind = cardinality->GetCardinality();
-    return (kind == enCardinality_Array || kind == enCardinality_Map) && !cardinality->GetUseContainerNode();
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------
 // Element list and placeholders
 
 std::vector<CCppClassGenerator::Element> CCppClassGenerator::Elements() const
 {
     std::vector<Element> elements;
-    if (!classElement_)
-        return elements;
-    for (const auto& [key, element] : *classElement_->GetMemberList()) {
-        if (!element)
-            continue;
+    for (const ClassEntry& entry : CollectClassEntries(*this, classElement_)) {
         Element e;
-        e.element = element;
-        if (element->GetDataType() == enDataType_Class) {
+        e.element = entry.element;
+        e.definition = entry.definition;
+        e.member = entry.member;
+        if (entry.IsNestedClass())
             e.kind = ElementKind::NestedClass;
-            e.definition = GetDefinitionClass(dynamic_cast<CXmlClassInfo*>(element));
-            if (!e.definition)
-                continue;
-        } else {
-            e.member = dynamic_cast<CXmlMemberInfo*>(element);
-            // A member without a storage type would be declared void; the
-            // run reports it as left out.
-            if (!e.member || !HasStorageType(element->GetDataType()))
-                continue;
-            if (IsStaticEnumValidated(e.member))
-                e.kind = ElementKind::EnumeratedMember;
-            else if (IsSmartLongMember(element))
-                e.kind = ElementKind::SmartLongMember;
-            else if (element->GetDataType() == enDataType_String)
-                e.kind = ElementKind::StringMember;
-            else
-                e.kind = ElementKind::PlainMember;
-        }
+        else if (entry.enumerated)
+            e.kind = ElementKind::EnumeratedMember;
+        else if (IsSmartLongMember(entry.element))
+            e.kind = ElementKind::SmartLongMember;
+        else if (entry.element->GetDataType() == enDataType_String)
+            e.kind = ElementKind::StringMember;
+        else
+            e.kind = ElementKind::PlainMember;
         elements.push_back(e);
     }
     return elements;
@@ -633,14 +604,7 @@ $T$ $K$::Get$N$_Value() const
 
 void CCppClassGenerator::WriteSerializationDeclarations()
 {
-    header_.Lines(LR"(
-    // serialization
-    //
-    public:
-    virtual bool BuildFromXml(IXMLDOMNode* node);
-    virtual bool AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentElement);
-
-)");
+    WriteSerializationDeclarationLines(header_);
 }
 
 void CCppClassGenerator::WriteSerializationBodies()
@@ -668,26 +632,12 @@ bool $K$::AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentEl
     HRESULT hr;
     zqString tmp;
 
-    hr = xmlDoc->createElement(CComBSTR((const TCHAR*)GetXmlNodeName()), &newElement);
-    if (FAILED(hr))
-        return false;
-
 )");
+    WriteElementCreationLines(source_);
     for (const Element& e : elements)
         WriteWritingLines(e);
-    // The parent holds its own reference to the element once appended.
-    source_.Lines(LR"(
-
-    if (parentElement)
-        hr = parentElement->appendChild(newElement, NULL);
-    else
-        hr = xmlDoc->appendChild(newElement, NULL);
-    newElement->Release();
-
-    return true;
-}
-
-)");
+    source_.Blank();
+    WriteElementAppendingLines(source_);
 }
 
 void CCppClassGenerator::WriteReadingLines(const Element& e)
@@ -712,29 +662,13 @@ void CCppClassGenerator::WriteReadingLines(const Element& e)
     else
         $Var$ = (long)tmp;
 )";
-    bool smart = e.kind == ElementKind::SmartLongMember;
-    switch (e.member->GetPersistanceMode()) {
-    case enPersistanceMode_ChildNode:
-        if (smart)
-            source_.Lines(hexBlock, {{L"Extract", L"ExtractMemberNode"}});
-        else
-            source_.Line(LR"(    ExtractMemberNode(node, _T("$N$"), $Cast$$Var$);)");
-        break;
-    case enPersistanceMode_Attribute:
-        if (smart)
-            source_.Lines(hexBlock, {{L"Extract", L"ExtractAttributeNode"}});
-        else
-            source_.Line(LR"(    ExtractAttributeNode(node, _T("$N$"), $Cast$$Var$);)");
-        break;
-    case enPersistanceMode_TextNode:
-        source_.Line(L"    ExtractTextNode(node, $Cast$$Var$);");
-        break;
-    case enPersistanceMode_CData:
-        source_.Line(L"    ExtractCDATAMemberNode(node, $Var$);");
-        break;
-    default:
-        break;
-    }
+    const int mode = e.member->GetPersistanceMode();
+    if (e.kind == ElementKind::SmartLongMember && mode == enPersistanceMode_ChildNode)
+        source_.Lines(hexBlock, {{L"Extract", L"ExtractMemberNode"}});
+    else if (e.kind == ElementKind::SmartLongMember && mode == enPersistanceMode_Attribute)
+        source_.Lines(hexBlock, {{L"Extract", L"ExtractAttributeNode"}});
+    else
+        WriteMemberReadingLine(source_, mode);
 }
 
 void CCppClassGenerator::WriteWritingLines(const Element& e)
@@ -746,59 +680,20 @@ void CCppClassGenerator::WriteWritingLines(const Element& e)
         return;
     }
 
-    int mode = e.member->GetPersistanceMode();
-    if (e.element->GetDataType() == enDataType_Double) {
-        switch (mode) {
-        case enPersistanceMode_ChildNode:
-            source_.Line(LR"(    AppendMemberNode(_T("$N$"), $Var$, $d$, newElement, xmlDoc);)");
-            break;
-        case enPersistanceMode_Attribute:
-            source_.Line(LR"(    AppendAttributeNode(_T("$N$"), $Var$, $d$, newElement, xmlDoc);)");
-            break;
-        case enPersistanceMode_TextNode:
-            source_.Line(L"    AppendTextNode($Var$, $d$, newElement, xmlDoc);");
-            break;
-        case enPersistanceMode_CData:
-            // Written as well as read, or a save would lose the value.
-            source_.Line(L"    AppendCDATAMemberNode($Var$, $d$, newElement, xmlDoc);");
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-
     const wchar_t* hexBlock = LR"(
     if ($Hex$)
         tmp.Format(_T("0x%X"), $Var$);
     else
         tmp.Format(_T("%d"), $Var$);
 )";
-    bool smart = e.kind == ElementKind::SmartLongMember;
-    switch (mode) {
-    case enPersistanceMode_ChildNode:
-        if (smart) {
-            source_.Lines(hexBlock);
-            source_.Line(LR"(    AppendMemberNode(_T("$N$"), tmp, newElement, xmlDoc);)");
-        } else {
-            source_.Line(LR"(    AppendMemberNode(_T("$N$"), $Var$, newElement, xmlDoc);)");
-        }
-        break;
-    case enPersistanceMode_Attribute:
-        if (smart) {
-            source_.Lines(hexBlock);
-            source_.Line(LR"(    AppendAttributeNode(_T("$N$"), tmp, newElement, xmlDoc);)");
-        } else {
-            source_.Line(LR"(    AppendAttributeNode(_T("$N$"), $Var$, newElement, xmlDoc);)");
-        }
-        break;
-    case enPersistanceMode_TextNode:
-        source_.Line(L"    AppendTextNode($Var$, newElement, xmlDoc);");
-        break;
-    case enPersistanceMode_CData:
-        source_.Line(L"    AppendCDATAMemberNode($Var$, newElement, xmlDoc);");
-        break;
-    default:
-        break;
+    const int mode = e.member->GetPersistanceMode();
+    if (e.kind == ElementKind::SmartLongMember && mode == enPersistanceMode_ChildNode) {
+        source_.Lines(hexBlock);
+        source_.Line(LR"(    AppendMemberNode(_T("$N$"), tmp, newElement, xmlDoc);)");
+    } else if (e.kind == ElementKind::SmartLongMember && mode == enPersistanceMode_Attribute) {
+        source_.Lines(hexBlock);
+        source_.Line(LR"(    AppendAttributeNode(_T("$N$"), tmp, newElement, xmlDoc);)");
+    } else {
+        WriteMemberWritingLine(source_, e.element->GetDataType(), mode);
     }
 }

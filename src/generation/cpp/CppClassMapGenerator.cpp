@@ -1,6 +1,6 @@
 #include "generation/cpp/CppClassMapGenerator.h"
 
-#include "generation/cpp/CppMapKey.h"
+#include "generation/MapKey.h"
 
 #include "model/XmlBaseElement.h"
 
@@ -69,7 +69,7 @@ CXmlBaseElement* CCppClassMapGenerator::SetKeyVars(CCodeEmitter& out) const
     // Only a text key is passed by reference.
     zqString keyParam = key->GetDataType() == enDataType_String ? L"const " + keyType + L"& key" : keyType + L" key";
     // ReplaceKey takes the keys as their texts, as the dialogs show them.
-    const CCppMapKey mapKey(*this, classElement_);
+    const CMapKey mapKey(*this, classElement_);
     out.Set({
         {L"KeyName", key->GetName()},
         {L"KeyType", keyType},

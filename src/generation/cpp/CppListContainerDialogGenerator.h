@@ -25,7 +25,5 @@ protected:
     zqString DialogClassName() const;
 
 private:
-    void SetMapKeyNames(ListContainerDialogNames& names) const;
-
     const bool isMap_;
 };

@@ -3,7 +3,7 @@
 #include "generation/DialogLines.h"
 #include "generation/GenerationChecks.h"
 #include "generation/LiteralText.h"
-#include "generation/cpp/CppMapKey.h"
+#include "generation/MapKey.h"
 #include "generation/cpp/CppGenerationManager.h"
 #include "model/ClassCardinality.h"
 #include "model/MainDialog.h"
@@ -1012,7 +1012,7 @@ void CCppMainDialogGenerator::WriteItemNodeBuilder(const MainDialogClassVisit& v
 )");
         zqString extraLine;
         if (cardinality == enCardinality_Map) {
-            const CCppMapKey key(*this, visit.definition);
+            const CMapKey key(*this, visit.definition);
             const zqString keyValue = source_.Substitute(L"$v$.Get$Key$()", {{L"Key", key.Name()}});
             if (!key.Exists()) {
                 source_.Line(L"    newItem = tree_.InsertItem(_T(\"\"), parentItem);");
@@ -1130,7 +1130,7 @@ HTREEITEM $M$::BuildNode_$X$$s$($C$$s$& $vs$, HTREEITEM parentItem)
 
 )");
     if (visit.RenderingMode() != enRenderingMode_None) {
-        const CCppMapKey key(*this, visit.definition);
+        const CMapKey key(*this, visit.definition);
         source_.Lines(LR"(
     $P$TreeNodeInfo newNodeInfo;
 
@@ -1220,7 +1220,7 @@ $C$* $M$::GetItem$Q$_$N$(HTREEITEM treeItem)
     }
     zqString index = L"GetNodeInfo(treeItem)->GetArrayIndex()";
     if (cardinality == enCardinality_Map) {
-        const CCppMapKey key(*this, visit.definition);
+        const CMapKey key(*this, visit.definition);
         index = L"GetNodeInfo(treeItem)->GetMapKey()";
         if (key.Exists())
             index = key.KeyExpression(index);
@@ -1444,7 +1444,7 @@ void $M$::$H$()
 )",
                   {{L"H", handler}});
     WalkMainDialogClasses(rootClass_, [&](const MainDialogClassVisit& visit) {
-        const CCppMapKey key(*this, visit.definition);
+        const CMapKey key(*this, visit.definition);
         if (HasMapItems(visit) && key.Exists())
             WriteMapMenuCase(visit, key, form);
     });
@@ -1457,7 +1457,7 @@ void $M$::$H$()
 )");
 }
 
-void CCppMainDialogGenerator::WriteMapMenuCase(const MainDialogClassVisit& visit, const CCppMapKey& key,
+void CCppMainDialogGenerator::WriteMapMenuCase(const MainDialogClassVisit& visit, const CMapKey& key,
                                                MapMenuCase form)
 {
     const zqString name = visit.definition->GetName();

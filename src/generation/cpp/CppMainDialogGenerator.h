@@ -15,7 +15,7 @@
 #include <set>
 #include <vector>
 
-class CCppMapKey;
+class CMapKey;
 class CXmlTreeIcons;
 
 class CCppMainDialogGenerator : public CCppHeaderSourceGenerator {
@@ -97,7 +97,7 @@ protected:
     void WriteArrayMenuHandlers();
     enum class MapMenuCase { CreateFromMap, RemoveItem, CreateFromItem };
     void WriteMapMenuHandler(const wchar_t* handler, MapMenuCase form);
-    void WriteMapMenuCase(const MainDialogClassVisit& visit, const CCppMapKey& key, MapMenuCase form);
+    void WriteMapMenuCase(const MainDialogClassVisit& visit, const CMapKey& key, MapMenuCase form);
     void WriteDeleteNode();
     void WriteUpdateNodeImages();
     void WriteTreeNodeCallbacks();

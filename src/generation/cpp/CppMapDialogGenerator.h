@@ -1,6 +1,6 @@
 // The list dialog that edits a map of a class: a header in the include folder and a
 // source in the src folder, both named by MakeMapDialogClassName and registered.
-// The map's key member (CCppMapKey) gives the rows their texts.
+// The map's key member (CMapKey) gives the rows their texts.
 #pragma once
 
 #include "generation/cpp/CppListContainerDialogGenerator.h"

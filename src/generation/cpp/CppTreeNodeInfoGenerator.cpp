@@ -1,6 +1,7 @@
 #include "generation/cpp/CppTreeNodeInfoGenerator.h"
 
 #include "generation/GeneratedFileWriter.h"
+#include "generation/TreeNodeInfoWriter.h"
 
 zqString CCppTreeNodeInfoGenerator::GetRecordClassName() const
 {
@@ -63,12 +64,7 @@ void CCppTreeNodeInfoGenerator::WriteIncludeGuard()
 
 void CCppTreeNodeInfoGenerator::WriteHeaderIncludes()
 {
-    header_.Lines(LR"(
-#include "stdafx.h"
-#include "zqString.h"
-#include "XmlSerializable.h"
-
-)");
+    tree_node_info::WriteIncludes(header_);
 }
 
 void CCppTreeNodeInfoGenerator::WriteForwardDeclarations()
@@ -77,82 +73,27 @@ void CCppTreeNodeInfoGenerator::WriteForwardDeclarations()
 
 void CCppTreeNodeInfoGenerator::WriteClassHead()
 {
-    header_.Lines(LR"(
-class $N$
-{
-)");
+    tree_node_info::WriteClassHead(header_);
 }
 
 void CCppTreeNodeInfoGenerator::WriteConstructorDeclarations()
 {
-    header_.Lines(LR"(
-public:
-    $N$();
-    $N$(const $N$& copy);
-)");
+    tree_node_info::WriteConstructorDeclarations(header_);
 }
 
 void CCppTreeNodeInfoGenerator::WriteDestructorDeclaration()
 {
-    header_.Lines(LR"(
-    virtual ~$N$();
-
-)");
+    tree_node_info::WriteDestructorDeclaration(header_);
 }
 
 void CCppTreeNodeInfoGenerator::WriteClassBody()
 {
-    header_.Lines(LR"(
-    // Get/Set methods
-    //
-public:
-
-    void SetTreeItem(HTREEITEM item);
-    HTREEITEM GetTreeItem();
-
-    void SetClassId(DWORD classId);
-    DWORD GetClassId();
-
-    void SetArrayIndex(int index);
-    int GetArrayIndex();
-
-    void SetMapKey(const zqString& key);
-    zqString GetMapKey();
-
-    void SetIconExpandedSelected(int iconIndex);
-    int GetIconExpandedSelected() const;
-
-    void SetIconExpandedNotSelected(int iconIndex);
-    int GetIconExpandedNotSelected() const;
-
-    void SetIconCollapsedSelected(int iconIndex);
-    int GetIconCollapsedSelected() const;
-
-    void SetIconCollapsedNotSelected(int iconIndex);
-    int GetIconCollapsedNotSelected() const;
-
-protected:
-    void Copy(const $N$& nodeInfo);
-
-    HTREEITEM treeItem_;
-    DWORD classId_;
-    int arrayIndex_;
-    zqString mapKey_;
-    int iconExpandedSelected_;
-    int iconExpandedNotSelected_;
-    int iconCollapsedSelected_;
-    int iconCollapsedNotSelected_;
-
-)");
+    tree_node_info::WriteAccessorDeclarations(header_, CppTreeNodeInfoFamily);
 }
 
 void CCppTreeNodeInfoGenerator::WriteClassEnd()
 {
-    header_.Lines(LR"(
-
-};
-
-)");
+    tree_node_info::WriteClassEnd(header_);
 }
 
 void CCppTreeNodeInfoGenerator::WriteIncludeGuardEnd()
@@ -170,141 +111,20 @@ void CCppTreeNodeInfoGenerator::WriteSourceComment()
 
 void CCppTreeNodeInfoGenerator::WriteSourceIncludes()
 {
-    source_.Lines(LR"(
-#include "stdafx.h"
-#include "$N$.h"
-
-)");
+    tree_node_info::WriteSourceIncludes(source_);
 }
 
 void CCppTreeNodeInfoGenerator::WriteConstructorBodies()
 {
-    // The map key starts empty by its own construction.
-    source_.Lines(LR"(
-$N$::$N$():
-    treeItem_(NULL),
-    classId_(0),
-    arrayIndex_(-1),
-    iconExpandedSelected_(-1),
-    iconExpandedNotSelected_(-1),
-    iconCollapsedSelected_(-1),
-    iconCollapsedNotSelected_(-1)
-{
-}
-
-$N$::$N$(const $N$& $q$)
-{
-    Copy($q$);
-}
-
-)");
+    tree_node_info::WriteConstructors(source_);
 }
 
 void CCppTreeNodeInfoGenerator::WriteDestructorBody()
 {
-    source_.Lines(LR"(
-$N$::~$N$()
-{
-}
-
-)");
+    tree_node_info::WriteDestructor(source_);
 }
 
 void CCppTreeNodeInfoGenerator::WriteMethodBodies()
 {
-    source_.Lines(LR"(
-void $N$::SetTreeItem(HTREEITEM item)
-{
-    treeItem_ = item;
-}
-
-HTREEITEM $N$::GetTreeItem()
-{
-    return treeItem_;
-}
-
-void $N$::SetClassId(DWORD classId)
-{
-    classId_ = classId;
-}
-
-DWORD $N$::GetClassId()
-{
-    return classId_;
-}
-
-void $N$::SetArrayIndex(int index)
-{
-    arrayIndex_ = index;
-}
-
-int $N$::GetArrayIndex()
-{
-    return arrayIndex_;
-}
-
-void $N$::SetMapKey(const zqString& key)
-{
-    mapKey_ = key;
-}
-
-zqString $N$::GetMapKey()
-{
-    return mapKey_;
-}
-
-
-void $N$::Copy(const $N$& nodeInfo)
-{
-    treeItem_ = nodeInfo.treeItem_;
-    classId_ = nodeInfo.classId_;
-    arrayIndex_ = nodeInfo.arrayIndex_;
-    mapKey_ = nodeInfo.mapKey_;
-    iconExpandedSelected_ = nodeInfo.iconExpandedSelected_;
-    iconExpandedNotSelected_ = nodeInfo.iconExpandedNotSelected_;
-    iconCollapsedSelected_ = nodeInfo.iconCollapsedSelected_;
-    iconCollapsedNotSelected_ = nodeInfo.iconCollapsedNotSelected_;
-}
-
-void $N$::SetIconExpandedSelected(int iconIndex)
-{
-    iconExpandedSelected_ = iconIndex;
-}
-
-int $N$::GetIconExpandedSelected() const
-{
-    return iconExpandedSelected_;
-}
-
-void $N$::SetIconExpandedNotSelected(int iconIndex)
-{
-    iconExpandedNotSelected_ = iconIndex;
-}
-
-int $N$::GetIconExpandedNotSelected() const
-{
-    return iconExpandedNotSelected_;
-}
-
-void $N$::SetIconCollapsedSelected(int iconIndex)
-{
-    iconCollapsedSelected_ = iconIndex;
-}
-
-int $N$::GetIconCollapsedSelected() const
-{
-    return iconCollapsedSelected_;
-}
-
-void $N$::SetIconCollapsedNotSelected(int iconIndex)
-{
-    iconCollapsedNotSelected_ = iconIndex;
-}
-
-int $N$::GetIconCollapsedNotSelected() const
-{
-    return iconCollapsedNotSelected_;
-}
-
-)");
+    tree_node_info::WriteMethods(source_, CppTreeNodeInfoFamily);
 }

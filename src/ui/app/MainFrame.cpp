@@ -1,8 +1,12 @@
 #include "ui/app/MainFrame.h"
 
+#include "model/MainDialog.h"
 #include "model/StartupDirectory.h"
+#include "model/XmlProject.h"
 #include "platform/Path.h"
 #include "ui/app/DialogUnits.h"
+#include "ui/app/GenerationReportDlg.h"
+#include "ui/app/MainDialogSettings.h"
 #include "ui/app/ProjectDoc.h"
 #include "ui/app/ProjectItemView.h"
 #include "ui/app/ProjectSettingsSheet.h"
@@ -188,6 +192,8 @@ void CMainFrame::CreateMenus()
     connect(GetCommand(ID_APP_EXIT), &QAction::triggered, this, &QWidget::close);
     connect(GetCommand(ID_ITEM_ID), &QAction::triggered, this, &CMainFrame::OnItemId);
     connect(GetCommand(ID_OPTIONS), &QAction::triggered, this, &CMainFrame::OnOptions);
+    connect(GetCommand(ID_MAIN_DIALOG_PROPERTIES), &QAction::triggered, this, &CMainFrame::OnMainDialogProperties);
+    connect(GetCommand(ID_GENERATE), &QAction::triggered, this, &CMainFrame::OnGenerate);
     connect(GetCommand(ID_VIEW_TOOLBAR), &QAction::triggered, this, [this] {
         toolBar_->setVisible(!toolBar_->isVisible());
         UpdateCommandStates();
@@ -290,6 +296,33 @@ void CMainFrame::OnOptions()
     CreateProjectSettingsSheet(*document_, this)->exec();
 }
 
+void CMainFrame::OnMainDialogProperties()
+{
+    if (!document_ || !document_->GetProject())
+        return;
+    CXmlProject* project = document_->GetProject();
+    CXmlMainDialog* mainDialog = project->GetMainDialog();
+    const zqString iconFileName = mainDialog->GetIconFileName();
+    CMainDialogSettings dialog;
+    dialog.SetMainDialog(mainDialog);
+    dialog.SetProject(project);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The icon library and the icon change at once, even when cancelled.
+    const bool iconChanged = !(mainDialog->GetIconFileName() == iconFileName);
+    if (accepted || iconChanged || dialog.GetGeneralPage()->IsIconLibraryChanged())
+        document_->SetModifiedFlag();
+}
+
+void CMainFrame::OnGenerate()
+{
+    if (!document_ || !document_->GetProject())
+        return;
+    // A window of its own, as the generation dialog has no owner.
+    CGenerationReportDlg dialog;
+    dialog.SetProject(document_->GetProject(), GetStartupDirectory());
+    dialog.exec();
+}
+
 void CMainFrame::SetRecentFileList(const CRecentFileList* list)
 {
     recentFiles_ = list;
@@ -322,11 +355,12 @@ void CMainFrame::UpdateCommandStates()
     GetCommand(ID_VIEW_STATUS_BAR)->setChecked(!statusBar()->isHidden());
     for (int id : {ID_VIEW_LARGEICON, ID_VIEW_SMALLICON, ID_VIEW_LIST, ID_VIEW_DETAILS})
         GetCommand(id)->setChecked(id == ID_VIEW_LARGEICON);
-    // Nothing handles these yet: the clipboard commands never, the others
-    // until their dialogs exist.
-    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_GENERATE, ID_MAIN_DIALOG_PROPERTIES})
+    // The clipboard commands: the tool has no clipboard.
+    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
         GetCommand(id)->setEnabled(false);
     GetCommand(ID_OPTIONS)->setEnabled(document_ && document_->GetProject());
+    GetCommand(ID_MAIN_DIALOG_PROPERTIES)->setEnabled(document_ && document_->GetProject());
+    GetCommand(ID_GENERATE)->setEnabled(document_ && document_->GetProject());
     const bool canAppend = treeView_ && treeView_->CanAppendElement();
     GetCommand(ID_APPEND_CLASS_ELEMENT)->setEnabled(canAppend);
     GetCommand(ID_APPEND_MEMBER_ELEMENT)->setEnabled(canAppend);

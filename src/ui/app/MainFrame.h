@@ -68,6 +68,10 @@ public:
     void OnItemId();
     // Runs the "Project Settings" sheet on the document's project.
     void OnOptions();
+    // Runs "Main Dialog Settings" on the document's project.
+    void OnMainDialogProperties();
+    // Runs the "Generation" dialog on the document's project.
+    void OnGenerate();
 
     // The File menu lists these files; null shows the placeholder only.
     void SetRecentFileList(const CRecentFileList* list);

@@ -1,7 +1,15 @@
-// The member page "Data Format".
+// The member page "Data Format": the data type and the number and text
+// settings that depend on it.
 #pragma once
 
 #include "ui/app/PropertyEditorDlg.h"
+
+class CCfgEdit;
+class CUpDownCtrl;
+class CXmlMemberInfo;
+class QCheckBox;
+class QComboBox;
+class QLabel;
 
 class CMemberInfoDlg_DataFormat : public CPropertyEditorDlg {
     Q_OBJECT
@@ -14,6 +22,26 @@ public:
     void StoreElement() override;
     void RefreshElement() override;
 
+    CXmlMemberInfo* GetMember() const { return member_; }
+
 private:
-    CXmlBaseElement* element_ = nullptr;
+    // Which settings apply to a data type: their labels and edits are
+    // switched together, and nothing is cleared.
+    void EnableForDataType(int dataType);
+    // The user chose a data type: it is written at once and the tree relabelled.
+    void OnSelChangeDataType(int index);
+
+    CXmlMemberInfo* member_ = nullptr;
+    QComboBox* dataType_;
+    QLabel* digitLabel_;
+    CCfgEdit* digits_;
+    CUpDownCtrl* digitsSpin_;
+    QLabel* decimalLabel_;
+    CCfgEdit* decimals_;
+    CUpDownCtrl* decimalsSpin_;
+    QLabel* maxCharLabel_;
+    CCfgEdit* maxChar_;
+    CUpDownCtrl* maxCharSpin_;
+    // Enabled for text members; the member keeps no value for it.
+    QCheckBox* multiline_;
 };

@@ -1,14 +1,268 @@
 #include "ui/app/MemberInfoDlgValidation.h"
 
-CMemberInfoDlg_Validation::CMemberInfoDlg_Validation(QWidget* parent) : CPropertyEditorDlg(IDD, parent) {}
+#include "model/XmlMemberInfo.h"
+#include "ui/app/MemberInfoDlgValidationStaticEnum.h"
+#include "ui/app/MemberPageSupport.h"
+#include "ui/controls/ComboBox.h"
+#include "ui/controls/NumericEdit.h"
+#include "ui/controls/Painting.h"
+#include "ui/controls/Theme.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned MessageIcon = 175;
+const char* const NoValidationText = "No validation selected";
+const char* const NotSupportedText = "The data type currently selected does not support this kind of validation.";
+
+}  // namespace
+
+// --- the numeric interval --------------------------------------------------------
+
+CMemberInfoDlg_ValidationInterval::CMemberInfoDlg_ValidationInterval(QWidget* parent)
+    : CPropertyEditorDlg(IDD, parent), min_(new zqNumericEdit(this)), max_(new zqNumericEdit(this))
+{
+    SetUpPage(this, QStringLiteral("Tahoma"), QSize(336, 167));
+    AddPageLabel(this, 0, QStringLiteral("Min value:"), {13, 9, 43, 12});
+    PlaceControl(min_, 1030, {65, 7, 72, 13});
+    AddPageLabel(this, 0, QStringLiteral("Max value:"), {13, 27, 43, 12});
+    PlaceControl(max_, 1033, {65, 25, 73, 13});
+}
+
+CMemberInfoDlg_ValidationInterval::~CMemberInfoDlg_ValidationInterval() = default;
+
+bool CMemberInfoDlg_ValidationInterval::IsUsable() const
+{
+    return member_ && (member_->GetDataType() == enDataType_Long || member_->GetDataType() == enDataType_Double);
+}
+
+void CMemberInfoDlg_ValidationInterval::LoadElement(CXmlBaseElement* element)
+{
+    member_ = dynamic_cast<CXmlMemberInfo*>(element);
+    Update();
+}
+
+void CMemberInfoDlg_ValidationInterval::RefreshElement()
+{
+    Update();
+}
+
+void CMemberInfoDlg_ValidationInterval::Update()
+{
+    if (IsUsable()) {
+        const int precision = member_->GetDataType() == enDataType_Double ? member_->GetDecimalPlaces() : 0;
+        const CXmlMemberValidation_Interval* interval = member_->GetMemberValidation()->GetInterval();
+        for (zqNumericEdit* edit : {min_, max_}) {
+            edit->SetPrecision(precision);
+            edit->setEnabled(true);
+        }
+        min_->SetValue(interval->GetMinValue());
+        max_->SetValue(interval->GetMaxValue());
+    } else {
+        for (zqNumericEdit* edit : {min_, max_}) {
+            if (!member_)
+                edit->clear();
+            edit->setEnabled(false);
+        }
+    }
+}
+
+void CMemberInfoDlg_ValidationInterval::StoreElement()
+{
+    if (!IsUsable())
+        return;
+    double minimum = min_->GetValue();
+    const double maximum = max_->GetValue();
+    if (!(minimum < maximum))
+        minimum = maximum - 1;
+    CXmlMemberValidation_Interval* interval = member_->GetMemberValidation()->GetInterval();
+    interval->SetMinValue(minimum);
+    interval->SetMaxValue(maximum);
+}
+
+// --- the dynamic enumeration's placeholder ----------------------------------------
+
+CMemberInfoDlg_ValidationDynamicEnum::CMemberInfoDlg_ValidationDynamicEnum(QWidget* parent)
+    : CPropertyEditorDlg(IDD, parent)
+{
+    SetUpPage(this, QStringLiteral("Tahoma"), QSize(354, 215));
+    AddPageLabel(this, 0, QStringLiteral("Dynamic Enum"), {91, 85, 137, 33});
+}
+
+CMemberInfoDlg_ValidationDynamicEnum::~CMemberInfoDlg_ValidationDynamicEnum() = default;
+
+// --- the page --------------------------------------------------------------------
+
+CMemberInfoDlg_Validation::CMemberInfoDlg_Validation(QWidget* parent)
+    : CPropertyEditorDlg(IDD, parent),
+      mode_(new CCfgComboBox(this)),
+      interval_(new CMemberInfoDlg_ValidationInterval),
+      staticEnum_(new CMemberInfoDlg_ValidationStaticEnum),
+      dynamicEnum_(new CMemberInfoDlg_ValidationDynamicEnum)
+{
+    SetUpPage(this, QStringLiteral("Tahoma"), QSize(393, 214));
+    AddPageLabel(this, 0, QStringLiteral("Validation mode :"), {8, 8, 59, 11});
+    PlaceControl(mode_, 1103, {68, 7, 105, 12});
+    mode_->AddItem(QStringLiteral("No validation"), enValidationMode_None);
+    mode_->AddItem(QStringLiteral("Numeric interval"), enValidationMode_Interval);
+    mode_->AddItem(QStringLiteral("Static Enumerative"), enValidationMode_StaticEnum);
+    mode_->AddItem(QStringLiteral("Dynamic Enumerative"), enValidationMode_DynamicEnum);
+    mode_->SelectItem(enValidationMode_None);
+    connect(mode_, &QComboBox::activated, this, &CMemberInfoDlg_Validation::OnModeChange);
+
+    MakeSubPage(interval_, this);
+    MakeSubPage(staticEnum_, this);
+    MakeSubPage(dynamicEnum_, this);
+    initialised_ = true;
+    message_ = QString::fromLatin1(NoValidationText);
+    LayoutSubPage();
+}
 
 CMemberInfoDlg_Validation::~CMemberInfoDlg_Validation() = default;
 
-void CMemberInfoDlg_Validation::LoadElement(CXmlBaseElement* element)
+bool CMemberInfoDlg_Validation::IsModeAllowed(int mode, int dataType)
 {
-    element_ = element;
+    switch (mode) {
+    case enValidationMode_Interval: return dataType == enDataType_Long || dataType == enDataType_Double;
+    case enValidationMode_StaticEnum:
+        return dataType == enDataType_Long || dataType == enDataType_Double || dataType == enDataType_String;
+    default: return true;
+    }
 }
 
-void CMemberInfoDlg_Validation::StoreElement() {}
+CPropertyEditorDlg* CMemberInfoDlg_Validation::SubPageOf(int mode) const
+{
+    switch (mode) {
+    case enValidationMode_Interval: return interval_;
+    case enValidationMode_StaticEnum: return staticEnum_;
+    case enValidationMode_DynamicEnum: return dynamicEnum_;
+    default: return nullptr;
+    }
+}
 
-void CMemberInfoDlg_Validation::RefreshElement() {}
+void CMemberInfoDlg_Validation::LoadElement(CXmlBaseElement* element)
+{
+    member_ = dynamic_cast<CXmlMemberInfo*>(element);
+    interval_->LoadElement(element);
+    staticEnum_->LoadElement(element);
+    dynamicEnum_->LoadElement(element);
+    if (member_) {
+        // A mode without an entry shows no selection, so that no other mode is stored.
+        mode_->setCurrentIndex(-1);
+        mode_->SelectItem(member_->GetMemberValidation()->GetValidationMode());
+        dataType_ = member_->GetDataType();
+    } else {
+        mode_->SelectItem(enValidationMode_None);
+        dataType_ = 0;
+    }
+    OnModeChange();
+}
+
+void CMemberInfoDlg_Validation::StoreElement()
+{
+    if (!member_)
+        return;
+    int mode = 0;
+    if (!mode_->GetSelectedItemKey(mode))
+        return;
+    CXmlMemberValidation* validation = member_->GetMemberValidation();
+    validation->SetValidationMode(mode);
+    if (mode == enValidationMode_None)
+        return;
+    // A mode the data type does not support is not kept.
+    if (!IsModeAllowed(mode, dataType_)) {
+        validation->SetValidationMode(enValidationMode_None);
+        return;
+    }
+    if (CPropertyEditorDlg* subPage = SubPageOf(mode))
+        subPage->StoreElement();
+}
+
+void CMemberInfoDlg_Validation::RefreshElement()
+{
+    if (!member_ || member_->GetDataType() == dataType_)
+        return;
+    interval_->RefreshElement();
+    staticEnum_->RefreshElement();
+    dynamicEnum_->RefreshElement();
+    dataType_ = member_->GetDataType();
+    OnModeChange();
+}
+
+void CMemberInfoDlg_Validation::OnModeChange()
+{
+    if (shownSubPage_)
+        shownSubPage_->hide();
+    shownSubPage_ = nullptr;
+    const int dataType = member_ ? member_->GetDataType() : 0;
+    int mode = 0;
+    if (!mode_->GetSelectedItemKey(mode)) {
+        // A stored mode the list does not offer: nothing to show or say.
+        SetMessage(QString(), false);
+    } else if (mode == enValidationMode_None) {
+        SetMessage(QString::fromLatin1(NoValidationText), true);
+    } else if (!IsModeAllowed(mode, dataType)) {
+        SetMessage(QString::fromLatin1(NotSupportedText), true);
+    } else {
+        shownSubPage_ = SubPageOf(mode);
+        SetMessage(QString(), false);
+    }
+    LayoutSubPage();
+}
+
+void CMemberInfoDlg_Validation::SetMessage(const QString& text, bool visible)
+{
+    message_ = text;
+    messageVisible_ = visible;
+}
+
+int CMemberInfoDlg_Validation::ListBottom() const
+{
+    return mode_->geometry().y() + mode_->geometry().height();
+}
+
+void CMemberInfoDlg_Validation::resizeEvent(QResizeEvent* e)
+{
+    CPropertyEditorDlg::resizeEvent(e);
+    LayoutSubPage();
+}
+
+void CMemberInfoDlg_Validation::LayoutSubPage()
+{
+    if (!initialised_)
+        return;
+    if (shownSubPage_) {
+        const int top = ListBottom() + 5;
+        shownSubPage_->setGeometry(5, top, width() - 10, height() - 5 - top);
+        shownSubPage_->show();
+    }
+    repaint();
+}
+
+void CMemberInfoDlg_Validation::DrawBackground(QPainter& dc)
+{
+    CPropertyEditorDlg::DrawBackground(dc);
+    if (!messageVisible_)
+        return;
+    CRect panel = CRect::FromQRect(rect());
+    panel.top = std::max(panel.bottom - 200, ListBottom() + 5);
+    panel.left += 5;
+    panel.right -= 5;
+    panel.bottom -= 5;
+    if (panel.Height() < 36)
+        return;
+    const QPalette& colours = QApplication::palette();
+    FillSolidRect(dc, panel, colours.color(QPalette::ToolTipBase));
+    DrawRectOutline(dc, CRect(panel.left, panel.top, panel.right - 1, panel.bottom - 1),
+                    GetSysColor(SysColor::BtnShadow));
+    DrawIconResource(dc, MessageIcon, QPoint(panel.left + 10, panel.top + 10), 16);
+    const CRect textRect(panel.left + 36, panel.top + 10, panel.right - 10, panel.bottom - 10);
+    dc.setFont(font());
+    dc.setPen(colours.color(QPalette::ToolTipText));
+    dc.setBackgroundMode(Qt::TransparentMode);
+    dc.drawText(textRect.ToQRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, message_);
+}

@@ -20,12 +20,6 @@ namespace {
 // The shell's folder dialog in its resizable style with an edit box.
 constexpr unsigned NewDialogStyle = 0x0040;
 
-QRect UnitsToPixels(QRect units, const QFont& font)
-{
-    const QSize origin = DialogUnitsToPixels(QSize(units.x(), units.y()), font);
-    return QRect(QPoint(origin.width(), origin.height()), DialogUnitsToPixels(units.size(), font));
-}
-
 void SetEnabled(const std::vector<QWidget*>& controls, bool enabled)
 {
     for (QWidget* control : controls)
@@ -92,9 +86,7 @@ void InstallFolderBrowserDialog()
 CSettingsPage::CSettingsPage(const QString& caption, QSize templateUnits, const QString& family, QWidget* parent)
     : QWidget(parent), caption_(caption)
 {
-    QFont pageFont(family);
-    pageFont.setPointSize(8);
-    setFont(pageFont);
+    setFont(DialogFont(family, 8));
     setFixedSize(DialogUnitsToPixels(templateUnits, font()));
 }
 
@@ -110,7 +102,7 @@ void CSettingsPage::Place(QWidget* control, int id, QRect units)
 {
     if (id)
         control->setObjectName(QStringLiteral("ctl%1").arg(id));
-    control->setGeometry(UnitsToPixels(units, font()));
+    control->setGeometry(DialogUnitsToPixels(units, font()));
 }
 
 QCheckBox* CSettingsPage::AddCheckBox(int id, const QString& text, QRect units)

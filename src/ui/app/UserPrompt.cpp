@@ -60,6 +60,11 @@ public:
     {
         return QFileDialog::getOpenFileName(owner, title, QString(), DialogFilter(filter));
     }
+    QString GetOpenFileNameIn(QWidget* owner, const QString& title, const QString& startFolder,
+                              const FileFilter& filter) override
+    {
+        return QFileDialog::getOpenFileName(owner, title, startFolder, DialogFilter(filter));
+    }
     QString GetSaveFileName(QWidget* owner, const QString& title, const QString& suggested,
                             const FileFilter& filter) override
     {

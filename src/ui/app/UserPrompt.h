@@ -32,6 +32,13 @@ public:
     virtual ~IFilePicker() = default;
     // The chosen existing file, or an empty text when cancelled.
     virtual QString GetOpenFileName(QWidget* owner, const QString& title, const FileFilter& filter) = 0;
+    // The same, starting in `startFolder` (the current directory when empty).
+    virtual QString GetOpenFileNameIn(QWidget* owner, const QString& title, const QString& startFolder,
+                                      const FileFilter& filter)
+    {
+        (void)startFolder;
+        return GetOpenFileName(owner, title, filter);
+    }
     // The chosen target, starting from `suggested`; empty when cancelled.
     virtual QString GetSaveFileName(QWidget* owner, const QString& title, const QString& suggested,
                                     const FileFilter& filter) = 0;

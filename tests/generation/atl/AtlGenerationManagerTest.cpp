@@ -107,8 +107,7 @@ public:
 };
 
 // Records every generator the run starts; with writeFiles it writes a stamped
-// header and source for each class and map collection, as their generators
-// will.
+// header and source for each map collection, as its generator will.
 class RecordingManager : public CAtlGenerationManager {
 public:
     struct Call {
@@ -127,9 +126,9 @@ protected:
         for (CXmlClassInfo* parent : chain)
             call.chain.push_back(parent->GetName().str());
         calls.push_back(call);
-        if (writeFiles && (kind == Kind::Class || kind == Kind::ClassMap)) {
-            const zqString name = MakeClassName(classElement->GetName()) +
-                                  (kind == Kind::Class ? zqString() : MakeCardinalitySuffix(classElement));
+        // Stand-in for the map collection generator, which writes nothing yet.
+        if (writeFiles && kind == Kind::ClassMap) {
+            const zqString name = MakeClassName(classElement->GetName()) + MakeCardinalitySuffix(classElement);
             for (const wchar_t* extension : {L".h", L".cpp"}) {
                 CCodeEmitter out;
                 WriteFileHead(out, name + extension);
@@ -263,10 +262,17 @@ TEST_F(AtlGenerationManagerTest, RefusedSettingsReportTheirLinesAndWriteNothing)
              s.atl->SetPostBuildPath(L"C:\\out & del x");
              return std::vector{Error(L"Post-build path holds one of the characters % & | < > ^.")};
          }},
-        {"DLL file name prefix that is no identifier",
+        {"batch metacharacters in the DLL file name prefix",
          [](Sample& s) {
              s.atl->SetDllFileNamePrefix(L"My%PATH%");
-             return std::vector{Error(L"DLL file name prefix \"My%PATH%\" is not a C identifier.")};
+             return std::vector{Error(
+                 L"DLL file name prefix \"My%PATH%\" holds a character that a DLL name or a batch line cannot carry.")};
+         }},
+        {"folder in the DLL file name prefix",
+         [](Sample& s) {
+             s.atl->SetDllFileNamePrefix(L"..\\My");
+             return std::vector{Error(
+                 L"DLL file name prefix \"..\\My\" holds a character that a DLL name or a batch line cannot carry.")};
          }},
         {"inherited definition that names no class",
          [](Sample& s) {
@@ -333,8 +339,15 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
         EXPECT_TRUE(fs::is_directory(Gen() / folder)) << folder;
     // What this run writes itself; the other generators' files come with them.
     EXPECT_EQ(FileTree(Gen()),
-              (std::set<std::string>{"Demo/include/DemoResource.h",
+              (std::set<std::string>{"Demo/include/DemoClient.h",
+                                     "Demo/include/DemoClientMapDlg.h",
+                                     "Demo/include/DemoOption.h",
+                                     "Demo/include/DemoResource.h",
+                                     "Demo/include/DemoRoot.h",
+                                     "Demo/include/DemoServer.h",
                                      "Demo/include/DemoServerArray.h",
+                                     "Demo/include/DemoServerArrayDlg.h",
+                                     "Demo/include/DemoTreeNodeInfo.h",
                                      "Demo/project/AllComponents.cpp",
                                      "Demo/project/Client.rgs",
                                      "Demo/project/ClientMap.rgs",
@@ -348,6 +361,7 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                      "Demo/project/Root.rgs",
                                      "Demo/project/Server.rgs",
                                      "Demo/project/ServerArray.rgs",
+                                     "Demo/project/ProjectConfigAtl.idl",
                                      "Demo/project/TreeIcons.h",
                                      "Demo/project/TreeIcons.rc",
                                      "Demo/project/all.cpp",
@@ -359,11 +373,25 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                      "Demo/project/postbuild_release_unicode_min_size.bat",
                                      "Demo/project/registry.rc",
                                      "Demo/project/resource.h",
+                                     "Demo/src/DemoClient.cpp",
+                                     "Demo/src/DemoClientMapDlg.cpp",
+                                     "Demo/src/DemoOption.cpp",
+                                     "Demo/src/DemoRoot.cpp",
+                                     "Demo/src/DemoServer.cpp",
                                      "Demo/src/DemoServerArray.cpp",
+                                     "Demo/src/DemoServerArrayDlg.cpp",
+                                     "Demo/src/DemoTreeNodeInfo.cpp",
                                      "Demo/testProject/frmMain.frm",
                                      "Demo/testProject/testProject.vbp",
+                                     "include/DemoClient.h",
+                                     "include/DemoClientMapDlg.h",
+                                     "include/DemoOption.h",
                                      "include/DemoResource.h",
-                                     "include/DemoServerArray.h"}));
+                                     "include/DemoRoot.h",
+                                     "include/DemoServer.h",
+                                     "include/DemoServerArray.h",
+                                     "include/DemoServerArrayDlg.h",
+                                     "include/DemoTreeNodeInfo.h"}));
 }
 
 TEST_F(AtlGenerationManagerTest, RunWithoutGuiOrTestProjectHasNoTestProjectStepOrFolder)
@@ -826,6 +854,61 @@ TEST_F(AtlGenerationManagerTest, BuildScriptTextLinksIntoThePostBuildPath)
     EXPECT_EQ(manager.MakeBuildScriptText().str(), Crlf(expected));
 }
 
+namespace {
+
+// The whole script for one action and configuration, written out from the
+// configuration table line by line.
+std::wstring ExpectedAtlScript(const std::wstring& projectFolder, int action, int configuration)
+{
+    std::wstring text = L"dim app\ndim prj\ndim cfg\n\non error resume next\n"
+                        L"set app = createobject(\"msdev.application\")\n"
+                        L"app.documents.open(\"" + projectFolder + L"\\project\\ProjectConfigAtl.dsw\")\n";
+    text += action == 2 || action == 3 ? L"app.visible = true\n" : L"app.visible = false\n";
+    text += L"Set prj = app.ActiveProject\n\n";
+    const struct {
+        const wchar_t* item;
+        int id;
+        const wchar_t* suffix;
+    } blocks[] = {
+        {L"Debug", 1, L"_D"},
+        {L"Unicode Debug", 5, L"_DU"},
+        {L"Release MinDependency", 3, L"_R"},
+        {L"Unicode Release MinDependency", 7, L"_RU"},
+        {L"Release MinSize", 4, L"_R"},
+        {L"Unicode Release MinSize", 8, L"_RU"},
+    };
+    for (const auto& b : blocks) {
+        text += L"set cfg = prj.configurations.item(\"ProjectConfigAtl - Win32 " + std::wstring(b.item) + L"\")\n";
+        text += L"cfg.AddToolSettings \"link.exe\", \"/out:\"\"..\\lib\\Demo" + std::wstring(b.suffix) + L".dll\"\"\"\n";
+        text += L"cfg.AddToolSettings \"link.exe\", \"/def:\"\"Demo" + std::wstring(b.suffix) + L".def\"\"\"\n";
+        if (action == 3 && (configuration == 0 || configuration == b.id))
+            text += L"\napp.clean cfg\napp.build cfg\n";
+    }
+    if (action == 1 || action == 3)
+        text += L"app.quit\nset app = nothing\n";
+    return Crlf(text);
+}
+
+} // namespace
+
+TEST_F(AtlGenerationManagerTest, BuildScriptIsWrittenWholeForEveryActionAndConfiguration)
+{
+    CAtlGenerationManager manager;
+    ASSERT_TRUE(Run(manager));
+    RecordingLauncher launcher;
+    manager.SetProcessLauncher(&launcher);
+    for (int action = 1; action <= 3; ++action) {
+        for (int configuration = 0; configuration <= 8; ++configuration) {
+            SCOPED_TRACE(testing::Message() << "action " << action << ", configuration " << configuration);
+            sample_.atl->GetProjectPostGen()->SetGeneratorActionId(action);
+            sample_.atl->GetProjectPostGen()->SetConfigurationId(configuration);
+            manager.RunBuildScript();
+            EXPECT_EQ(ReadText(Gen() / "Demo" / "project" / "runAtl.vbs"), ExpectedAtlScript(F(), action, configuration));
+        }
+    }
+    EXPECT_EQ(launcher.launches.size(), 27U);
+}
+
 TEST_F(AtlGenerationManagerTest, BuildScriptNotRunForDoNotGenerateAndNotStartableHere)
 {
     CAtlGenerationManager manager;
@@ -850,7 +933,7 @@ TEST_F(AtlGenerationManagerTest, BuildScriptNotRunForDoNotGenerateAndNotStartabl
 
 TEST_F(AtlGenerationManagerTest, ModuleDefinitionsNameTheDllPrefixButKeepTheClassPrefixFileNames)
 {
-    sample_.atl->SetDllFileNamePrefix(L"MyDll");
+    sample_.atl->SetDllFileNamePrefix(L"Acme.Cfg Dll");
     ASSERT_TRUE(Run());
     const std::pair<const char*, const wchar_t*> files[] = {{"_D", L"Debug Version"},
                                                             {"_DU", L"Unicode Debug Version"},
@@ -861,7 +944,7 @@ TEST_F(AtlGenerationManagerTest, ModuleDefinitionsNameTheDllPrefixButKeepTheClas
         const std::wstring s = CString::FromUtf8(suffix).str();
         EXPECT_EQ(ReadText(Gen() / "Demo" / "project" / ("Demo" + std::string(suffix) + ".def")),
                   Crlf(L"; Demo" + s + L".def : Declares the module parameters for the DLL (" + version + L").\n\n"
-                       L"LIBRARY      \"MyDll" + s + L"\"\n\nEXPORTS\n"
+                       L"LIBRARY      \"Acme.Cfg Dll" + s + L"\"\n\nEXPORTS\n"
                        L"    DllCanUnloadNow     @1 PRIVATE\n    DllGetClassObject   @2 PRIVATE\n"
                        L"    DllRegisterServer   @3 PRIVATE\n    DllUnregisterServer @4 PRIVATE\n\n"));
     }
@@ -942,16 +1025,46 @@ TEST_F(AtlGenerationManagerTest, VisualBasicTestProject)
                    L"FavorPentiumPro(tm)=0\nCodeViewDebugInfo=0\nNoAliasing=0\nBoundsCheck=0\nOverflowCheck=0\n"
                    L"FlPointCheck=0\nFDIVCheck=0\nUnroundedFP=0\nStartMode=0\nUnattended=0\nRetained=0\n"
                    L"ThreadPerObject=0\nMaxNumberOfThreads=1\n\n[MS Transaction Server]\nAutoRefresh=1\n"));
-    const std::wstring form = ReadText(Gen() / "Demo" / "testProject" / "frmMain.frm");
-    EXPECT_TRUE(form.starts_with(Crlf(L"VERSION 5.00\nBegin VB.Form frmMain\n"
-                                      L"    Caption         =   \"Pellacor Vb Tester\"\n")));
-    EXPECT_TRUE(form.ends_with(Crlf(L"Private Sub CmdTest_Click()\n\n"
-                                    L"    Dim cfg As New DEMOLib.Root\n"
-                                    L"    Dim dlg As New DEMOLib.MainDialog\n"
-                                    L"    Dim ret As Boolean\n\n"
-                                    L"    ret = cfg.Load(App.Path & \"\\mySettings.xml\")\n\n"
-                                    L"    ret = dlg.Display(cfg)\n    if ret then\n"
-                                    L"        cfg.Save App.Path & \"\\mySettings.xml\"\n    end if\n\nEnd Sub\n")));
-    EXPECT_NE(form.find(Crlf(L"    Begin VB.CommandButton CmdTest\n        Caption         =   \"Test\"\n")),
-              std::wstring::npos);
+    EXPECT_EQ(ReadText(Gen() / "Demo" / "testProject" / "frmMain.frm"),
+              Crlf(L"VERSION 5.00\n"
+                   L"Begin VB.Form frmMain\n"
+                   L"    Caption         =   \"Pellacor Vb Tester\"\n"
+                   L"    ClientHeight    =   5430\n"
+                   L"    ClientLeft      =   60\n"
+                   L"    ClientTop       =   450\n"
+                   L"    ClientWidth     =   8325\n"
+                   L"    LinkTopic       =   \"frmMain\"\n"
+                   L"    ScaleHeight     =   5430\n"
+                   L"    ScaleWidth      =   8325\n"
+                   L"    StartUpPosition =   3  'Windows Default\n"
+                   L"    Begin VB.CommandButton CmdTest\n"
+                   L"        Caption         =   \"Test\"\n"
+                   L"        Height          =   735\n"
+                   L"        Left            =   840\n"
+                   L"        TabIndex        =   0\n"
+                   L"        Top             =   240\n"
+                   L"        Width           =   3255\n"
+                   L"    End\n"
+                   L"End\n"
+                   L"Attribute VB_Name = \"frmMain\"\n"
+                   L"Attribute VB_GlobalNameSpace = False\n"
+                   L"Attribute VB_Creatable = False\n"
+                   L"Attribute VB_PredeclaredId = True\n"
+                   L"Attribute VB_Exposed = False\n"
+                   L"Option Explicit\n"
+                   L"\n"
+                   L"Private Sub CmdTest_Click()\n"
+                   L"\n"
+                   L"    Dim cfg As New DEMOLib.Root\n"
+                   L"    Dim dlg As New DEMOLib.MainDialog\n"
+                   L"    Dim ret As Boolean\n"
+                   L"\n"
+                   L"    ret = cfg.Load(App.Path & \"\\mySettings.xml\")\n"
+                   L"\n"
+                   L"    ret = dlg.Display(cfg)\n"
+                   L"    if ret then\n"
+                   L"        cfg.Save App.Path & \"\\mySettings.xml\"\n"
+                   L"    end if\n"
+                   L"\n"
+                   L"End Sub\n"));
 }

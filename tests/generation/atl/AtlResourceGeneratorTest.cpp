@@ -5,6 +5,8 @@
 #include "model/FormInfo.h"
 #include "model/ProjectSettings.h"
 
+#include <cwctype>
+
 namespace {
 
 using namespace assembly_test;
@@ -196,6 +198,25 @@ TEST_F(AtlResourceGeneratorTest, InheritanceLoopEndsAndHasNoRegistryLine)
     EXPECT_EQ(gen_.GetResourceText().Find(L"IDD_DEMO_0004"), -1);
     EXPECT_EQ(gen_.GetRegistryScriptText().Find(L"SELF"), -1);
     EXPECT_NE(gen_.GetRegistryScriptText().Find(L"IDR_PEER    REGISTRY"), -1);
+}
+
+// A prefix long enough to fill the id column still leaves one blank before
+// the number, so the line stays a valid #define.
+TEST_F(AtlResourceGeneratorTest, LongIdNameKeepsABlankBeforeItsNumber)
+{
+    const std::wstring prefix = L"AVeryLongClassPrefixForTheColumnTest";
+    atl_->SetClassPrefix(prefix.c_str());
+    AddClass(root_class_, L"Items", enCardinality_Array);
+
+    Run();
+
+    std::wstring upper = prefix;
+    for (wchar_t& c : upper)
+        c = static_cast<wchar_t>(std::towupper(c));
+    const std::wstring id = L"#define IDD_" + upper + L"_0002_ARRAY";
+    ASSERT_GE(id.size(), 50u);
+    EXPECT_NE(gen_.GetResourceText().str().find(id + L" 1003           // Root::ItemsArray\r\n"), std::wstring::npos)
+        << CString(gen_.GetResourceText()).ToUtf8();
 }
 
 } // namespace

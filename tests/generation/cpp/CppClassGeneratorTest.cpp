@@ -1,5 +1,6 @@
 #include "generation/cpp/CppClassGenerator.h"
 
+#include "generation/ClassModelTestSupport.h"
 #include "generation/cpp/AssemblyTestSupport.h"
 #include "generation/cpp/CppClassArrayGenerator.h"
 #include "generation/cpp/CppClassMapGenerator.h"
@@ -23,30 +24,9 @@ namespace fs = std::filesystem;
 using testsupport::ReadExpected;
 using assembly_test::WithoutStamp;
 
-template <typename T>
-T* Attach(CXmlClassInfo* parent, int dataType, const wchar_t* name)
-{
-    auto* element = static_cast<T*>(CreateProjectElement(dataType));
-    element->SetName(name);
-    // Keyed by Name, so the member map walks the elements alphabetically.
-    EXPECT_TRUE(parent->AttachElement(element));
-    return element;
-}
-
-CXmlMemberInfo* AttachMember(CXmlClassInfo* parent, int dataType, const wchar_t* name, int persistanceMode)
-{
-    auto* member = Attach<CXmlMemberInfo>(parent, dataType, name);
-    member->SetPersistanceMode(persistanceMode);
-    return member;
-}
-
-void MakeStaticEnum(CXmlMemberInfo* member, std::initializer_list<std::tuple<const wchar_t*, long, const wchar_t*>> items)
-{
-    CXmlMemberValidation* validation = member->GetMemberValidation();
-    validation->SetValidationMode(enValidationMode_StaticEnum);
-    for (const auto& [name, enumValue, value] : items)
-        validation->GetStaticEnum()->SetItem(name, enumValue, value, L"");
-}
+using classtest::Attach;
+using classtest::AttachMember;
+using classtest::MakeStaticEnum;
 
 // Expected texts are kept with plain line feeds; every generated line must
 // end in CR LF.
@@ -105,10 +85,7 @@ public:
     CXmlClassInfo* AddClass(CXmlClassInfo* parent, const wchar_t* name, int cardinality = enCardinality_SingleInstance,
                             bool containerNode = true)
     {
-        auto* c = Attach<CXmlClassInfo>(parent, enDataType_Class, name);
-        c->GetCardinality()->SetCardinality(cardinality);
-        c->GetCardinality()->SetUseContainerNode(containerNode);
-        return c;
+        return classtest::AttachClass(parent, name, cardinality, containerNode);
     }
 
     void Generate(CCppClassGenerator& gen, CXmlClassInfo* classElement)

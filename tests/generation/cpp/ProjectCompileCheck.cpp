@@ -386,10 +386,14 @@ DspProject ReadDsp(const std::string& text)
     return project;
 }
 
-std::string FindCompiler()
+namespace {
+
+// A program named by the environment variable, else by defaultName, found on
+// the PATH; empty when missing.
+std::string FindTool(const char* variable, const char* defaultName)
 {
-    const char* configured = std::getenv("PELLACOR_MINGW_CXX");
-    const std::string name = configured && *configured ? configured : "x86_64-w64-mingw32-g++";
+    const char* configured = std::getenv(variable);
+    const std::string name = configured && *configured ? configured : defaultName;
     if (name.find('/') != std::string::npos)
         return ::access(name.c_str(), X_OK) == 0 ? name : std::string();
     const char* path = std::getenv("PATH");
@@ -401,6 +405,62 @@ std::string FindCompiler()
             return candidate.string();
     }
     return {};
+}
+
+} // namespace
+
+std::string FindCompiler()
+{
+    return FindTool("PELLACOR_MINGW_CXX", "x86_64-w64-mingw32-g++");
+}
+
+std::string FindIdlCompiler()
+{
+    return FindTool("PELLACOR_MINGW_WIDL", "x86_64-w64-mingw32-widl");
+}
+
+Result CompileIdl(const IdlOptions& options)
+{
+    Result result;
+    const std::string widl = FindIdlCompiler();
+    const std::string compiler = FindCompiler();
+    if (widl.empty() || compiler.empty()) {
+        result.setupError = "The MinGW-w64 tools x86_64-w64-mingw32-widl and -g++ are needed: run scripts/setup.";
+        return result;
+    }
+    if (!fs::is_regular_file(options.idl)) {
+        result.setupError = "No IDL at " + options.idl.string();
+        return result;
+    }
+    const fs::path output = options.outputFolder.empty() ? options.idl.parent_path() : options.outputFolder;
+    const std::string stem = options.idl.stem().string();
+    const fs::path header = output / (stem + ".h");
+    const fs::path guids = output / (stem + "_i.c");
+    const std::string imports = (testsupport::SourceRoot() / "tests" / "generation" / "cpp" / "compile" / "idl").string();
+    const std::string file = options.idl.filename().string();
+
+    // Each step needs the one before it.
+    const std::vector<Job> steps = {
+        {"widl", file + " (header)", {widl, "-I", imports, "-h", "-o", header.string(), options.idl.string()},
+         options.scratch / "widl-header.out"},
+        {"widl", file + " (GUIDs)", {widl, "-I", imports, "-u", "-o", guids.string(), options.idl.string()},
+         options.scratch / "widl-guids.out"},
+        {"g++", stem + ".h and " + stem + "_i.c",
+         {compiler, "-m32", "-fsyntax-only", "-fno-diagnostics-show-caret", "-fdiagnostics-color=never", "-I",
+          output.string(), "-x", "c++", (options.scratch / "idl-output.cpp").string()},
+         options.scratch / "idl-output.out"},
+    };
+    WriteFile(options.scratch / "idl-output.cpp",
+              "#include <windows.h>\n#include \"" + stem + ".h\"\n#include \"" + stem + "_i.c\"\n");
+    for (Job job : steps) {
+        job.status = Run(job.argv, job.output);
+        ++result.compiled;
+        if (job.status != 0) {
+            result.failures.push_back(ReadFailure(job.configuration, job.file, ReadFile(job.output), options.scratch));
+            break;
+        }
+    }
+    return result;
 }
 
 std::string Result::Describe() const

@@ -77,4 +77,24 @@ std::string FindCompiler();
 
 Result CompileProject(const Options& options);
 
+// The IDL compiler of the generated ATL project: MinGW-w64's widl, from
+// PELLACOR_MINGW_WIDL or the PATH; empty when missing.
+std::string FindIdlCompiler();
+
+struct IdlOptions {
+    fs::path idl;          // the generated .idl
+    fs::path outputFolder; // where its header and GUID file go; beside the .idl when empty
+    fs::path scratch;      // an empty folder for the messages and the header's test source
+};
+
+// What MIDL makes in the Visual C++ 6 build of the ATL project, made by widl
+// from the .idl (its imports of oaidl.idl and ocidl.idl served by our own
+// stand-ins in compile/idl): <stem>.h, the interfaces with their CLSID_,
+// IID_ and LIBID_ names that the generated classes include, and <stem>_i.c,
+// the GUIDs; for ProjectConfigAtl.idl, ProjectConfigAtl.h and
+// ProjectConfigAtl_i.c. Both are then compiled together with the cross
+// compiler after <windows.h>, so a later check can include them as they are.
+// Three compilations: header, GUID file, their test.
+Result CompileIdl(const IdlOptions& options);
+
 } // namespace compilecheck

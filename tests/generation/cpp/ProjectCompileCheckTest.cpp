@@ -4,6 +4,7 @@
 #include "generation/cpp/ProjectCompileCheck.h"
 
 #include "generation/GenerationRunTestSupport.h"
+#include "generation/atl/AtlGenerationManager.h"
 #include "generation/cpp/CppGenerationManager.h"
 #include "model/ElementId.h"
 #include "model/ProjectSettings.h"
@@ -277,6 +278,67 @@ TEST_P(FixtureCompiles, AllKindsInEveryConfiguration)
 
 INSTANTIATE_TEST_SUITE_P(GenerateGui, FixtureCompiles, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
+
+// ---------------------------------------------------------------------------
+// The ATL target's IDL
+
+// Generates the ATL target of project, with the user interface, into a
+// scratch folder, then runs widl over its IDL.
+void ExpectAtlIdlCompiles(CXmlProject& project)
+{
+    TempFolder temp;
+    CXmlProjectSettings_Atl* atl = project.GetProjectSettings()->GetProjectSettings_Atl();
+    atl->SetEnabled(true);
+    if (atl->GetClassPrefix().IsEmpty())
+        atl->SetClassPrefix(project.GetProjectSettings()->GetProjectSettings_Cpp()->GetClassPrefix());
+    atl->SetGenerationPath(temp.Text("gen"));
+    atl->SetGenerateGui(true);
+    atl->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
+    RecordingListener listener;
+    CAtlGenerationManager manager;
+    manager.SetListener(&listener);
+    ASSERT_TRUE(manager.Generate(CString::FromUtf8(SourceRoot().string()), &project));
+
+    const fs::path idl = temp.Path() / "gen" / atl->GetClassPrefix().ToUtf8() / "project" / "ProjectConfigAtl.idl";
+    TempFolder scratch;
+    const compilecheck::Result result = compilecheck::CompileIdl({idl, {}, scratch.Path()});
+    EXPECT_TRUE(result.Passed()) << result.Describe();
+    EXPECT_EQ(result.compiled, 3);
+    // What MIDL would have made, beside the IDL.
+    EXPECT_TRUE(fs::exists(idl.parent_path() / "ProjectConfigAtl.h"));
+    EXPECT_TRUE(fs::exists(idl.parent_path() / "ProjectConfigAtl_i.c"));
+}
+
+TEST(AtlIdlCompiles, ExampleProject)
+{
+    ResetElementCounter();
+    CXmlProject project;
+    ASSERT_TRUE(project.LoadFromXmlFile(CString::FromUtf8((SourceRoot() / "examples" / "Sample.xml").string())));
+    ExpectAtlIdlCompiles(project);
+}
+
+TEST(AtlIdlCompiles, AllKindsFixture)
+{
+    CXmlProject project;
+    BuildAllKinds(project);
+    ExpectAtlIdlCompiles(project);
+}
+
+// widl's error fails the check and names the IDL.
+TEST(AtlIdlCompiles, ReportsAnUndeclaredType)
+{
+    TempFolder temp;
+    const fs::path idl = temp.Path() / "ProjectConfigAtl.idl";
+    std::ofstream(idl, std::ios::binary) << "import \"oaidl.idl\";\r\n"
+                                            "[object, uuid(00000000-0000-0000-0000-000000000001), dual]\r\n"
+                                            "interface IBroken : IDispatch { HRESULT Get([out] IMissing** p); };\r\n";
+    const compilecheck::Result result = compilecheck::CompileIdl({idl, {}, temp.Path()});
+    ASSERT_TRUE(result.setupError.empty()) << result.setupError;
+    ASSERT_EQ(result.failures.size(), 1u) << result.Describe();
+    EXPECT_EQ(result.failures[0].file, "ProjectConfigAtl.idl (header)");
+    ASSERT_FALSE(result.failures[0].errorLines.empty()) << result.Describe();
+    EXPECT_NE(result.failures[0].errorLines[0].find("IMissing"), std::string::npos) << result.Describe();
+}
 
 // A generated line that cannot compile fails the check, which names the file
 // that was compiled and the line's error; so does a resource the resource

@@ -55,6 +55,12 @@ public:
         filters.push_back(filter.filter);
         return Next();
     }
+    QString GetOpenFileNameIn(QWidget* owner, const QString& title, const QString& startFolder,
+                              const FileFilter& filter) override
+    {
+        startFolders.push_back(startFolder);
+        return GetOpenFileName(owner, title, filter);
+    }
     QString GetSaveFileName(QWidget*, const QString&, const QString& suggested, const FileFilter& filter) override
     {
         filters.push_back(filter.filter);
@@ -73,6 +79,7 @@ public:
     std::deque<QString> paths;
     std::vector<QString> suggestions;
     std::vector<QString> filters;
+    std::vector<QString> startFolders;
     int calls = 0;
 };
 

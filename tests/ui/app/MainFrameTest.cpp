@@ -127,9 +127,10 @@ TEST_F(MainFrameTest, ToolbarButtonsPromptsAndStates)
     }
     EXPECT_EQ(Frame().GetCommand(ID_GENERATE)->statusTip(), QString());
 
-    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_GENERATE, ID_MAIN_DIALOG_PROPERTIES})
+    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
         EXPECT_FALSE(Frame().GetCommand(id)->isEnabled()) << id;
-    for (int id : {ID_OPTIONS, ID_FILE_PRINT, ID_VIEW_LARGEICON, ID_VIEW_SMALLICON, ID_VIEW_LIST, ID_VIEW_DETAILS})
+    for (int id : {ID_GENERATE, ID_OPTIONS, ID_MAIN_DIALOG_PROPERTIES, ID_FILE_PRINT, ID_VIEW_LARGEICON,
+                   ID_VIEW_SMALLICON, ID_VIEW_LIST, ID_VIEW_DETAILS})
         EXPECT_TRUE(Frame().GetCommand(id)->isEnabled()) << id;
     // The view-style buttons choose nothing: large icons stays the marked one.
     Trigger(ID_VIEW_LIST);

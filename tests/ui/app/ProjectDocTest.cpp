@@ -106,7 +106,10 @@ TEST_F(ProjectDocTest, SaveAsOpenAndSaveThroughThePicker)
     EXPECT_EQ(App().GetRecentFileList()->GetFiles().value(0), PathOf("first.xml"));
 
     // A later save writes to the same file without asking.
+    // A rename made outside the pages is followed by its hint, so that the
+    // pages showing the root class take the new name before they store.
     Doc().GetProject()->GetRootClass()->SetName(L"Renamed");
+    Doc().UpdateAllViews(nullptr, enViewHint_ElementRenamed);
     Trigger(ID_FILE_SAVE);
     EXPECT_EQ(picker.calls, 1);
     EXPECT_NE(testsupport::ReadBytes(Dir() / "first.xml").find("<Name>Renamed</Name>"), std::string::npos);

@@ -225,4 +225,15 @@ inline LPCTSTR A2CT(LPCSTR lp) { return lp; }
 #define OLE2A W2A
 #define A2OLE A2W
 
+// The module of a COM server DLL: its registration from the registry
+// scripts bound into its resources.
+class CComModule {
+public:
+    HRESULT UpdateRegistryFromResource(UINT nResID, BOOL bRegister);
+    HRESULT UpdateRegistryFromResource(LPCTSTR lpszRes, BOOL bRegister);
+    LONG Lock();
+    LONG Unlock();
+    LONG GetLockCount();
+};
+
 #endif // PELLACOR_CHECK_ATLBASE_H

@@ -1,6 +1,6 @@
-#include "generation/cpp/CppMapKey.h"
+#include "generation/MapKey.h"
 
-#include "generation/cpp/CppBaseGenerator.h"
+#include "generation/DllBaseGenerator.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlMemberInfo.h"
 
@@ -13,12 +13,12 @@ constexpr int MaxDecimals = 15;
 
 } // namespace
 
-CXmlMemberInfo* CCppMapKey::FindMember(const CCppBaseGenerator& generator, CXmlClassInfo* mapClass)
+CXmlMemberInfo* CMapKey::FindMember(const CDllBaseGenerator& generator, CXmlClassInfo* mapClass)
 {
     return dynamic_cast<CXmlMemberInfo*>(generator.FindMapKeyMember(mapClass));
 }
 
-CCppMapKey::CCppMapKey(const CCppBaseGenerator& generator, CXmlClassInfo* mapClass)
+CMapKey::CMapKey(const CDllBaseGenerator& generator, CXmlClassInfo* mapClass)
     : member_(FindMember(generator, mapClass))
 {
     if (member_) {
@@ -27,29 +27,29 @@ CCppMapKey::CCppMapKey(const CCppBaseGenerator& generator, CXmlClassInfo* mapCla
     }
 }
 
-bool CCppMapKey::IsText() const
+bool CMapKey::IsText() const
 {
     return dataType_ == enDataType_String;
 }
 
-zqString CCppMapKey::Name() const
+zqString CMapKey::Name() const
 {
     return member_ ? member_->GetName() : zqString();
 }
 
-zqString CCppMapKey::Caption() const
+zqString CMapKey::Caption() const
 {
     return member_ ? member_->GetCaption() : zqString();
 }
 
-int CCppMapKey::Decimals() const
+int CMapKey::Decimals() const
 {
     if (!member_ || dataType_ != enDataType_Double)
         return 0;
     return std::clamp(member_->GetDecimalPlaces(), 0, MaxDecimals);
 }
 
-zqString CCppMapKey::TextStatement(const zqString& text, const zqString& key) const
+zqString CMapKey::TextStatement(const zqString& text, const zqString& key) const
 {
     switch (dataType_) {
     case enDataType_Long:
@@ -63,7 +63,7 @@ zqString CCppMapKey::TextStatement(const zqString& text, const zqString& key) co
     }
 }
 
-zqString CCppMapKey::KeyExpression(const zqString& text) const
+zqString CMapKey::KeyExpression(const zqString& text) const
 {
     switch (dataType_) {
     case enDataType_Long:
@@ -77,7 +77,7 @@ zqString CCppMapKey::KeyExpression(const zqString& text) const
     }
 }
 
-zqString CCppMapKey::NumberTextStatement(const zqString& text, const zqString& value) const
+zqString CMapKey::NumberTextStatement(const zqString& text, const zqString& value) const
 {
     return text + FormatZq(L".Format(_T(\"%%.%df\"), ", Decimals()) + value + L");";
 }

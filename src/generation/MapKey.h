@@ -6,6 +6,8 @@
 // dialog's key rename) goes through this rule, so a row, a node label and the
 // key they stand for always agree.
 //
+// Both families (the C++ and the ATL target) spell keys by this one rule.
+//
 // The rule: a String key is its own text; a Long key is written "%ld"; a
 // Double key with the member's DecimalPlaces (0 to 15) as "%.<d>f", the same
 // text the configuration class stores in its XML; a Boolean key as "0" or
@@ -14,23 +16,23 @@
 
 #include "model/zqString.h"
 
-class CCppBaseGenerator;
+class CDllBaseGenerator;
 class CXmlClassInfo;
 class CXmlMemberInfo;
 
-class CCppMapKey {
+class CMapKey {
 public:
     // The key member of mapClass: the direct member named by its MapSortKey,
     // not a nested class of that name; null when there is none.
-    static CXmlMemberInfo* FindMember(const CCppBaseGenerator& generator, CXmlClassInfo* mapClass);
+    static CXmlMemberInfo* FindMember(const CDllBaseGenerator& generator, CXmlClassInfo* mapClass);
 
-    CCppMapKey(const CCppBaseGenerator& generator, CXmlClassInfo* mapClass);
+    CMapKey(const CDllBaseGenerator& generator, CXmlClassInfo* mapClass);
 
     CXmlMemberInfo* Member() const { return member_; }
     bool Exists() const { return member_ != nullptr; }
     // The key is a String: no conversion either way.
     bool IsText() const;
-    // The C++ type of the key ("zqString", "long", ...).
+    // The family's storage type of the key ("zqString", "long", ...).
     const zqString& TypeName() const { return typeName_; }
     zqString Name() const;
     zqString Caption() const;

@@ -1,0 +1,140 @@
+#include "generation/ClassMembers.h"
+
+#include "generation/DllBaseGenerator.h"
+#include "generation/GenerationChecks.h"
+#include "model/ClassCardinality.h"
+#include "model/MemberValidation.h"
+#include "model/XmlClassInfo.h"
+#include "model/XmlMemberInfo.h"
+
+std::vector<ClassEntry> CollectClassEntries(const CDllBaseGenerator& generator, CXmlClassInfo* classElement)
+{
+    std::vector<ClassEntry> entries;
+    if (!classElement)
+        return entries;
+    for (const auto& [key, element] : *classElement->GetMemberList()) {
+        if (!element)
+            continue;
+        ClassEntry entry;
+        entry.element = element;
+        if (element->GetDataType() == enDataType_Class) {
+            entry.definition = generator.GetDefinitionClass(dynamic_cast<CXmlClassInfo*>(element));
+            if (!entry.definition)
+                continue;
+        } else {
+            entry.member = dynamic_cast<CXmlMemberInfo*>(element);
+            if (!entry.member || !HasStorageType(element->GetDataType()))
+                continue;
+            entry.enumerated =
+                entry.member->GetMemberValidation()->GetValidationMode() == enValidationMode_StaticEnum;
+        }
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+bool ReadsFromOwnerElement(CXmlClassInfo* definition)
+{
+    CXmlClassCardinality* cardinality = definition->GetCardinality();
+    int kind = cardinality->GetCardinality();
+    return (kind == enCardinality_Array || kind == enCardinality_Map) && !cardinality->GetUseContainerNode();
+}
+
+void WriteMemberReadingLine(CCodeEmitter& out, int persistanceMode)
+{
+    switch (persistanceMode) {
+    case enPersistanceMode_ChildNode:
+        out.Line(LR"(    ExtractMemberNode(node, _T("$N$"), $Cast$$Var$);)");
+        break;
+    case enPersistanceMode_Attribute:
+        out.Line(LR"(    ExtractAttributeNode(node, _T("$N$"), $Cast$$Var$);)");
+        break;
+    case enPersistanceMode_TextNode:
+        out.Line(L"    ExtractTextNode(node, $Cast$$Var$);");
+        break;
+    case enPersistanceMode_CData:
+        // The storage base reads an enumeration from a CDATA section itself.
+        out.Line(L"    ExtractCDATAMemberNode(node, $Var$);");
+        break;
+    default:
+        break;
+    }
+}
+
+void WriteMemberWritingLine(CCodeEmitter& out, int dataType, int persistanceMode)
+{
+    if (dataType == enDataType_Double) {
+        switch (persistanceMode) {
+        case enPersistanceMode_ChildNode:
+            out.Line(LR"(    AppendMemberNode(_T("$N$"), $Var$, $d$, newElement, xmlDoc);)");
+            break;
+        case enPersistanceMode_Attribute:
+            out.Line(LR"(    AppendAttributeNode(_T("$N$"), $Var$, $d$, newElement, xmlDoc);)");
+            break;
+        case enPersistanceMode_TextNode:
+            out.Line(L"    AppendTextNode($Var$, $d$, newElement, xmlDoc);");
+            break;
+        case enPersistanceMode_CData:
+            // Written as well as read, or a save would lose the value.
+            out.Line(L"    AppendCDATAMemberNode($Var$, $d$, newElement, xmlDoc);");
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    switch (persistanceMode) {
+    case enPersistanceMode_ChildNode:
+        out.Line(LR"(    AppendMemberNode(_T("$N$"), $Var$, newElement, xmlDoc);)");
+        break;
+    case enPersistanceMode_Attribute:
+        out.Line(LR"(    AppendAttributeNode(_T("$N$"), $Var$, newElement, xmlDoc);)");
+        break;
+    case enPersistanceMode_TextNode:
+        out.Line(L"    AppendTextNode($Var$, newElement, xmlDoc);");
+        break;
+    case enPersistanceMode_CData:
+        out.Line(L"    AppendCDATAMemberNode($Var$, newElement, xmlDoc);");
+        break;
+    default:
+        break;
+    }
+}
+
+void WriteSerializationDeclarationLines(CCodeEmitter& out)
+{
+    out.Lines(LR"(
+    // serialization
+    //
+    public:
+    virtual bool BuildFromXml(IXMLDOMNode* node);
+    virtual bool AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentElement);
+
+)");
+}
+
+void WriteElementCreationLines(CCodeEmitter& out)
+{
+    out.Lines(LR"(
+    hr = xmlDoc->createElement(CComBSTR((const TCHAR*)GetXmlNodeName()), &newElement);
+    if (FAILED(hr))
+        return false;
+
+)");
+}
+
+void WriteElementAppendingLines(CCodeEmitter& out)
+{
+    // Once appended, the parent holds its own reference to the element.
+    out.Lines(LR"(
+    if (parentElement)
+        hr = parentElement->appendChild(newElement, NULL);
+    else
+        hr = xmlDoc->appendChild(newElement, NULL);
+    newElement->Release();
+
+    return true;
+}
+
+)");
+}

@@ -1,5 +1,0 @@
-#include "generation/atl/AtlArrayDialogGenerator.h"
-
-void CAtlArrayDialogGenerator::Generate()
-{
-}

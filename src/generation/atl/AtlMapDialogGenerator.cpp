@@ -1,5 +1,0 @@
-#include "generation/atl/AtlMapDialogGenerator.h"
-
-void CAtlMapDialogGenerator::Generate()
-{
-}

@@ -1,0 +1,275 @@
+#include "ui/app/MemberInfoDlgValidationStaticEnum.h"
+
+#include "model/XmlMemberInfo.h"
+#include "ui/app/MemberPageSupport.h"
+#include "ui/controls/Cells.h"
+#include "ui/controls/NumericEdit.h"
+#include "ui/controls/StringConvert.h"
+#include "ui/controls/Table.h"
+#include "ui/controls/Theme.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr int ColumnCount = 5;
+const QColor NumberColor(80, 80, 150);
+
+zqFontInfo CellFont()
+{
+    zqFontInfo font;
+    font.SetFaceName(QStringLiteral("tahoma"));
+    font.SetSize(11);
+    font.SetBold(false);
+    return font;
+}
+
+// Truncated toward zero; beyond the target's 32-bit long it saturates.
+long TruncateToLong(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double limited = std::clamp(std::trunc(value), double(INT32_MIN), double(INT32_MAX));
+    return static_cast<long>(limited);
+}
+
+}  // namespace
+
+CMemberInfoDlg_ValidationStaticEnum::CMemberInfoDlg_ValidationStaticEnum(QWidget* parent)
+    : CPropertyEditorDlg(IDD, parent)
+{
+    SetUpPage(this, QStringLiteral("Tahoma"), QSize(307, 191));
+    AddPageLabel(this, 0, QStringLiteral("Enumerative prefix:"), {7, 7, 71, 10});
+    prefix_ = AddPageLabel(this, 1105, QStringLiteral("Static"), {85, 7, 208, 10});
+    remove_ = new QPushButton(QStringLiteral("Remove"), this);
+    PlaceControl(remove_, 1095, {142, 171, 50, 13});
+    append_ = new QPushButton(QStringLiteral("Append"), this);
+    PlaceControl(append_, 1108, {197, 171, 50, 13});
+    insert_ = new QPushButton(QStringLiteral("Insert"), this);
+    PlaceControl(insert_, 1106, {250, 171, 50, 13});
+    for (QPushButton* button : {remove_, append_, insert_})
+        button->setAutoDefault(false);
+    connect(remove_, &QPushButton::clicked, this, &CMemberInfoDlg_ValidationStaticEnum::OnRemove);
+    connect(append_, &QPushButton::clicked, this, &CMemberInfoDlg_ValidationStaticEnum::OnAppend);
+    connect(insert_, &QPushButton::clicked, this, &CMemberInfoDlg_ValidationStaticEnum::OnInsert);
+
+    table_ = new zqTable;
+    table_->setObjectName(QStringLiteral("zqTable"));
+    table_->Create(CRect(), this, 0, static_cast<unsigned>(-1));
+    tableCreated_ = true;
+    table_->SetFixedColumnsNumber(1);
+    table_->SetFixedRowsNumber(1);
+    table_->SetColumnsNumber(ColumnCount, 80);
+    table_->SetBackColor(THEME_BACK_COLOR);
+    zqTableRow* header = table_->AppendRow(ColumnCount, false);
+    table_->SetColumnWidth(COL_NUMBER, 30);
+    for (int column = COL_NAME; column < ColumnCount; ++column)
+        table_->SetColumnWidth(column, 200);
+    const char* captions[ColumnCount] = {"", "Name", "Enum value", "Associated value", "Description"};
+    for (int column = 0; column < ColumnCount; ++column) {
+        zqBaseCell* cell = header->CreateCell(column, enZqTableCellType_Gradient);
+        cell->SetForeColor(NumberColor);
+        cell->SetText(QString::fromLatin1(captions[column]), false);
+        cell->SetFont(QStringLiteral("tahoma"), 11, true);
+    }
+    Layout();
+}
+
+CMemberInfoDlg_ValidationStaticEnum::~CMemberInfoDlg_ValidationStaticEnum() = default;
+
+int CMemberInfoDlg_ValidationStaticEnum::DataTypeOfMember() const
+{
+    return member_ ? member_->GetDataType() : 0;
+}
+
+void CMemberInfoDlg_ValidationStaticEnum::LoadElement(CXmlBaseElement* element)
+{
+    member_ = dynamic_cast<CXmlMemberInfo*>(element);
+    if (member_)
+        dataType_ = member_->GetDataType();
+    Fill();
+}
+
+void CMemberInfoDlg_ValidationStaticEnum::StoreElement()
+{
+    if (!member_)
+        return;
+    CXmlMemberValidation_StaticEnum* items = member_->GetMemberValidation()->GetStaticEnum();
+    items->Clear();
+    const int type = member_->GetDataType();
+    const int decimals = std::max(member_->GetDecimalPlaces(), 0);
+    for (int index = table_->GetFixedRowsNumber(); index < table_->GetRowCount(); ++index) {
+        zqTableRow* row = table_->GetRow(index);
+        if (!row)
+            break;
+        const auto text = [row](int column) {
+            zqBaseCell* cell = row->GetCell(column);
+            return cell ? cell->GetText() : QString();
+        };
+        const auto number = [row](int column) {
+            auto* cell = dynamic_cast<zqNumericTextCell*>(row->GetCell(column));
+            return cell ? cell->GetValue() : 0.0;
+        };
+        QString value;
+        if (type == enDataType_Long)
+            value = FormatDecimal(number(COL_VALUE), 0);
+        else if (type == enDataType_Double)
+            value = FormatDecimal(number(COL_VALUE), decimals);
+        else if (type == enDataType_String)
+            value = text(COL_VALUE);
+        items->SetItem(ToZqString(text(COL_NAME)), TruncateToLong(number(COL_ENUM_VALUE)), ToZqString(value),
+                       ToZqString(text(COL_DESCRIPTION)));
+    }
+}
+
+void CMemberInfoDlg_ValidationStaticEnum::RefreshElement()
+{
+    if (!member_ || member_->GetDataType() == dataType_)
+        return;
+    Retype();
+    dataType_ = member_->GetDataType();
+}
+
+void CMemberInfoDlg_ValidationStaticEnum::CreateValueCell(zqTableRow* row, bool replace)
+{
+    const int type = DataTypeOfMember();
+    int cellType = enZqTableCellType_None;
+    if (type == enDataType_Long || type == enDataType_Double)
+        cellType = enZqTableCellType_NumTextBox;
+    else if (type == enDataType_String)
+        cellType = enZqTableCellType_TextBox;
+    else if (replace)
+        return;
+    zqBaseCell* cell = replace ? row->ReplaceCell(COL_VALUE, cellType) : row->CreateCell(COL_VALUE, cellType);
+    if (!cell)
+        return;
+    cell->SetFontInfo(CellFont());
+    if (auto* numeric = dynamic_cast<zqNumericTextCell*>(cell)) {
+        numeric->SetPrecision(type == enDataType_Double ? member_->GetDecimalPlaces() : 0);
+        if (type == enDataType_Double)
+            numeric->SetValue(0, false);
+    }
+}
+
+void CMemberInfoDlg_ValidationStaticEnum::NewRow(int index, bool redraw)
+{
+    const zqFontInfo font = CellFont();
+    zqTableRow* row = table_->InsertRow(index, ColumnCount, redraw);
+    zqBaseCell* number = row->CreateCell(COL_NUMBER, enZqTableCellType_Gradient);
+    number->SetForeColor(NumberColor);
+    number->SetFont(QStringLiteral("tahoma"), 11, true);
+    row->CreateCell(COL_NAME, enZqTableCellType_TextBox)->SetFontInfo(font);
+    auto* enumValue = static_cast<zqNumericTextCell*>(row->CreateCell(COL_ENUM_VALUE, enZqTableCellType_NumTextBox));
+    enumValue->SetPrecision(0);
+    enumValue->SetFontInfo(font);
+    CreateValueCell(row, false);
+    row->CreateCell(COL_DESCRIPTION, enZqTableCellType_TextBox)->SetFontInfo(font);
+    Renumber();
+    if (redraw)
+        table_->UpdateScrollBars(true);
+}
+
+void CMemberInfoDlg_ValidationStaticEnum::Renumber()
+{
+    const int fixed = table_->GetFixedRowsNumber();
+    for (int index = fixed; index < table_->GetRowCount(); ++index)
+        if (zqBaseCell* cell = table_->GetRow(index)->GetCell(COL_NUMBER))
+            cell->SetText(QString::number(index - fixed + 1), false);
+}
+
+void CMemberInfoDlg_ValidationStaticEnum::Fill()
+{
+    table_->DeleteNonFixedRows();
+    if (member_) {
+        const int type = member_->GetDataType();
+        const auto* items = member_->GetMemberValidation()->GetStaticEnum()->GetItems();
+        int index = 0;
+        for (const CXmlMemberValidation_StaticEnumItem* item : *items) {
+            NewRow(index + 1, false);
+            zqTableRow* row = table_->GetRow(index + 1);
+            row->GetCell(COL_NAME)->SetText(ToQString(item->GetItemName()), false);
+            static_cast<zqNumericTextCell*>(row->GetCell(COL_ENUM_VALUE))
+                ->SetValue(static_cast<double>(item->GetItemEnumValue()), false);
+            zqBaseCell* value = row->GetCell(COL_VALUE);
+            if (type == enDataType_String) {
+                value->SetText(ToQString(item->GetItemValue()), false);
+            } else if (auto* numeric = dynamic_cast<zqNumericTextCell*>(value)) {
+                if (type == enDataType_Double) {
+                    numeric->SetValue(item->GetItemValue().ToDouble(), false);
+                    numeric->SetPrecision(member_->GetDecimalPlaces());
+                } else {
+                    numeric->SetValue(static_cast<double>(item->GetItemValue().ToLong()), false);
+                    numeric->SetPrecision(0);
+                }
+            }
+            row->GetCell(COL_DESCRIPTION)->SetText(ToQString(item->GetItemDescription()), false);
+            ++index;
+        }
+    }
+    table_->UpdateScrollBars(true);
+    if (member_)
+        prefix_->setText(QStringLiteral("en") + ToQString(member_->GetName()) + QStringLiteral("_"));
+}
+
+void CMemberInfoDlg_ValidationStaticEnum::Retype()
+{
+    for (int index = table_->GetFixedRowsNumber(); index < table_->GetRowCount(); ++index)
+        CreateValueCell(table_->GetRow(index), true);
+    table_->UpdateScrollBars(true);
+}
+
+void CMemberInfoDlg_ValidationStaticEnum::OnInsert()
+{
+    zqTableRow* row = nullptr;
+    zqBaseCell* cell = nullptr;
+    int rowIndex = table_->GetRowCount();
+    int columnIndex = 0;
+    table_->GetSelectedItem(&row, &cell, rowIndex, columnIndex);
+    NewRow(rowIndex, true);
+}
+
+void CMemberInfoDlg_ValidationStaticEnum::OnAppend()
+{
+    NewRow(table_->GetRowCount(), true);
+}
+
+void CMemberInfoDlg_ValidationStaticEnum::OnRemove()
+{
+    zqTableRow* row = nullptr;
+    zqBaseCell* cell = nullptr;
+    int rowIndex = 0;
+    int columnIndex = 0;
+    if (table_->GetSelectedItem(&row, &cell, rowIndex, columnIndex))
+        table_->DeleteRow(rowIndex, false);
+    Renumber();
+    table_->UpdateScrollBars(true);
+}
+
+void CMemberInfoDlg_ValidationStaticEnum::resizeEvent(QResizeEvent* e)
+{
+    CPropertyEditorDlg::resizeEvent(e);
+    Layout();
+}
+
+void CMemberInfoDlg_ValidationStaticEnum::Layout()
+{
+    if (!tableCreated_)
+        return;
+    const QSize buttonSize = insert_->size();
+    QRect place(QPoint(width() - 5 - buttonSize.width(), height() - 5 - buttonSize.height()), buttonSize);
+    insert_->setGeometry(place);
+    const int shift = buttonSize.width() + 5;
+    place.translate(-shift, 0);
+    append_->move(place.topLeft());
+    place.translate(-shift, 0);
+    remove_->move(place.topLeft());
+    const int top = prefix_->geometry().bottom() + 1 + 5;
+    table_->setGeometry(5, top, width() - 10, insert_->y() - 5 - top);
+    table_->show();
+    update();
+}
