@@ -5,7 +5,8 @@
 
 namespace {
 
-// The items are children named as the element coclass, whatever their case;
+// The items are children named as the element coclass, whatever their case
+// (the name read as the project's text, which takes TCHAR text only);
 // each becomes a new item holding one reference.
 const ContainerXmlTexts ArrayXmlTexts = {
     .readerParameter = L"IXMLDOMNode*node",
@@ -20,7 +21,7 @@ const ContainerXmlTexts ArrayXmlTexts = {
     .readerGap = L"",
     .readerItem = nullptr,
     .readerMatch = LR"(
-        tmp = nodeName;
+        tmp = W2T((BSTR)nodeName);
         if ($Element$::xmlNodeName_.CompareNoCase(tmp) == 0) {
 )",
     .readerStore = LR"(
