@@ -1,5 +1,296 @@
 #include "generation/atl/AtlClassArrayGenerator.h"
 
-void CAtlClassArrayGenerator::Generate()
+#include "model/ClassCardinality.h"
+#include "model/XmlClassInfo.h"
+
+namespace {
+
+// The items are children named as the element coclass, whatever their case
+// (the name read as the project's text, which takes TCHAR text only);
+// each becomes a new item holding one reference.
+const ContainerXmlTexts ArrayXmlTexts = {
+    .readerParameter = L"IXMLDOMNode*node",
+    .readerLocals = LR"(
+    IXMLDOMNode* childNode;
+    IXMLDOMNodeList* children;
+    CComBSTR nodeName;
+    long size;
+    HRESULT hr;
+    zqString tmp;
+)",
+    .readerGap = L"",
+    .readerItem = nullptr,
+    .readerMatch = LR"(
+        tmp = W2T((BSTR)nodeName);
+        if ($Element$::xmlNodeName_.CompareNoCase(tmp) == 0) {
+)",
+    .readerStore = LR"(
+            CComObject<$Element$>* newItem;
+
+            CComObject<$Element$>::CreateInstance(&newItem);
+            newItem->AddRef();
+            newItem->BuildFromXml(childNode);
+            $member$_.push_back(newItem);
+)",
+    .writerLocals = {
+        nullptr,
+        LR"(
+    IXMLDOMElement* newElement;
+    HRESULT hr;
+)"},
+    .writerLoop = {
+        LR"(
+    for (int i = 0; i < $member$_.size(); i++)
+        $member$_[i]->AppendToDOMDocument(xmlDoc, parentElement);
+)",
+        LR"(
+    for (int i = 0; i < $member$_.size(); i++)
+        $member$_[i]->AppendToDOMDocument(xmlDoc, newElement);
+)"},
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Header
+
+void CAtlClassArrayGenerator::WriteIncludes()
 {
+    header_.Lines(LR"(
+#include <vector>
+#include "zqString.h"
+#include "XmlSerializable.h"
+#include "ProjectConfigAtl.h"
+#include "$Element$.h"
+
+
+using namespace std;
+
+)");
+}
+
+void CAtlClassArrayGenerator::WriteInterfaceDeclarations()
+{
+    header_.Lines(LR"(
+    // I$Container$
+    //
+public:
+    STDMETHOD(CleanUp)();
+    STDMETHOD(RestoreDefaults)();
+    STDMETHOD(GetSize)(/*[out, retval]*/ long* retval);
+    STDMETHOD(GetItem)(/*[in]*/ long index, /*[out, retval]*/ I$Element$** retval);
+    STDMETHOD(Insert)(/*[in]*/ long index, /*[in]*/ I$Element$* item);
+    STDMETHOD(Delete)(/*[in]*/ long index);
+    STDMETHOD(Append)(/*[in]*/ I$Element$* item);
+    STDMETHOD(Save)(/*[in]*/ BSTR fileName, /*[out, retval]*/ VARIANT_BOOL* retval);
+    STDMETHOD(Load)(/*[in]*/ BSTR fileName, /*[out, retval]*/ VARIANT_BOOL* retval);
+    STDMETHOD(Copy)(/*[in]*/ I$Container$* source);
+
+)");
+}
+
+void CAtlClassArrayGenerator::WriteSerializationDeclarations()
+{
+    header_.Lines(LR"(
+    // serialization
+    //
+    public:
+    virtual bool BuildFromXml(IXMLDOMNode* node);
+    virtual bool AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentElement);
+    void SetDefaults();
+    void Clear();
+    virtual zqString GetXmlNodeName(){return xmlNodeName_;}
+    static zqString xmlNodeName_;
+
+)");
+}
+
+void CAtlClassArrayGenerator::WriteMemberDeclarations()
+{
+    header_.Lines(LR"(
+    // inner members
+    //
+protected:
+)");
+    // The class end completes this line.
+    header_.Raw(header_.Substitute(L"    vector<CComObject<$Element$>* > $member$_;"));
+}
+
+// ---------------------------------------------------------------------------
+// Source
+
+void CAtlClassArrayGenerator::WriteConstructorDefinition()
+{
+    source_.Lines(LR"(
+zqString $Container$::xmlNodeName_ = _T("$NodeName$");
+
+$Container$::$Container$()
+{
+}
+
+)");
+}
+
+void CAtlClassArrayGenerator::WriteDestructorDefinition()
+{
+    source_.Lines(LR"(
+$Container$::~$Container$()
+{
+    CleanUp();
+}
+
+)");
+}
+
+void CAtlClassArrayGenerator::WriteInterfaceDefinitions()
+{
+    // Copy from the array itself would empty it before reading it: it keeps
+    // the array as it is. Insert refuses an index outside 0 to size, where
+    // the vector's insert would write outside its items.
+    source_.Lines(LR"(
+STDMETHODIMP $Container$::Copy(I$Container$* source)
+{
+    if (source == this)
+        return S_OK;
+    CleanUp();
+
+    long size;
+    I$Element$* sourceItem;
+
+    source->GetSize(&size);
+    for (long i = 0; i < size; i++) {
+        CComObject<$Element$>* newItem;
+
+        CComObject<$Element$>::CreateInstance(&newItem);
+        source->GetItem(i, &sourceItem);
+        newItem->Copy(sourceItem);
+        newItem->AddRef();
+        sourceItem->Release();
+        $member$_.insert($member$_.begin() + i, newItem);
+    }
+
+    return S_OK;
+}
+
+STDMETHODIMP $Container$::RestoreDefaults()
+{
+    CleanUp();
+
+    return S_OK;
+}
+
+STDMETHODIMP $Container$::CleanUp()
+{
+
+    for (long i = 0; i < $member$_.size(); i++) {
+        $member$_[i]->CleanUp();
+        $member$_[i]->Release();
+    }
+
+    $member$_.clear();
+
+    return S_OK;
+}
+
+STDMETHODIMP $Container$::GetSize(long* size)
+{
+    *size = $member$_.size();
+
+    return S_OK;
+}
+
+STDMETHODIMP $Container$::Insert(long index, I$Element$* $item$)
+{
+    if (index < 0 || index > $member$_.size())
+        return E_INVALIDARG;
+
+    CComObject<$Element$>* newItem;
+
+    CComObject<$Element$>::CreateInstance(&newItem);
+    newItem->AddRef();
+    newItem->Copy($item$);
+    $member$_.insert($member$_.begin() + index, newItem);
+
+    return S_OK;
+}
+
+STDMETHODIMP $Container$::Append(I$Element$* $item$)
+{
+    CComObject<$Element$>* newItem;
+
+    CComObject<$Element$>::CreateInstance(&newItem);
+    newItem->AddRef();
+    newItem->Copy($item$);
+    $member$_.push_back(newItem);
+
+    return S_OK;
+}
+
+STDMETHODIMP $Container$::Delete(long index)
+{
+    if (index >= 0 && index < $member$_.size()) {
+        $member$_[index]->CleanUp();
+        $member$_[index]->Release();
+        $member$_.erase($member$_.begin() + index);
+    }
+
+    return S_OK;
+}
+
+STDMETHODIMP $Container$::GetItem(long index, I$Element$** retval)
+{
+    if (index >= 0 && index < $member$_.size())
+        $member$_[index]->QueryInterface(IID_I$Element$, (void**)retval);
+    else
+        *retval = NULL;
+
+    return S_OK;
+}
+
+void $Container$::SetDefaults()
+{
+    RestoreDefaults();
+}
+
+void $Container$::Clear()
+{
+    CleanUp();
+}
+
+STDMETHODIMP $Container$::Load(BSTR fileName, VARIANT_BOOL* retval)
+{
+    USES_CONVERSION;
+
+    bool ret;
+
+    ret = LoadFromXmlFile(W2T(fileName));
+    *retval = ret ? VARIANT_TRUE : VARIANT_FALSE;
+
+    return S_OK;
+}
+
+STDMETHODIMP $Container$::Save(BSTR fileName, VARIANT_BOOL* retval)
+{
+    USES_CONVERSION;
+
+    bool ret;
+
+    ret = SaveToXmlFile(W2T(fileName));
+    *retval = ret ? VARIANT_TRUE : VARIANT_FALSE;
+
+    return S_OK;
+}
+
+)");
+}
+
+void CAtlClassArrayGenerator::WriteSerializationDefinitions()
+{
+    WriteContainerXmlBodies(source_, ArrayXmlTexts,
+                            classElement_ && classElement_->GetCardinality()->GetUseContainerNode());
+}
+
+std::vector<const wchar_t*> CAtlClassArrayGenerator::ItemParameterClashes() const
+{
+    return {L"index", L"newItem"};
 }

@@ -167,7 +167,8 @@ bool CAtlGenerationManager::CheckSettings()
                                     const bool guidsOk = CheckStoredGuids();
                                     const bool offsetOk = CheckResourcesOffset();
                                     const bool propertiesOk = CheckPropertyNames();
-                                    return namesOk && guidsOk && offsetOk && propertiesOk;
+                                    const bool coclassesOk = CheckCoclassNames();
+                                    return namesOk && guidsOk && offsetOk && propertiesOk && coclassesOk;
                                 }))
         return false;
     EndSettingsCheck(project_);

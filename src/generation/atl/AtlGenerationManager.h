@@ -102,11 +102,21 @@ protected:
     void AppendIdlForwardDeclarations(CXmlClassInfo* classElement);
     void AppendIdlClassDeclarations(CXmlClassInfo* classElement);
     void AppendIdlMainDialogDeclarations();
+    // The registry script of the class and of its collection, then those of
+    // its nested classes.
     void GenerateClassRegistryScripts(CXmlClassInfo* classElement);
     void GenerateMainDialogRegistryScript();
+    // F\project\<name>.rgs: the ProgID (and its version 1) of the coclass
+    // with the GUID (no braces), an in-process server in the apartment.
+    void WriteRegistryScript(const zqString& progId, const zqString& name, const zqString& guid);
     void GenerateClasses(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain);
     void GenerateCollectionClasses(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain);
+    // F\project\ProjectConfigAtl.cpp: the module, the object map, the
+    // application class of the DLL and its four exports.
     void GenerateDllEntryFile();
+    // The object map's entries of the class, its collection and its nested
+    // classes, in that order.
+    void AppendObjectMapEntries(CXmlClassInfo* classElement, CCodeEmitter& text);
     void GenerateDialogs(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain);
     // The dialogs of one class, by its rendering mode, cardinality and
     // whether another class inherits its definition.
@@ -159,6 +169,9 @@ private:
     // DllFileNamePrefix a C identifier when given; no batch metacharacter in
     // PostBuildPath. One error line for each refusal.
     bool CheckBuildNames();
+    // No generated class may take the main dialog's coclass name: one error
+    // line for each that does.
+    bool CheckCoclassNames();
     // No two properties of one class interface share a name (a member named
     // like another's "_Value" property). One error line for each clash.
     bool CheckPropertyNames();

@@ -5,41 +5,21 @@
 // methods and members, and in a few lines of the XML bodies, which they hand
 // to WriteXmlBodies as data.
 //
-// The placeholders every section may use:
-//     $Element$    the element class: ClassPrefix + Name
-//     $Container$  the container class: $Element$ + "Array" or "Map"
-//     $Name$       the element class's Name, without the prefix
-//     $NodeName$   the container's XML element: $Name$ + "Array" or "Map"
-//     $member$     $Name$ with its first letter lowered + "Array" or "Map";
-//                  with "_" behind it, the container's field
-//     $item$       $Name$ with its first letter lowered, spelled distinctly
-//                  when that is a keyword or a name the function uses
+// The sections may use the placeholders of SetContainerVars (ContainerSections.h).
 #pragma once
 
 #include "generation/CodeEmitter.h"
+#include "generation/ContainerSections.h"
 #include "generation/cpp/CppHeaderSourceGenerator.h"
 #include "model/zqString.h"
 
-#include <array>
 #include <vector>
 
 class CCppContainerGenerator : public CCppHeaderSourceGenerator {
 public:
     // The lines of BuildFromXml and AppendToDOMDocument in which the
-    // containers differ. Each text is a line template; null writes nothing.
-    struct XmlBodyTexts {
-        // BuildFromXml: the declarations after USES_CONVERSION, the line
-        // between SetDefaults() and the walk over the children, the variable
-        // that reads each item and the statement that stores it.
-        const wchar_t* readerLocals;
-        const wchar_t* readerGap;
-        const wchar_t* readerItem;
-        const wchar_t* readerStore;
-        // AppendToDOMDocument, [0] when the items go straight into the parent
-        // element, [1] when they go into a container element of their own.
-        std::array<const wchar_t*, 2> writerLocals;
-        std::array<const wchar_t*, 2> writerLoop;
-    };
+    // containers differ.
+    using XmlBodyTexts = ContainerXmlTexts;
 
     ~CCppContainerGenerator() override = default;
 
@@ -78,7 +58,4 @@ protected:
     zqString ContainerSuffix() const;
     zqString ContainerClassName() const;
 
-
-private:
-    void SetContainerVars(CCodeEmitter& out) const;
 };

@@ -8,6 +8,7 @@
 
 #include "generation/GenerationRunTestSupport.h"
 #include "generation/atl/AtlGenerationManager.h"
+#include "model/ClassCardinality.h"
 #include "model/MemberValidation.h"
 #include "model/ProjectSettings.h"
 #include "model/XmlClassInfo.h"
@@ -55,7 +56,8 @@ CXmlMemberInfo* AddMember(CXmlClassInfo* owner, int dataType, const wchar_t* nam
 }
 
 // Every member kind in every persistence mode, nested single classes, one
-// of them through an inherited definition, and a Date member left out.
+// of them through an inherited definition, a Date member left out, and two
+// array classes.
 void BuildProject(CXmlProject& project)
 {
     CXmlClassInfo* root = project.GetRootClass();
@@ -78,6 +80,13 @@ void BuildProject(CXmlProject& project)
     backup->SetDefinitionInheritance(true);
     backup->SetInheritClassId(settings->GetId());
     AddMember(root, enDataType_String, L"Title", enPersistanceMode_ChildNode);
+    // An array collection of each XML form.
+    for (const auto& [name, useContainerNode] : {std::pair{L"Port", true}, std::pair{L"Alias", false}}) {
+        CXmlClassInfo* items = AddClass(server, name);
+        items->GetCardinality()->SetCardinality(enCardinality_Array);
+        items->GetCardinality()->SetUseContainerNode(useContainerNode);
+        AddMember(items, enDataType_Long, L"Number", enPersistanceMode_Attribute);
+    }
 }
 
 // A project file of our own for the check: two configurations, ANSI and
@@ -154,7 +163,7 @@ TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
         creations += "    CComObject<" + name + ">* " + name + "Object;\r\n    CComObject<" + name +
                      ">::CreateInstance(&" + name + "Object);\r\n";
     }
-    ASSERT_EQ(sources.size(), 3u); // Root, Server, Settings
+    ASSERT_EQ(sources.size(), 7u); // Root, Server, Settings, Port, Alias and their arrays
     const fs::path extra = temp.Path() / "ClassInstances.cpp";
     WriteText(extra, instances + "\r\nvoid CreateEveryClass()\r\n{\r\n" + creations + "}\r\n");
     WriteText(folder / "project" / "ClassCheck.dsp", CheckProjectText(sources));
@@ -163,7 +172,7 @@ TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
     const compilecheck::Result result =
         compilecheck::CompileProject({tree, folder / "project" / "ClassCheck.dsp", scratch.Path(), {}, {extra}});
     EXPECT_TRUE(result.Passed()) << result.Describe();
-    EXPECT_EQ(result.compiled, 8); // two configurations of three classes and their creation
+    EXPECT_EQ(result.compiled, 16); // two configurations of seven classes and their creation
 }
 
 } // namespace

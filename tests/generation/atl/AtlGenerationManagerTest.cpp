@@ -107,7 +107,7 @@ public:
 };
 
 // Records every generator the run starts; with writeFiles it writes a stamped
-// header and source for each class and collection, as their generators will.
+// header and source for each map collection, as its generator will.
 class RecordingManager : public CAtlGenerationManager {
 public:
     struct Call {
@@ -126,10 +126,9 @@ protected:
         for (CXmlClassInfo* parent : chain)
             call.chain.push_back(parent->GetName().str());
         calls.push_back(call);
-        // Stand-ins for the collection generators, which write nothing yet.
-        if (writeFiles && (kind == Kind::ClassArray || kind == Kind::ClassMap)) {
-            const zqString name = MakeClassName(classElement->GetName()) +
-                                  (kind == Kind::Class ? zqString() : MakeCardinalitySuffix(classElement));
+        // Stand-in for the map collection generator, which writes nothing yet.
+        if (writeFiles && kind == Kind::ClassMap) {
+            const zqString name = MakeClassName(classElement->GetName()) + MakeCardinalitySuffix(classElement);
             for (const wchar_t* extension : {L".h", L".cpp"}) {
                 CCodeEmitter out;
                 WriteFileHead(out, name + extension);
@@ -346,13 +345,22 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                      "Demo/include/DemoResource.h",
                                      "Demo/include/DemoRoot.h",
                                      "Demo/include/DemoServer.h",
+                                     "Demo/include/DemoServerArray.h",
                                      "Demo/include/DemoServerArrayDlg.h",
                                      "Demo/include/DemoTreeNodeInfo.h",
                                      "Demo/project/AllComponents.cpp",
+                                     "Demo/project/Client.rgs",
+                                     "Demo/project/ClientMap.rgs",
                                      "Demo/project/Demo_D.def",
                                      "Demo/project/Demo_DU.def",
                                      "Demo/project/Demo_R.def",
                                      "Demo/project/Demo_RU.def",
+                                     "Demo/project/MainDialog.rgs",
+                                     "Demo/project/Option.rgs",
+                                     "Demo/project/ProjectConfigAtl.cpp",
+                                     "Demo/project/Root.rgs",
+                                     "Demo/project/Server.rgs",
+                                     "Demo/project/ServerArray.rgs",
                                      "Demo/project/ProjectConfigAtl.idl",
                                      "Demo/project/TreeIcons.h",
                                      "Demo/project/TreeIcons.rc",
@@ -370,6 +378,7 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                      "Demo/src/DemoOption.cpp",
                                      "Demo/src/DemoRoot.cpp",
                                      "Demo/src/DemoServer.cpp",
+                                     "Demo/src/DemoServerArray.cpp",
                                      "Demo/src/DemoServerArrayDlg.cpp",
                                      "Demo/src/DemoTreeNodeInfo.cpp",
                                      "Demo/testProject/frmMain.frm",
@@ -380,6 +389,7 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                      "include/DemoResource.h",
                                      "include/DemoRoot.h",
                                      "include/DemoServer.h",
+                                     "include/DemoServerArray.h",
                                      "include/DemoServerArrayDlg.h",
                                      "include/DemoTreeNodeInfo.h"}));
 }

@@ -1,0 +1,74 @@
+// What the container classes of both generator families (the array and the
+// map containers of the C++ MFC DLL and of the ATL COM DLL) write alike: the
+// placeholders of the container's names, the include lines of the source and
+// the frame of BuildFromXml and AppendToDOMDocument, whose family's and kind's
+// lines come as data. A fault in these texts is mended here, once for all.
+//
+// The placeholders SetContainerVars sets:
+//     $Element$    the element class: ClassPrefix + Name
+//     $Container$  the container class: $Element$ + "Array" or "Map"
+//     $Name$       the element class's Name, without the prefix
+//     $NodeName$   the container's XML element: $Name$ + "Array" or "Map"
+//     $member$     $Name$ with its first letter lowered + "Array" or "Map";
+//                  with "_" behind it, the container's field
+//     $item$       $Name$ with its first letter lowered, spelled distinctly
+//                  when that is a keyword or a name the function uses
+#pragma once
+
+#include "generation/CodeEmitter.h"
+#include "model/zqString.h"
+
+#include <array>
+#include <vector>
+
+class CDllBaseGenerator;
+class CXmlClassInfo;
+
+// The lines of BuildFromXml and AppendToDOMDocument in which the containers
+// differ. Each text is a line template; null writes nothing.
+struct ContainerXmlTexts {
+    // BuildFromXml's parameter as the function head spells it.
+    const wchar_t* readerParameter = L"IXMLDOMNode* node";
+    // The declarations after USES_CONVERSION, the line between SetDefaults()
+    // and the walk over the children, and the variable that reads each item
+    // ($Item$ in readerMatch).
+    const wchar_t* readerLocals = nullptr;
+    const wchar_t* readerGap = nullptr;
+    const wchar_t* readerItem = nullptr;
+    // From the child's name to the opening of the block that takes the item.
+    const wchar_t* readerMatch = LR"(
+        if ($Item$.GetXmlNodeName().CompareNoCase(W2T((BSTR)nodeName)) == 0) {
+            $Item$.BuildFromXml(childNode);
+)";
+    // The rest of that block: the statements that keep the item.
+    const wchar_t* readerStore = nullptr;
+    // AppendToDOMDocument, [0] when the items go straight into the parent
+    // element, [1] when they go into a container element of their own.
+    std::array<const wchar_t*, 2> writerLocals{};
+    std::array<const wchar_t*, 2> writerLoop{};
+};
+
+void SetContainerVars(CCodeEmitter& out, const CDllBaseGenerator& generator, CXmlClassInfo* classElement,
+                      const std::vector<const wchar_t*>& itemClashes);
+
+// The guard carries the suffix behind "_H_"; the closing comment names the
+// guard of the container's whole name. Both are kept as they always were
+// written.
+void WriteContainerIncludeGuard(CCodeEmitter& out, const CDllBaseGenerator& generator, CXmlClassInfo* classElement);
+void WriteContainerIncludeGuardEnd(CCodeEmitter& out, const CDllBaseGenerator& generator,
+                                   CXmlClassInfo* classElement);
+// Starts with a bare line end: it ends the member line where the member
+// section leaves it open, and is an empty line where it does not. Then "};"
+// and an empty line.
+void WriteContainerClassEnd(CCodeEmitter& out);
+
+// stdafx.h, the container's own header, then the header of the class whose
+// definition each nested class of the element class uses, without a
+// cardinality suffix, in member-map order; an empty line. A nested class whose
+// inherited definition does not exist has no class to name and gets no line.
+void WriteContainerSourceIncludes(CCodeEmitter& out, const CDllBaseGenerator& generator,
+                                  CXmlClassInfo* classElement);
+
+// BuildFromXml, then AppendToDOMDocument, with or without the container's own
+// element.
+void WriteContainerXmlBodies(CCodeEmitter& out, const ContainerXmlTexts& texts, bool withContainerNode);
