@@ -167,7 +167,11 @@ bool CAtlGenerationManager::CheckSettings()
                                     const bool guidsOk = CheckStoredGuids();
                                     const bool offsetOk = CheckResourcesOffset();
                                     const bool propertiesOk = CheckPropertyNames();
-                                    return namesOk && guidsOk && offsetOk && propertiesOk;
+                                    const bool gridsOk = !atlSettings_->GetGenerateGui() ||
+                                                         CheckGridClasses(project_, [this](const zqString& line) {
+                                                             ReportError(line);
+                                                         });
+                                    return namesOk && guidsOk && offsetOk && propertiesOk && gridsOk;
                                 }))
         return false;
     EndSettingsCheck(project_);
