@@ -698,13 +698,11 @@ void $Dlg$::OnCancel()
 )");
     if (!names_.buttonBar)
         return;
-    if (names_.com) {
+    if (names_.com)
         WriteComOnAppend(out);
-        WriteComOnInsert(out);
-    } else {
+    else
         WriteOnAppend(out);
-        WriteOnInsert(out);
-    }
+    WriteOnInsert(out);
     WriteOnDelete(out);
 }
 
@@ -765,15 +763,38 @@ void $Dlg$::OnInsert()
     zqBaseCell* selCell;
     int selRowIndex;
     int selColIndex;
-    $Elem$ newItem;
+)");
+    if (names_.com) {
+        out.Lines(LR"(
+    CComObject<$Elem$>* newItem;
+    I$Elem$* newItemInterface;
+)");
+    } else {
+        out.Line(L"    $Elem$ newItem;");
+    }
+    out.Lines(LR"(
 
     if (!table_->GetSelectedItem(&selRow, &selCell, selRowIndex, selColIndex))
         return;
 
     newRow = table_->InsertRow(selRowIndex, $N$, false);
+)");
+    if (names_.com) {
+        out.Lines(LR"(
+    CComObject<$Elem$>::CreateInstance(&newItem);
+    newItem->QueryInterface(IID_I$Elem$, (void**)&newItemInterface);
+)");
+    }
+    out.Lines(LR"(
     $Member$->Insert(selRowIndex - 1, newItem);
 
     SetupRow(newRow, selRowIndex, newItem);
+)");
+    // The new element's own reference is given up once the array holds its
+    // copy and the row shows it.
+    if (names_.com)
+        out.Line(L"    newItemInterface->Release();");
+    out.Lines(LR"(
 
     table_->RedrawWindow();
 }
@@ -782,7 +803,7 @@ void $Dlg$::OnInsert()
 }
 
 // The new element's own reference is given up once the array holds its copy
-// and the row shows it.
+// and the row shows it, as in OnInsert.
 void CGridDialogWriter::WriteComOnAppend(CCodeEmitter& out)
 {
     out.Lines(LR"(
@@ -799,36 +820,6 @@ void $Dlg$::OnAppend()
     $Member$->Append(newItemInterface);
     SetupRow(newRow, table_->GetRowCount() - 1, newItemInterface);
     newItemInterface->Release();
-    table_->RedrawWindow();
-}
-
-)");
-}
-
-void CGridDialogWriter::WriteComOnInsert(CCodeEmitter& out)
-{
-    out.Lines(LR"(
-void $Dlg$::OnInsert()
-{
-    zqTableRow* newRow;
-    zqTableRow* selRow;
-    zqBaseCell* selCell;
-    int selRowIndex;
-    int selColIndex;
-    CComObject<$Elem$>* newItem;
-    I$Elem$* newItemInterface;
-
-    if (!table_->GetSelectedItem(&selRow, &selCell, selRowIndex, selColIndex))
-        return;
-
-    newRow = table_->InsertRow(selRowIndex, $N$, false);
-    CComObject<$Elem$>::CreateInstance(&newItem);
-    newItem->QueryInterface(IID_I$Elem$, (void**)&newItemInterface);
-    $Member$->Insert(selRowIndex - 1, newItem);
-
-    SetupRow(newRow, selRowIndex, newItem);
-    newItemInterface->Release();
-
     table_->RedrawWindow();
 }
 

@@ -106,7 +106,6 @@ protected:
     void WriteOnAppend(CCodeEmitter& out);
     void WriteOnInsert(CCodeEmitter& out);
     void WriteComOnAppend(CCodeEmitter& out);
-    void WriteComOnInsert(CCodeEmitter& out);
     void WriteOnDelete(CCodeEmitter& out);
     void WriteUpdateWindowSize(CCodeEmitter& out);
     void WriteSetupRow(CCodeEmitter& out);
