@@ -1,10 +1,42 @@
 #include "generation/GridDialogWriter.h"
 
+#include "generation/CppKeywords.h"
 #include "generation/DialogLines.h"
+#include "generation/DllBaseGenerator.h"
 #include "generation/GeneratedFileWriter.h"
 #include "generation/LiteralText.h"
+#include "model/GridInfo.h"
 #include "model/MemberValidation.h"
+#include "model/XmlClassInfo.h"
 #include "model/XmlMemberInfo.h"
+
+GridDialogNames MakeGridDialogNames(const CDllBaseGenerator& generator, bool com)
+{
+    GridDialogNames names;
+    CXmlClassInfo* classElement = generator.GetClassElement();
+    if (!classElement)
+        return names;
+    const zqString suffix = generator.MakeCardinalitySuffix(classElement);
+    const zqString object = generator.LowerFirstLetter(classElement->GetName());
+    const CXmlGuiGridInfo* grid = classElement->GetGuiGridInfo();
+
+    names.com = com;
+    names.stamp = generator.MakeGeneratedOnStamp();
+    names.dialog = generator.MakeDialogClassName(nullptr);
+    names.element = generator.MakeClassName(L"");
+    names.container = names.element + suffix;
+    // A class named like a keyword once lower-cased ("Class") must not give
+    // the parameter that name.
+    names.parameter = IsCppKeyword(object) ? object + L"_" : object;
+    names.definitionParameter = object + suffix;
+    names.member = object + suffix + L"_";
+    names.resourceHeader = generator.MakeResourceClassName() + L".h";
+    names.guard = generator.MakeIncludeGuard(names.dialog);
+    names.buttonBar = grid->GetButtonBarEnabled();
+    names.zeroAligned = grid->GetZeroAlignedCount();
+    names.layout = ResolveGridColumns(*classElement);
+    return names;
+}
 
 void CGridDialogWriter::SetVars(CCodeEmitter& out) const
 {
@@ -13,6 +45,8 @@ void CGridDialogWriter::SetVars(CCodeEmitter& out) const
         {L"Dlg", n.dialog},
         {L"Elem", n.element},
         {L"Cont", n.container},
+        {L"ContRef", n.com ? L"I" + n.container : n.container},
+        {L"ItemParam", n.com ? L"I" + n.element + L"* item" : L"const " + n.element + L"& item"},
         {L"Param", n.parameter},
         {L"DefParam", n.definitionParameter},
         {L"Member", n.member},
@@ -66,9 +100,10 @@ void CGridDialogWriter::WriteHeaderIncludes(CCodeEmitter& out)
 #include "stdafx.h"
 #include "resource.h"
 #include "$Resource$"
-#include "$Elem$.h"
-
 )");
+    // The COM interfaces come from the header the IDL compiler makes.
+    out.Line(names_.com ? L"#include \"ProjectConfigAtl.h\"" : L"#include \"$Elem$.h\"");
+    out.Blank();
 }
 
 void CGridDialogWriter::WriteForwardDeclarations(CCodeEmitter& out)
@@ -107,7 +142,7 @@ void CGridDialogWriter::WriteDataExchangeDeclarations(CCodeEmitter& out)
 {
     out.Lines(LR"(
     public:
-    virtual void SetData($Cont$* $Param$);
+    virtual void SetData($ContRef$* $Param$);
     virtual void StoreData();
 
 )");
@@ -144,7 +179,7 @@ void CGridDialogWriter::WriteLayoutDeclarations(CCodeEmitter& out)
 void CGridDialogWriter::WriteSetupRowDeclaration(CCodeEmitter& out)
 {
     out.Lines(LR"(
-    void SetupRow(zqTableRow* row, int rowIndex, const $Elem$& item);
+    void SetupRow(zqTableRow* row, int rowIndex, $ItemParam$);
 
 )");
 }
@@ -155,7 +190,7 @@ void CGridDialogWriter::WriteDataMembers(CCodeEmitter& out)
     // data members
     //
     protected:
-    $Cont$* $Member$;
+    $ContRef$* $Member$;
     zqTable* table_;
 )");
     if (names_.buttonBar) {
@@ -290,6 +325,15 @@ void CGridDialogWriter::WriteDestructor(CCodeEmitter& out)
     out.Lines(LR"(
 $Dlg$::~$Dlg$()
 {
+)");
+    // The reference SetData took is held until the next SetData or StoreData.
+    if (names_.com) {
+        out.Lines(LR"(
+    if ($Member$ != NULL)
+        $Member$->Release();
+)");
+    }
+    out.Lines(LR"(
     delete table_;
 }
 
@@ -298,6 +342,10 @@ $Dlg$::~$Dlg$()
 
 void CGridDialogWriter::WriteDataExchange(CCodeEmitter& out)
 {
+    if (names_.com) {
+        WriteComDataExchange(out);
+        return;
+    }
     out.Lines(LR"(
 void $Dlg$::SetData($Cont$* $DefParam$)
 {
@@ -352,6 +400,81 @@ void $Dlg$::StoreData()
 )");
 }
 
+// The dialog holds at most one reference on the array: SetData takes the new
+// one before it gives up the old (the same array may come again), StoreData
+// gives it up and forgets the array, the destructor gives up what is left.
+void CGridDialogWriter::WriteComDataExchange(CCodeEmitter& out)
+{
+    out.Lines(LR"(
+void $Dlg$::SetData($ContRef$* $DefParam$)
+{
+    if (!initialized_)
+        OnInitDialog();
+
+    $DefParam$->AddRef();
+    if ($Member$ != NULL)
+        $Member$->Release();
+    $Member$ = $DefParam$;
+
+    // display data
+    //
+    DisplayData();
+
+}
+
+void $Dlg$::StoreData()
+{
+    USES_CONVERSION;
+
+    if (!GetSafeHwnd() || $Member$ == NULL)
+        return;
+
+    CString tmp;
+    zqNumericTextCell* numCell = NULL;
+    zqHexadecimalTextCell* hexCell = NULL;
+    zqSmartNumericTextCell* smartCell = NULL;
+    zqCheckBoxCell* chkCell = NULL;
+    zqGenericTextCell* textCell = NULL;
+    zqComboBoxCell* comboCell = NULL;
+    zqTableRow* row;
+    int i;
+    int arrayIndex = 0;
+    I$Elem$* arrayItem;
+    long arraySize;
+
+    for (i = table_->GetFixedRowsNumber(); i < table_->GetRowCount(); i++) {
+        row = table_->GetRow(i);
+        $Member$->GetSize(&arraySize);
+        if (arrayIndex < arraySize) {
+            $Member$->GetItem(arrayIndex, &arrayItem);
+)");
+    WriteStoreRowItem(out);
+    out.Lines(LR"(
+            arrayItem->Release();
+        } else {
+            CComObject<$Elem$>* newItem;
+
+            CComObject<$Elem$>::CreateInstance(&newItem);
+            newItem->AddRef();
+            newItem->QueryInterface(IID_I$Elem$, (void**)&arrayItem);
+
+)");
+    WriteStoreRowItem(out);
+    out.Lines(LR"(
+            $Member$->Insert(arrayIndex, arrayItem);
+            arrayItem->Release();
+            newItem->Release();
+        }
+        arrayIndex++;
+    }
+
+    $Member$->Release();
+    $Member$ = NULL;
+}
+
+)");
+}
+
 void CGridDialogWriter::WriteStoreRowItem(CCodeEmitter& out)
 {
     // The reading of a cell: the getter that gives its value.
@@ -376,6 +499,8 @@ void CGridDialogWriter::WriteStoreRowItem(CCodeEmitter& out)
 //
 )",
                       {{L"M", name}});
+            if (names_.com)
+                out.Blank();
             continue;
         }
         out.Lines(LR"(
@@ -536,7 +661,10 @@ void $Dlg$::OnSize(UINT nType, int cx, int cy)
 
 void CGridDialogWriter::WriteDisplayAndCommands(CCodeEmitter& out)
 {
-    out.Lines(LR"(
+    if (names_.com) {
+        WriteComDisplayData(out);
+    } else {
+        out.Lines(LR"(
 void $Dlg$::DisplayData()
 {
     if (!GetSafeHwnd() || $Member$ == NULL)
@@ -556,6 +684,9 @@ void $Dlg$::DisplayData()
     table_->RedrawWindow();
 }
 
+)");
+    }
+    out.Lines(LR"(
 void $Dlg$::OnOK()
 {
 }
@@ -567,9 +698,42 @@ void $Dlg$::OnCancel()
 )");
     if (!names_.buttonBar)
         return;
-    WriteOnAppend(out);
+    if (names_.com)
+        WriteComOnAppend(out);
+    else
+        WriteOnAppend(out);
     WriteOnInsert(out);
     WriteOnDelete(out);
+}
+
+void CGridDialogWriter::WriteComDisplayData(CCodeEmitter& out)
+{
+    out.Lines(LR"(
+void $Dlg$::DisplayData()
+{
+    if (!GetSafeHwnd() || $Member$ == NULL)
+        return;
+
+    zqTableRow* row;
+    I$Elem$* item;
+    long size;
+
+    table_->DeleteNonFixedRows();
+
+    $Member$->GetSize(&size);
+    for (long i = 0; i < size; i++) {
+        row = table_->GetRow(i + table_->GetFixedRowsNumber());
+        if(row == NULL)
+            row = table_->AppendRow($N$, false);
+        $Member$->GetItem(i, &item);
+        SetupRow(row, i + table_->GetFixedRowsNumber(), item);
+        item->Release();
+    }
+
+    table_->RedrawWindow();
+}
+
+)");
 }
 
 void CGridDialogWriter::WriteOnAppend(CCodeEmitter& out)
@@ -599,16 +763,63 @@ void $Dlg$::OnInsert()
     zqBaseCell* selCell;
     int selRowIndex;
     int selColIndex;
-    $Elem$ newItem;
+)");
+    if (names_.com) {
+        out.Lines(LR"(
+    CComObject<$Elem$>* newItem;
+    I$Elem$* newItemInterface;
+)");
+    } else {
+        out.Line(L"    $Elem$ newItem;");
+    }
+    out.Lines(LR"(
 
     if (!table_->GetSelectedItem(&selRow, &selCell, selRowIndex, selColIndex))
         return;
 
     newRow = table_->InsertRow(selRowIndex, $N$, false);
+)");
+    if (names_.com) {
+        out.Lines(LR"(
+    CComObject<$Elem$>::CreateInstance(&newItem);
+    newItem->QueryInterface(IID_I$Elem$, (void**)&newItemInterface);
+)");
+    }
+    out.Lines(LR"(
     $Member$->Insert(selRowIndex - 1, newItem);
 
     SetupRow(newRow, selRowIndex, newItem);
+)");
+    // The new element's own reference is given up once the array holds its
+    // copy and the row shows it.
+    if (names_.com)
+        out.Line(L"    newItemInterface->Release();");
+    out.Lines(LR"(
 
+    table_->RedrawWindow();
+}
+
+)");
+}
+
+// The new element's own reference is given up once the array holds its copy
+// and the row shows it, as in OnInsert.
+void CGridDialogWriter::WriteComOnAppend(CCodeEmitter& out)
+{
+    out.Lines(LR"(
+void $Dlg$::OnAppend()
+{
+    CComObject<$Elem$>* newItem;
+    I$Elem$* newItemInterface;
+    zqTableRow* newRow;
+
+    newRow = table_->AppendRow($N$, false);
+    CComObject<$Elem$>::CreateInstance(&newItem);
+    newItem->QueryInterface(IID_I$Elem$, (void**)&newItemInterface);
+
+    $Member$->Append(newItemInterface);
+    SetupRow(newRow, table_->GetRowCount() - 1, newItemInterface);
+    newItemInterface->Release();
     table_->RedrawWindow();
 }
 
@@ -633,8 +844,9 @@ void $Dlg$::OnDelete()
     if (ret == IDOK) {
         table_->DeleteRow(selRowIndex, true);
         $Member$->Delete(selRowIndex - 1);
-        AfxGetMainWnd()->RedrawWindow();
 )");
+    if (!names_.com)
+        out.Line(L"        AfxGetMainWnd()->RedrawWindow();");
     if (names_.layout.rowNumbers) {
         out.Lines(LR"(
         // renumber rows
@@ -719,8 +931,16 @@ void $Dlg$::UpdateWindowSize()
 void CGridDialogWriter::WriteSetupRow(CCodeEmitter& out)
 {
     out.Lines(LR"(
-void $Dlg$::SetupRow(zqTableRow* row, int rowIndex, const $Elem$& item)
+void $Dlg$::SetupRow(zqTableRow* row, int rowIndex, $ItemParam$)
 {
+)");
+    if (names_.com) {
+        out.Lines(LR"(
+    USES_CONVERSION;
+
+)");
+    }
+    out.Lines(LR"(
     zqNumericTextCell* numCell = NULL;
     zqHexadecimalTextCell* hexCell = NULL;
     zqSmartNumericTextCell* smartCell = NULL;
@@ -773,6 +993,14 @@ void CGridDialogWriter::WriteCellLines(CCodeEmitter& out, const GridColumn& colu
 //
 )",
               {{L"M", member.GetName()}});
+    if (const zqString type = LocalValueType(column); !type.IsEmpty()) {
+        out.Lines(LR"(
+$Type$ $Value$;
+
+item->get_$M$(&$Value$);
+)",
+                  {{L"Type", type}, {L"Value", ValueOf(member)}, {L"M", member.GetName()}});
+    }
     if (HasCell(column.kind)) {
         const CellKindNames& cell = NamesOf(column.kind);
         out.Set({{L"Var", cell.variable}, {L"Col", FormatZq(L"%d", column.column)}, {L"Value", ValueOf(member)}});
@@ -786,7 +1014,7 @@ $Var$ = dynamic_cast<$Class$*>(cell);
         switch (column.kind) {
         case CellKind::ComboBox:
             WriteStaticEnumItems(
-                out, L"comboCell", member,
+                out, L"comboCell", EnumItemsOwner(member),
                 [&](const CXmlMemberValidation_StaticEnumItem& item) { return EnumeratorOf(member, item); },
                 ValueOf(member));
             break;
@@ -805,10 +1033,11 @@ $Var$ = dynamic_cast<$Class$*>(cell);
             out.Line(L"smartCell->SetValue($Value$, false);");
             break;
         case CellKind::Text:
-            out.Line(L"textCell->SetText($Value$, false);");
+            out.Line(names_.com ? L"textCell->SetText(W2T($Value$), false);" : L"textCell->SetText($Value$, false);");
             break;
         case CellKind::CheckBox:
-            out.Line(L"chkCell->SetChecked((BOOL)$Value$, false);");
+            out.Line(names_.com ? L"chkCell->SetChecked($Value$ == VARIANT_TRUE, false);"
+                                : L"chkCell->SetChecked((BOOL)$Value$, false);");
             break;
         default:
             break;

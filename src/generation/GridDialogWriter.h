@@ -19,6 +19,9 @@
 class CXmlMemberValidation_StaticEnumItem;
 
 struct GridDialogNames {
+    // The ATL family: the array and its elements are reached through their COM
+    // interfaces (I + class), values through get_ and put_ into locals.
+    bool com = false;
     // The two stamp lines, each ended by CR LF.
     zqString stamp;
     zqString dialog;              // the dialog class
@@ -33,6 +36,12 @@ struct GridDialogNames {
     bool zeroAligned = false;     // row numbers count from 0
     GridLayout layout;            // the columns; layout.rowNumbers: a row-number column
 };
+
+class CDllBaseGenerator;
+
+// The names and the column layout of the grid dialog of the generator's
+// current class (after SetProject and SetClass), for either family.
+GridDialogNames MakeGridDialogNames(const CDllBaseGenerator& generator, bool com);
 
 class CGridDialogWriter {
 public:
@@ -51,6 +60,12 @@ protected:
     virtual zqString EnumeratorOf(const CXmlMemberInfo& member,
                                   const CXmlMemberValidation_StaticEnumItem& item) const = 0;
     virtual zqString StoreStatement(const GridColumn& column, const zqString& value) const = 0;
+    // The member whose items a combo box lists: the member itself, unless the
+    // family declares the enumeration once for several members.
+    virtual const CXmlMemberInfo& EnumItemsOwner(const CXmlMemberInfo& member) const { return member; }
+    // The COM form reads a member into a local of this type before the cell
+    // is set up; empty where the family reads the value in place.
+    virtual zqString LocalValueType(const GridColumn&) const { return zqString(); }
 
     // Header sections.
     void WriteHeaderComment(CCodeEmitter& out);
@@ -79,6 +94,7 @@ protected:
     void WriteConstructor(CCodeEmitter& out);
     void WriteDestructor(CCodeEmitter& out);
     void WriteDataExchange(CCodeEmitter& out);
+    void WriteComDataExchange(CCodeEmitter& out);
     void WriteStoreRowItem(CCodeEmitter& out);
     void WriteMessageMap(CCodeEmitter& out);
 
@@ -86,8 +102,10 @@ protected:
     void WriteOnInitDialog(CCodeEmitter& out);
     void WriteOnSize(CCodeEmitter& out);
     void WriteDisplayAndCommands(CCodeEmitter& out);
+    void WriteComDisplayData(CCodeEmitter& out);
     void WriteOnAppend(CCodeEmitter& out);
     void WriteOnInsert(CCodeEmitter& out);
+    void WriteComOnAppend(CCodeEmitter& out);
     void WriteOnDelete(CCodeEmitter& out);
     void WriteUpdateWindowSize(CCodeEmitter& out);
     void WriteSetupRow(CCodeEmitter& out);

@@ -168,7 +168,11 @@ bool CAtlGenerationManager::CheckSettings()
                                     const bool offsetOk = CheckResourcesOffset();
                                     const bool propertiesOk = CheckPropertyNames();
                                     const bool coclassesOk = CheckCoclassNames();
-                                    return namesOk && guidsOk && offsetOk && propertiesOk && coclassesOk;
+                                    const bool gridsOk = !atlSettings_->GetGenerateGui() ||
+                                                         CheckGridClasses(project_, [this](const zqString& line) {
+                                                             ReportError(line);
+                                                         });
+                                    return namesOk && guidsOk && offsetOk && propertiesOk && coclassesOk && gridsOk;
                                 }))
         return false;
     EndSettingsCheck(project_);

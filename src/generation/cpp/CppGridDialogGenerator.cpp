@@ -1,9 +1,6 @@
 #include "generation/cpp/CppGridDialogGenerator.h"
 
-#include "generation/CppKeywords.h"
-#include "model/GridInfo.h"
 #include "model/MemberValidation.h"
-#include "model/XmlClassInfo.h"
 #include "model/XmlMemberInfo.h"
 
 namespace {
@@ -41,35 +38,9 @@ private:
 
 } // namespace
 
-GridDialogNames CCppGridDialogGenerator::MakeNames() const
-{
-    GridDialogNames names;
-    if (!classElement_)
-        return names;
-    const zqString suffix = MakeCardinalitySuffix(classElement_);
-    const zqString object = LowerFirstLetter(classElement_->GetName());
-    const CXmlGuiGridInfo* grid = classElement_->GetGuiGridInfo();
-
-    names.stamp = MakeGeneratedOnStamp();
-    names.dialog = MakeDialogClassName(nullptr);
-    names.element = MakeClassName(L"");
-    names.container = names.element + suffix;
-    // A class named like a keyword once lower-cased ("Class") must not give
-    // the parameter that name.
-    names.parameter = IsCppKeyword(object) ? object + L"_" : object;
-    names.definitionParameter = object + suffix;
-    names.member = object + suffix + L"_";
-    names.resourceHeader = MakeResourceClassName() + L".h";
-    names.guard = MakeIncludeGuard(names.dialog);
-    names.buttonBar = grid->GetButtonBarEnabled();
-    names.zeroAligned = grid->GetZeroAlignedCount();
-    names.layout = ResolveGridColumns(*classElement_);
-    return names;
-}
-
 void CCppGridDialogGenerator::GenerateHeader()
 {
-    const GridDialogNames names = MakeNames();
+    const GridDialogNames names = MakeGridDialogNames(*this, false);
     header_.TakeText();
     CCppGridDialogWriter(*this, names).WriteHeader(header_);
     WriteHeaderFile(names.dialog, header_.Text());
@@ -77,7 +48,7 @@ void CCppGridDialogGenerator::GenerateHeader()
 
 void CCppGridDialogGenerator::GenerateSource()
 {
-    const GridDialogNames names = MakeNames();
+    const GridDialogNames names = MakeGridDialogNames(*this, false);
     source_.TakeText();
     CCppGridDialogWriter(*this, names).WriteSource(source_);
     WriteSourceFile(names.dialog, source_.Text());

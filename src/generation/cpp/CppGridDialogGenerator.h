@@ -14,10 +14,6 @@ public:
     ~CCppGridDialogGenerator() override = default;
 
 protected:
-    // The names and the column layout of the current class's dialog
-    // (SetProject and SetClass first).
-    GridDialogNames MakeNames() const;
-
     void GenerateHeader() override;
     void GenerateSource() override;
 };

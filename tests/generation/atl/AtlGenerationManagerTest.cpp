@@ -291,6 +291,12 @@ TEST_F(AtlGenerationManagerTest, RefusedSettingsReportTheirLinesAndWriteNothing)
              s.project.GetMainDialog()->SetIconFileName(L"main.ico");
              return std::vector{Error(L"Resources offset 0 puts the 1 icon id(s) outside 1 to 65535.")};
          }},
+        {"grid class that is not an array",
+         [](Sample& s) {
+             s.atl->SetGenerateGui(true);
+             s.option->SetRenderingMode(enRenderingMode_Grid);
+             return std::vector{Error(L"Class Option is shown as a grid but is not an array.")};
+         }},
         {"stored GUIDs that are none",
          [](Sample& s) {
              s.atl->SetTypeLibraryGuid(L"SampleLib");

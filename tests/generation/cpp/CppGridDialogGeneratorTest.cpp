@@ -1,10 +1,6 @@
 #include "generation/cpp/CppGridDialogGenerator.h"
 
-#include "generation/cpp/AssemblyTestSupport.h"
-#include "generation/cpp/DialogTestSupport.h"
-#include "model/GridInfo.h"
-#include "model/XmlClassInfo.h"
-#include "model/XmlMemberInfo.h"
+#include "GridDialogFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,55 +13,8 @@ namespace {
 using namespace assembly_test;
 using namespace dialog_test;
 
-// Project with prefix Demo: Root > Point, an array shown as a grid whose
-// column list names a member of every cell kind, a hidden member, a Date, a
-// nested class, a member of that nested class and an Id that names nothing.
-class CppGridDialogGeneratorTest : public ScratchDriveTest {
+class CppGridDialogGeneratorTest : public GridDialogFixture {
 protected:
-    CppGridDialogGeneratorTest()
-    {
-        point_ = AddClass(root_class_, L"Point", enCardinality_Array);
-        point_->SetRenderingMode(enRenderingMode_Grid);
-        grid_ = point_->GetGuiGridInfo();
-    }
-
-    CXmlMemberInfo* AddMember(int dataType, const wchar_t* name, const wchar_t* caption, int displayMode = 1)
-    {
-        return dialog_test::AddMember(point_, dataType, name, caption, displayMode);
-    }
-
-    // Every cell kind, in a column list with entries that show nothing.
-    void AddEveryKind()
-    {
-        std::vector<zqString>& columns = *grid_->GetColumnList();
-        columns.push_back(AddMember(enDataType_String, L"Name", L"Name \"quoted\" C:\\ 5%")->GetId());
-        CXmlMemberInfo* count = AddMember(enDataType_Long, L"Count", L"Count");
-        count->SetReadOnly(true);
-        columns.push_back(count->GetId());
-        columns.push_back(AddMember(enDataType_String, L"Notes", L"Notes", 0)->GetId());
-        CXmlMemberInfo* mask = AddMember(enDataType_Long, L"Mask", L"Mask", enLongDisplayMode_Hexadecimal);
-        mask->GetMemberGui_Long()->SetHexBitCount(16);
-        columns.push_back(mask->GetId());
-        columns.push_back(L"Member_missing");
-        columns.push_back(AddMember(enDataType_Long, L"Size", L"Size", enLongDisplayMode_Smart)->GetId());
-        columns.push_back(AddMember(enDataType_Long, L"Bits", L"Bits", enLongDisplayMode_Binary)->GetId());
-        CXmlMemberInfo* ratio = AddMember(enDataType_Double, L"Ratio", L"Ratio");
-        ratio->SetDecimalPlaces(3);
-        columns.push_back(ratio->GetId());
-        CXmlClassInfo* nested = AddClass(point_, L"Extra");
-        columns.push_back(nested->GetId());
-        columns.push_back(dialog_test::AddMember(nested, enDataType_String, L"Inner", L"Inner")->GetId());
-        columns.push_back(AddMember(enDataType_Boolean, L"Enabled", L"Enabled")->GetId());
-        columns.push_back(AddMember(enDataType_Date, L"Created", L"Created")->GetId());
-        CXmlMemberInfo* mode = AddMember(enDataType_Long, L"Mode", L"Mode");
-        MakeStaticEnum(mode);
-        columns.push_back(mode->GetId());
-        CXmlMemberInfo* level = AddMember(enDataType_String, L"Level", L"Level");
-        MakeStaticEnum(level);
-        level->SetReadOnly(true);
-        columns.push_back(level->GetId());
-    }
-
     std::unique_ptr<CCppGridDialogGenerator> Run()
     {
         auto generator = std::make_unique<CCppGridDialogGenerator>();
@@ -76,9 +25,6 @@ protected:
     }
 
     std::wstring Source() { return Run()->GetSourceText().str(); }
-
-    CXmlClassInfo* point_ = nullptr;
-    CXmlGuiGridInfo* grid_ = nullptr;
 };
 
 // One grid class with every cell kind, once with the row-number column
