@@ -10,7 +10,6 @@
 //       under the current directory, as the tool started there would.
 // Exits with 0 on success, 1 when a step fails, 2 on a wrong command line.
 #include "generation/cpp/CppGenerationManager.h"
-#include "model/ProjectSettings.h"
 #include "model/XmlProject.h"
 
 #include "../LargeProject.h"
@@ -40,12 +39,7 @@ int Usage()
 int Write(const std::string& path, const std::string& generationFolder)
 {
     std::unique_ptr<CXmlProject> project = bench::BuildLargeProject();
-    CXmlProjectSettings_Cpp* cpp = project->GetProjectSettings()->GetProjectSettings_Cpp();
-    cpp->SetEnabled(true);
-    cpp->SetClassPrefix(L"Bench");
-    cpp->SetGenerationPath(CString::FromUtf8(std::filesystem::absolute(generationFolder).string()));
-    cpp->SetGenerateGui(false);
-    cpp->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
+    bench::UseCppTarget(*project, CString::FromUtf8(std::filesystem::absolute(generationFolder).string()));
     if (!project->SaveToXmlFile(CString::FromUtf8(path)))
         return Fail("cannot write " + path);
     return 0;
