@@ -3,7 +3,6 @@
 // members each; without dialogs) into an empty folder, and generating it
 // again unchanged, when every class file is compared and left alone.
 #include "generation/cpp/CppGenerationManager.h"
-#include "model/ProjectSettings.h"
 #include "model/XmlProject.h"
 
 #include "LargeProject.h"
@@ -35,12 +34,7 @@ fs::path OutputFolder()
 std::unique_ptr<CXmlProject> BuildProject()
 {
     std::unique_ptr<CXmlProject> project = bench::BuildLargeProject();
-    CXmlProjectSettings_Cpp* cpp = project->GetProjectSettings()->GetProjectSettings_Cpp();
-    cpp->SetEnabled(true);
-    cpp->SetClassPrefix(L"Bench");
-    cpp->SetGenerationPath(CString::FromUtf8(OutputFolder().string()));
-    cpp->SetGenerateGui(false);
-    cpp->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
+    bench::UseCppTarget(*project, CString::FromUtf8(OutputFolder().string()));
     return project;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/ElementId.h"
+#include "model/ProjectSettings.h"
 #include "model/XmlProject.h"
 
 #include <memory>
@@ -54,6 +55,18 @@ inline std::unique_ptr<CXmlProject> BuildLargeProject()
         }
     }
     return project;
+}
+
+// Enables the C++ target alone, generating without dialogs into the folder
+// and running nothing afterwards.
+inline void UseCppTarget(CXmlProject& project, const CString& generationPath)
+{
+    CXmlProjectSettings_Cpp* cpp = project.GetProjectSettings()->GetProjectSettings_Cpp();
+    cpp->SetEnabled(true);
+    cpp->SetClassPrefix(L"Bench");
+    cpp->SetGenerationPath(generationPath);
+    cpp->SetGenerateGui(false);
+    cpp->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
 }
 
 } // namespace bench

@@ -21,7 +21,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -996,9 +995,14 @@ bool XmlDocument::Load(const CString& path)
     if (in.is_open() && !readable)
         openError = EISDIR;
     if (readable) {
-        std::ostringstream content;
-        content << in.rdbuf();
-        bytes = std::move(content).str();
+        // Read into room for the whole file at once: copying the stream into
+        // a string stream grew it by doublings and copied it once more.
+        const std::uintmax_t expected = std::filesystem::file_size(native, ec);
+        if (!ec && expected <= bytes.max_size())
+            bytes.reserve(static_cast<size_t>(expected));
+        char chunk[64 * 1024];
+        while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+            bytes.append(chunk, static_cast<size_t>(in.gcount()));
         readable = !in.bad();
     }
     if (!readable) {

@@ -211,6 +211,16 @@ TEST_F(XmlDomFiles, MissingFileIsAParseError)
     EXPECT_EQ(W(doc.ParseError().url), W(PathOf("nope.xml")));
 }
 
+TEST_F(XmlDomFiles, FileLargerThanOneReadLoadsWhole)
+{
+    // The file is read in pieces: the last, partial one must not be lost.
+    const std::string text(3 * 64 * 1024 + 17, 'x');
+    Write("large.xml", "<Root>" + text + "y</Root>");
+    XmlDocument doc;
+    ASSERT_TRUE(doc.Load(PathOf("large.xml"))) << W(doc.ParseError().reason);
+    EXPECT_EQ(W(doc.DocumentElement().Text()), std::wstring(text.size(), L'x') + L"y");
+}
+
 TEST(XmlDom, NodesThatCannotGoWhereAskedAreRefused)
 {
     XmlDocument doc;
