@@ -31,10 +31,6 @@ public:
     CXmlClassInfo* GetClassInfo() const { return classInfo_; }
     int GetEditedCardinality() const { return cardinality_; }
 
-    // Enter and Escape never close the page.
-    void accept() override {}
-    void reject() override {}
-
 private:
     void OnCardinalityClicked(int cardinality);
     void SetRadioButtons();

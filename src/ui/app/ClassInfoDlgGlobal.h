@@ -24,10 +24,6 @@ public:
 
     CXmlClassInfo* GetClassInfo() const { return classInfo_; }
 
-    // Enter and Escape never close the page.
-    void accept() override {}
-    void reject() override {}
-
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -26,10 +26,6 @@ protected:
     CClassInfoDlg_Gui_Notice(unsigned templateId, QSize units, const QString& notice, QRect noticeUnits,
                              QWidget* parent);
 
-    // Enter and Escape never close a page.
-    void accept() override {}
-    void reject() override {}
-
 private:
     CXmlClassInfo* m_classInfo = nullptr;
 };
@@ -76,8 +72,6 @@ public:
     CPropertyEditorDlg* GetShownPage() const { return m_shownPage; }
 
 protected:
-    void accept() override {}
-    void reject() override {}
     void resizeEvent(QResizeEvent* e) override;
 
 private:

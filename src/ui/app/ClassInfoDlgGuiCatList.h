@@ -36,8 +36,6 @@ public:
     const std::vector<RowRef>& GetRows() const { return m_rows; }
 
 protected:
-    void accept() override {}
-    void reject() override {}
     void resizeEvent(QResizeEvent* e) override;
 
 private:

@@ -58,8 +58,6 @@ public:
     const std::vector<zqString>& GetWorkingColumns() const { return m_columns; }
 
 protected:
-    void accept() override {}
-    void reject() override {}
     void resizeEvent(QResizeEvent* e) override;
 
 private:

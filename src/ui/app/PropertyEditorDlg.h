@@ -35,6 +35,10 @@ public:
     // a page of a separate dialog.
     CProjectDoc* GetProjectDoc() const;
 
+    // A page never closes itself: Enter and Escape typed into it do nothing.
+    void accept() override {}
+    void reject() override {}
+
 protected:
     // Marks the project being edited as changed: the document of the element
     // editor view the page stands in, directly or inside another page.
