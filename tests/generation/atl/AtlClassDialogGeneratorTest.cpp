@@ -42,6 +42,39 @@ TEST_F(AtlClassDialogGeneratorTest, EmptyForm)
     EXPECT_EQ(Count(source, L"        return;\r\n\r\n    RedrawWindow();\r\n}\r\n"), 1u);
 }
 
+// A check box reads and writes its member through the property's own type:
+// a Boolean as VARIANT_TRUE or VARIANT_FALSE, a Long or a Double as the
+// check state; a String has no check state and gets no lines.
+TEST_F(AtlClassDialogGeneratorTest, CheckBoxLinesFollowTheMemberType)
+{
+    const struct {
+        int type;
+        const wchar_t* store;
+        const wchar_t* display;
+    } cases[] = {
+        {enDataType_Boolean, L"    point_->put_Value(check_.GetCheck() == TRUE ? VARIANT_TRUE : VARIANT_FALSE);\r\n",
+         L"    VARIANT_BOOL checkValue;\r\n    point_->get_Value(&checkValue);\r\n"
+         L"    check_.SetCheck(checkValue == VARIANT_TRUE);\r\n"},
+        {enDataType_Long, L"    point_->put_Value(check_.GetCheck() == TRUE);\r\n",
+         L"    long checkValue;\r\n    point_->get_Value(&checkValue);\r\n    check_.SetCheck(checkValue);\r\n"},
+        {enDataType_Double, L"    point_->put_Value(check_.GetCheck() == TRUE);\r\n",
+         L"    double checkValue;\r\n    point_->get_Value(&checkValue);\r\n    check_.SetCheck(checkValue);\r\n"},
+        {enDataType_String, nullptr, nullptr},
+    };
+    AddItem<CXmlFormItem_CheckBox>(L"Check", L"Value", {0, 0, 10, 10})->SetText(L"Value");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        if (CXmlBaseElement* old = point_->FindElementByName(L"Value", 0, false))
+            point_->RemoveElementById(old->GetId());
+        AddMember(point_, c.type, L"Value", L"Value");
+        const std::wstring source = Run()->GetSourceText().str();
+        const std::wstring store = L"    // get data from Value\r\n    //\r\n";
+        const std::wstring display = L"    // set data on Value\r\n    //\r\n";
+        EXPECT_EQ(Count(source, store + (c.store ? c.store : L"") + L"\r\n"), 1u);
+        EXPECT_EQ(Count(source, display + (c.display ? c.display : L"") + L"\r\n"), 1u);
+    }
+}
+
 // Every name follows the ATL target's prefix; the files go to its folder and
 // into its registries only, and a second run leaves them untouched.
 TEST_F(AtlClassDialogGeneratorTest, NamesFollowThePrefixAndASecondRunKeepsTheFiles)
