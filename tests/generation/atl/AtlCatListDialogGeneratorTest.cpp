@@ -48,6 +48,59 @@ TEST_F(AtlCatListDialogGeneratorTest, DialogFiles)
     }
 }
 
+// A Double key: the double handler guards the rename; both keys become
+// their text with the key's decimals (the text the map is keyed by), so a
+// rename within the shown decimals is no rename, a taken key is refused and
+// any other re-keys the map and the tree node.
+TEST_F(AtlCatListDialogGeneratorTest, DoubleKeyRenameIsGuardedAndReKeyedByItsText)
+{
+    CXmlClassInfo* rate = Shown(group_, L"Rate", enCardinality_Map);
+    CXmlMemberInfo* value = AddMember(rate, enDataType_Double, L"Value", L"Value");
+    value->SetDecimalPlaces(2);
+    Field(Category(rate, L"Main"), value);
+    rate->GetCardinality()->SetMapSortKey(L"Value");
+
+    CAtlCatListDialogGenerator generator;
+    generator.SetClass(rate, {root_class_, group_});
+    generator.SetProject(&project_);
+    generator.Generate();
+    const std::wstring source = generator.GetSourceText().str();
+
+    const std::wstring head =
+        L"bool DemoRateDlg::OnValueChanged(const zqString& fieldName, double oldValue, double newValue)\r\n";
+    const size_t begin = source.find(head);
+    ASSERT_NE(begin, std::wstring::npos);
+    const size_t end = source.find(L"\r\n}\r\n", begin);
+    ASSERT_NE(end, std::wstring::npos);
+    EXPECT_EQ(source.substr(begin, end + 5 - begin), head + Crlf(LR"({
+    if (fieldName == _T("Value")) {
+        bool ret;
+        IDemoRate* item;
+        zqString oldKey;
+        zqString newKey;
+
+        oldKey.Format(_T("%.2f"), oldValue);
+        newKey.Format(_T("%.2f"), newValue);
+        if (newKey == oldKey)
+            return true;
+        map_->FindItem(CComBSTR((const TCHAR*)newKey), &item);
+        if (item != NULL) {
+            item->Release();
+            MessageBox(_T("Key already exists"), _T("Error"));
+            return false;
+        }
+        map_->ReplaceKey(CComBSTR((const TCHAR*)oldKey), CComBSTR((const TCHAR*)newKey));
+        ret = mainDialog_->ReplaceMapKey_Root_GroupArray_Group_RateMap_Rate(parentItem_, oldKey, newKey);
+        return ret;
+    }
+
+    return true;
+}
+)"));
+    // The other handlers guard nothing.
+    EXPECT_EQ(Count(source, L"if (fieldName =="), 1u);
+}
+
 TEST_F(AtlCatListDialogGeneratorTest, FilesAreWrittenAndRegisteredInTheAtlRegistries)
 {
     auto generator = Run(settings_);
