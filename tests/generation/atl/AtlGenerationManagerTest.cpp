@@ -269,6 +269,18 @@ TEST_F(AtlGenerationManagerTest, RefusedSettingsReportTheirLinesAndWriteNothing)
              s.client->GetCardinality()->SetMapSortKey(L"Nope");
              return std::vector{Error(L"Map class Client: sort key \"Nope\" names no direct member that is not a class.")};
          }},
+        {"map key naming a class",
+         [](Sample& s) {
+             Class(s.client, L"Sub", enCardinality_SingleInstance, enRenderingMode_None);
+             s.client->GetCardinality()->SetMapSortKey(L"Sub");
+             return std::vector{Error(L"Map class Client: sort key \"Sub\" names no direct member that is not a class.")};
+         }},
+        {"map key of a type that cannot key a map",
+         [](Sample& s) {
+             Member(s.client, enDataType_Boolean, L"Active");
+             s.client->GetCardinality()->SetMapSortKey(L"Active");
+             return std::vector{Error(L"Map class Client: key member Active is Boolean, which cannot key a map.")};
+         }},
         {"tree icon id beyond the resource id range",
          [](Sample& s) {
              s.atl->SetGenerateGui(true);
