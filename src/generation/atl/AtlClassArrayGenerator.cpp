@@ -87,12 +87,8 @@ public:
 
 void CAtlClassArrayGenerator::WriteSerializationDeclarations()
 {
+    WriteContainerSerializationDeclarations(header_);
     header_.Lines(LR"(
-    // serialization
-    //
-    public:
-    virtual bool BuildFromXml(IXMLDOMNode* node);
-    virtual bool AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentElement);
     void SetDefaults();
     void Clear();
     virtual zqString GetXmlNodeName(){return xmlNodeName_;}

@@ -164,14 +164,8 @@ public:
 
 void CAtlClassMapGenerator::WriteSerializationDeclarations()
 {
-    header_.Lines(LR"(
-    // serialization
-    //
-    public:
-    virtual bool BuildFromXml(IXMLDOMNode* node);
-    virtual bool AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentElement);
-
-)");
+    WriteContainerSerializationDeclarations(header_);
+    header_.Blank();
 }
 
 void CAtlClassMapGenerator::WriteMemberDeclarations()
