@@ -36,6 +36,17 @@ void WriteContainerIncludeGuardEnd(CCodeEmitter& out, const CDllBaseGenerator& g
                                                          generator.MakeCardinalitySuffix(classElement)));
 }
 
+void WriteContainerSerializationDeclarations(CCodeEmitter& out)
+{
+    out.Lines(LR"(
+    // serialization
+    //
+    public:
+    virtual bool BuildFromXml(IXMLDOMNode* node);
+    virtual bool AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentElement);
+)");
+}
+
 void WriteContainerClassEnd(CCodeEmitter& out)
 {
     out.Raw(CCodeEmitter::LineEnd);

@@ -57,6 +57,10 @@ void SetContainerVars(CCodeEmitter& out, const CDllBaseGenerator& generator, CXm
 void WriteContainerIncludeGuard(CCodeEmitter& out, const CDllBaseGenerator& generator, CXmlClassInfo* classElement);
 void WriteContainerIncludeGuardEnd(CCodeEmitter& out, const CDllBaseGenerator& generator,
                                    CXmlClassInfo* classElement);
+// The head of the serialization declarations: the comment, an indented
+// "public:" (as these headers always had it), BuildFromXml and
+// AppendToDOMDocument.
+void WriteContainerSerializationDeclarations(CCodeEmitter& out);
 // Starts with a bare line end: it ends the member line where the member
 // section leaves it open, and is an empty line where it does not. Then "};"
 // and an empty line.

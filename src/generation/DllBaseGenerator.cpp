@@ -278,12 +278,7 @@ zqString CDllBaseGenerator::MakeMemberVariableName(CXmlBaseElement* member) cons
 
 CXmlBaseElement* CDllBaseGenerator::FindMapKeyMember(CXmlClassInfo* mapClass) const
 {
-    if (!mapClass)
-        return nullptr;
-    zqString key = mapClass->GetCardinality()->GetMapSortKey();
-    if (key.IsEmpty())
-        return nullptr;
-    return mapClass->FindElementByName(key, 0, false);
+    return ::FindMapKeyMember(mapClass);
 }
 
 void CDllBaseGenerator::WriteFileHead(CCodeEmitter& out, const zqString& fileName) const

@@ -107,8 +107,8 @@ public:
     zqString MakeNestedClassVariableName(CXmlClassInfo* nestedClass) const;
     // The variable of a member: LowerFirstLetter(Name) + "_".
     zqString MakeMemberVariableName(CXmlBaseElement* member) const;
-    // The direct member whose Name is the map class's MapSortKey; null when the
-    // key is empty or names no direct member.
+    // The direct member (not a nested class) whose Name is the map class's
+    // MapSortKey; null when the key is empty or names no such member.
     CXmlBaseElement* FindMapKeyMember(CXmlClassInfo* mapClass) const;
 
     // Visits classElement and every class nested in it, parents before their

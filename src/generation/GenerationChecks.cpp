@@ -31,13 +31,6 @@ CXmlClassInfo* AsClassElement(CXmlBaseElement* element)
     return dynamic_cast<CXmlClassInfo*>(element);
 }
 
-// The direct member a map class's MapSortKey names; null when there is none.
-CXmlBaseElement* FindMapKeyMember(CXmlClassInfo* mapClass)
-{
-    zqString key = mapClass->GetCardinality()->GetMapSortKey();
-    return key.IsEmpty() ? nullptr : mapClass->FindElementByName(key, 0, false);
-}
-
 // Whether target is a class the class walks skip: one that inherits a
 // definition, or one nested in such a class.
 bool IsInheritingOrInsideOne(const CXmlClassInfo* owner, const CXmlClassInfo* target, bool insideInheriting)
@@ -181,24 +174,23 @@ private:
 
     void CheckMapKey(CXmlClassInfo* classElement)
     {
-        CXmlBaseElement* key = FindMapKeyMember(classElement);
-        if (!key || key->GetDataType() == enDataType_Class) {
+        CXmlMemberInfo* key = FindMapKeyMember(classElement);
+        if (!key) {
             Refuse(FormatZq(L"Map class %s: sort key \"%s\" names no direct member that is not a class.",
                             classElement->GetName(), classElement->GetCardinality()->GetMapSortKey()));
             return;
         }
-        auto* member = dynamic_cast<CXmlMemberInfo*>(key);
         if (!HasStorageType(key->GetDataType())) {
             Refuse(FormatZq(L"Map class %s: key member %s has no storage type (DataType %d).", classElement->GetName(),
                             key->GetName(), key->GetDataType()));
         } else if (key->GetDataType() == enDataType_Boolean) {
             Refuse(FormatZq(L"Map class %s: key member %s is Boolean, which cannot key a map.",
                             classElement->GetName(), key->GetName()));
-        } else if (member && member->GetMemberValidation()->GetValidationMode() == enValidationMode_StaticEnum) {
+        } else if (key->GetMemberValidation()->GetValidationMode() == enValidationMode_StaticEnum) {
             Refuse(FormatZq(L"Map class %s: key member %s is validated by a static enumeration, which cannot key a "
                             L"map.",
                             classElement->GetName(), key->GetName()));
-        } else if (member && member->GetPersistanceMode() == enPersistanceMode_None) {
+        } else if (key->GetPersistanceMode() == enPersistanceMode_None) {
             Refuse(FormatZq(L"Map class %s: key member %s is not stored (persistence mode 0): the items would read "
                             L"back without their keys.",
                             classElement->GetName(), key->GetName()));
@@ -376,6 +368,20 @@ bool CreateGenerationFolder(const zqString& path)
     std::error_code ec;
     fs::create_directory(folder, ec);
     return fs::is_directory(folder, ec);
+}
+
+CXmlMemberInfo* FindMapKeyMember(CXmlClassInfo* mapClass)
+{
+    if (!mapClass)
+        return nullptr;
+    const zqString key = mapClass->GetCardinality()->GetMapSortKey();
+    if (key.IsEmpty())
+        return nullptr;
+    for (const auto& [id, element] : *mapClass->GetMemberList()) {
+        if (element && element->GetDataType() != enDataType_Class && element->GetName() == key)
+            return dynamic_cast<CXmlMemberInfo*>(element);
+    }
+    return nullptr;
 }
 
 bool CheckClassTree(CXmlProject* project, const std::function<void(const zqString&)>& reportError)

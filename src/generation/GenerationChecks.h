@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+class CXmlClassInfo;
+class CXmlMemberInfo;
 class CXmlProject;
 
 // Letters, digits and underscores, not starting with a digit (ASCII only):
@@ -22,6 +24,13 @@ bool IsQuotablePath(const zqString& path);
 // Creates one folder level (a Windows path text); an existing folder is no
 // failure. True when the folder exists afterwards.
 bool CreateGenerationFolder(const zqString& path);
+
+// The key member of a map class: the direct member (never a nested class)
+// whose Name is the class's MapSortKey; null when the key is empty or names
+// no such member. The settings checks and the generators of every target look
+// the key up here alone, so a key they accept is the key the code is written
+// for.
+CXmlMemberInfo* FindMapKeyMember(CXmlClassInfo* mapClass);
 
 // Refuses a class tree whose generated code would not compile or would lose data: one error line through reportError for each refusal; false when any.
 bool CheckClassTree(CXmlProject* project, const std::function<void(const zqString&)>& reportError);

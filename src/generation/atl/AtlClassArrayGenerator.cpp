@@ -5,8 +5,7 @@
 
 namespace {
 
-// The items are children named as the element coclass, whatever their case
-// (the name read as the project's text, which takes TCHAR text only);
+// The items are children named as the element coclass, whatever their case;
 // each becomes a new item holding one reference.
 const ContainerXmlTexts ArrayXmlTexts = {
     .readerParameter = L"IXMLDOMNode*node",
@@ -20,10 +19,7 @@ const ContainerXmlTexts ArrayXmlTexts = {
 )",
     .readerGap = L"",
     .readerItem = nullptr,
-    .readerMatch = LR"(
-        tmp = W2T((BSTR)nodeName);
-        if ($Element$::xmlNodeName_.CompareNoCase(tmp) == 0) {
-)",
+    .readerMatch = CAtlContainerGenerator::ItemNodeMatch,
     .readerStore = LR"(
             CComObject<$Element$>* newItem;
 
@@ -91,12 +87,8 @@ public:
 
 void CAtlClassArrayGenerator::WriteSerializationDeclarations()
 {
+    WriteContainerSerializationDeclarations(header_);
     header_.Lines(LR"(
-    // serialization
-    //
-    public:
-    virtual bool BuildFromXml(IXMLDOMNode* node);
-    virtual bool AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentElement);
     void SetDefaults();
     void Clear();
     virtual zqString GetXmlNodeName(){return xmlNodeName_;}
@@ -126,17 +118,6 @@ zqString $Container$::xmlNodeName_ = _T("$NodeName$");
 
 $Container$::$Container$()
 {
-}
-
-)");
-}
-
-void CAtlClassArrayGenerator::WriteDestructorDefinition()
-{
-    source_.Lines(LR"(
-$Container$::~$Container$()
-{
-    CleanUp();
 }
 
 )");
@@ -247,41 +228,9 @@ STDMETHODIMP $Container$::GetItem(long index, I$Element$** retval)
     return S_OK;
 }
 
-void $Container$::SetDefaults()
-{
-    RestoreDefaults();
-}
-
-void $Container$::Clear()
-{
-    CleanUp();
-}
-
-STDMETHODIMP $Container$::Load(BSTR fileName, VARIANT_BOOL* retval)
-{
-    USES_CONVERSION;
-
-    bool ret;
-
-    ret = LoadFromXmlFile(W2T(fileName));
-    *retval = ret ? VARIANT_TRUE : VARIANT_FALSE;
-
-    return S_OK;
-}
-
-STDMETHODIMP $Container$::Save(BSTR fileName, VARIANT_BOOL* retval)
-{
-    USES_CONVERSION;
-
-    bool ret;
-
-    ret = SaveToXmlFile(W2T(fileName));
-    *retval = ret ? VARIANT_TRUE : VARIANT_FALSE;
-
-    return S_OK;
-}
-
 )");
+    WriteSerializableForwarders();
+    WriteLoadAndSave();
 }
 
 void CAtlClassArrayGenerator::WriteSerializationDefinitions()

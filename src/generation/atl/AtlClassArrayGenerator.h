@@ -17,7 +17,6 @@ protected:
     void WriteSerializationDeclarations() override;
     void WriteMemberDeclarations() override;
     void WriteConstructorDefinition() override;
-    void WriteDestructorDefinition() override;
     void WriteInterfaceDefinitions() override;
     void WriteSerializationDefinitions() override;
     std::vector<const wchar_t*> ItemParameterClashes() const override;

@@ -136,3 +136,60 @@ void CAtlContainerGenerator::WriteSourceIncludes()
 {
     WriteContainerSourceIncludes(source_, *this, classElement_);
 }
+
+void CAtlContainerGenerator::WriteDestructorDefinition()
+{
+    source_.Lines(LR"(
+$Container$::~$Container$()
+{
+    CleanUp();
+}
+
+)");
+}
+
+void CAtlContainerGenerator::WriteSerializableForwarders()
+{
+    source_.Lines(LR"(
+void $Container$::SetDefaults()
+{
+    RestoreDefaults();
+}
+
+void $Container$::Clear()
+{
+    CleanUp();
+}
+
+)");
+}
+
+void CAtlContainerGenerator::WriteLoadAndSave()
+{
+    source_.Lines(LR"(
+STDMETHODIMP $Container$::Load(BSTR fileName, VARIANT_BOOL* retval)
+{
+    USES_CONVERSION;
+
+    bool ret;
+
+    ret = LoadFromXmlFile(W2T(fileName));
+    *retval = ret ? VARIANT_TRUE : VARIANT_FALSE;
+
+    return S_OK;
+}
+
+STDMETHODIMP $Container$::Save(BSTR fileName, VARIANT_BOOL* retval)
+{
+    USES_CONVERSION;
+
+    bool ret;
+
+    ret = SaveToXmlFile(W2T(fileName));
+    *retval = ret ? VARIANT_TRUE : VARIANT_FALSE;
+
+    return S_OK;
+}
+
+)");
+}

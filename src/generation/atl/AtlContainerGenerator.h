@@ -31,6 +31,14 @@ public:
     const zqString& GetHeaderText() const { return header_.Text(); }
     const zqString& GetSourceText() const { return source_.Text(); }
 
+    // BuildFromXml's test of a child's name: the element coclass's node name,
+    // whatever its case, read as the project's text, which takes TCHAR text
+    // only.
+    static constexpr const wchar_t* ItemNodeMatch = LR"(
+        tmp = W2T((BSTR)nodeName);
+        if ($Element$::xmlNodeName_.CompareNoCase(tmp) == 0) {
+)";
+
 protected:
     CAtlContainerGenerator() = default;
 
@@ -51,7 +59,7 @@ protected:
     virtual void WriteSourceComment();
     virtual void WriteSourceIncludes();
     virtual void WriteConstructorDefinition() = 0;
-    virtual void WriteDestructorDefinition() = 0;
+    virtual void WriteDestructorDefinition();
     virtual void WriteInterfaceDefinitions() = 0;
     virtual void WriteSerializationDefinitions() = 0;
 
@@ -61,6 +69,11 @@ protected:
 
     // <P><Class> + "Array" or "Map".
     zqString ContainerClassName() const;
+
+    // Bodies both collections write alike: SetDefaults and Clear, which
+    // forward to the COM methods; Load and Save through the XML base.
+    void WriteSerializableForwarders();
+    void WriteLoadAndSave();
 
     CCodeEmitter header_;
     CCodeEmitter source_;

@@ -93,14 +93,8 @@ void CCppContainerGenerator::WriteDestructorDeclaration()
 
 void CCppContainerGenerator::WriteSerializationDeclarations()
 {
-    header_.Lines(LR"(
-    // serialization
-    //
-    public:
-    virtual bool BuildFromXml(IXMLDOMNode* node);
-    virtual bool AppendToDOMDocument(IXMLDOMDocument2* xmlDoc, IXMLDOMElement* parentElement);
-
-)");
+    WriteContainerSerializationDeclarations(header_);
+    header_.Blank();
 }
 
 void CCppContainerGenerator::WriteClassEnd()

@@ -56,8 +56,8 @@ CXmlMemberInfo* AddMember(CXmlClassInfo* owner, int dataType, const wchar_t* nam
 }
 
 // Every member kind in every persistence mode, nested single classes, one
-// of them through an inherited definition, a Date member left out, and two
-// array classes.
+// of them through an inherited definition, a Date member left out, two
+// array classes and three map classes.
 void BuildProject(CXmlProject& project)
 {
     CXmlClassInfo* root = project.GetRootClass();
@@ -86,6 +86,24 @@ void BuildProject(CXmlProject& project)
         items->GetCardinality()->SetCardinality(enCardinality_Array);
         items->GetCardinality()->SetUseContainerNode(useContainerNode);
         AddMember(items, enDataType_Long, L"Number", enPersistanceMode_Attribute);
+    }
+    // A map collection keyed by each key type, in both XML forms.
+    const struct {
+        const wchar_t* name;
+        int keyType;
+        bool useContainerNode;
+    } maps[] = {
+        {L"Peer", enDataType_String, true},
+        {L"Slot", enDataType_Long, false},
+        {L"Gauge", enDataType_Double, true},
+    };
+    for (const auto& m : maps) {
+        CXmlClassInfo* items = AddClass(server, m.name);
+        items->GetCardinality()->SetCardinality(enCardinality_Map);
+        items->GetCardinality()->SetUseContainerNode(m.useContainerNode);
+        items->GetCardinality()->SetMapSortKey(L"Key");
+        AddMember(items, m.keyType, L"Key", enPersistanceMode_Attribute);
+        AddMember(items, enDataType_String, L"Note", enPersistanceMode_ChildNode);
     }
 }
 
@@ -163,7 +181,9 @@ TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
         creations += "    CComObject<" + name + ">* " + name + "Object;\r\n    CComObject<" + name +
                      ">::CreateInstance(&" + name + "Object);\r\n";
     }
-    ASSERT_EQ(sources.size(), 7u); // Root, Server, Settings, Port, Alias and their arrays
+    // Root, Server, Settings, Port, Alias and their arrays, Peer, Slot, Gauge
+    // and their maps.
+    ASSERT_EQ(sources.size(), 13u);
     const fs::path extra = temp.Path() / "ClassInstances.cpp";
     WriteText(extra, instances + "\r\nvoid CreateEveryClass()\r\n{\r\n" + creations + "}\r\n");
     WriteText(folder / "project" / "ClassCheck.dsp", CheckProjectText(sources));
@@ -172,7 +192,7 @@ TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
     const compilecheck::Result result =
         compilecheck::CompileProject({tree, folder / "project" / "ClassCheck.dsp", scratch.Path(), {}, {extra}});
     EXPECT_TRUE(result.Passed()) << result.Describe();
-    EXPECT_EQ(result.compiled, 16); // two configurations of seven classes and their creation
+    EXPECT_EQ(result.compiled, 28); // two configurations of thirteen classes and their creation
 }
 
 } // namespace

@@ -106,8 +106,7 @@ public:
     CXmlClassInfo* backup = nullptr;
 };
 
-// Records every generator the run starts; with writeFiles it writes a stamped
-// header and source for each map collection, as its generator will.
+// Records every generator the run starts.
 class RecordingManager : public CAtlGenerationManager {
 public:
     struct Call {
@@ -117,7 +116,6 @@ public:
         bool operator==(const Call&) const = default;
     };
     std::vector<Call> calls;
-    bool writeFiles = false;
 
 protected:
     void StartGenerator(Kind kind, CXmlClassInfo* classElement, const std::vector<CXmlClassInfo*>& chain) override
@@ -126,19 +124,6 @@ protected:
         for (CXmlClassInfo* parent : chain)
             call.chain.push_back(parent->GetName().str());
         calls.push_back(call);
-        // Stand-in for the map collection generator, which writes nothing yet.
-        if (writeFiles && kind == Kind::ClassMap) {
-            const zqString name = MakeClassName(classElement->GetName()) + MakeCardinalitySuffix(classElement);
-            for (const wchar_t* extension : {L".h", L".cpp"}) {
-                CCodeEmitter out;
-                WriteFileHead(out, name + extension);
-                out.Line(L"// $N$", {{L"N", name}});
-                if (zqString(extension) == L".h")
-                    WriteHeaderFile(name, out.Text());
-                else
-                    WriteSourceFile(name, out.Text());
-            }
-        }
         CAtlGenerationManager::StartGenerator(kind, classElement, chain);
     }
 };
@@ -284,6 +269,18 @@ TEST_F(AtlGenerationManagerTest, RefusedSettingsReportTheirLinesAndWriteNothing)
              s.client->GetCardinality()->SetMapSortKey(L"Nope");
              return std::vector{Error(L"Map class Client: sort key \"Nope\" names no direct member that is not a class.")};
          }},
+        {"map key naming a class",
+         [](Sample& s) {
+             Class(s.client, L"Sub", enCardinality_SingleInstance, enRenderingMode_None);
+             s.client->GetCardinality()->SetMapSortKey(L"Sub");
+             return std::vector{Error(L"Map class Client: sort key \"Sub\" names no direct member that is not a class.")};
+         }},
+        {"map key of a type that cannot key a map",
+         [](Sample& s) {
+             Member(s.client, enDataType_Boolean, L"Active");
+             s.client->GetCardinality()->SetMapSortKey(L"Active");
+             return std::vector{Error(L"Map class Client: key member Active is Boolean, which cannot key a map.")};
+         }},
         {"tree icon id beyond the resource id range",
          [](Sample& s) {
              s.atl->SetGenerateGui(true);
@@ -347,6 +344,7 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
     EXPECT_EQ(FileTree(Gen()),
               (std::set<std::string>{"Demo/include/DemoClient.h",
                                      "Demo/include/DemoClientDlg.h",
+                                     "Demo/include/DemoClientMap.h",
                                      "Demo/include/DemoClientMapDlg.h",
                                      "Demo/include/DemoOption.h",
                                      "Demo/include/DemoOptionDlg.h",
@@ -383,6 +381,7 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                      "Demo/project/resource.h",
                                      "Demo/src/DemoClient.cpp",
                                      "Demo/src/DemoClientDlg.cpp",
+                                     "Demo/src/DemoClientMap.cpp",
                                      "Demo/src/DemoClientMapDlg.cpp",
                                      "Demo/src/DemoOption.cpp",
                                      "Demo/src/DemoOptionDlg.cpp",
@@ -395,6 +394,7 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                      "Demo/testProject/testProject.vbp",
                                      "include/DemoClient.h",
                                      "include/DemoClientDlg.h",
+                                     "include/DemoClientMap.h",
                                      "include/DemoClientMapDlg.h",
                                      "include/DemoOption.h",
                                      "include/DemoOptionDlg.h",
@@ -450,7 +450,6 @@ TEST_F(AtlGenerationManagerTest, WalksSkipInheritingClassesAndRunTheGuiGenerator
 TEST_F(AtlGenerationManagerTest, AllCppIncludesTheGeneratedSourcesInNameOrder)
 {
     RecordingManager manager;
-    manager.writeFiles = true;
     ASSERT_TRUE(Run(manager));
     EXPECT_EQ(ReadText(Gen() / "Demo" / "project" / "all.cpp"),
               Crlf(L"// all.cpp\n//\n\n#include \"stdafx.h\"\n\n"
@@ -468,7 +467,6 @@ TEST_F(AtlGenerationManagerTest, AllCppIncludesTheGeneratedSourcesInNameOrder)
 TEST_F(AtlGenerationManagerTest, SecondRunLeavesStampedFilesUntouched)
 {
     RecordingManager first;
-    first.writeFiles = true;
     ASSERT_TRUE(Run(first));
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
     std::map<std::string, std::string> bytes;
@@ -477,7 +475,6 @@ TEST_F(AtlGenerationManagerTest, SecondRunLeavesStampedFilesUntouched)
         fs::last_write_time(Gen() / file, old);
     }
     RecordingManager second;
-    second.writeFiles = true;
     ASSERT_TRUE(Run(second));
     for (const std::string& file : FileTree(Gen()))
         EXPECT_EQ(ReadBytes(Gen() / file), bytes[file]) << file;
@@ -505,7 +502,6 @@ TEST_F(AtlGenerationManagerTest, FailedWriteIsReportedWithinItsStep)
     // A folder took the place of a header the class walk writes.
     fs::create_directories(Gen() / "Demo" / "include" / "DemoRoot.h");
     RecordingManager manager;
-    manager.writeFiles = true;
     EXPECT_FALSE(Run(manager));
     const std::vector<Report>& r = listener_.reports;
     const auto begin = std::find(r.begin(), r.end(), Begin(L"Generating classes ..."));
