@@ -76,7 +76,20 @@ bool CMainDialogWriter::HasMapItems(const MainDialogClassVisit& visit) const
 
 zqString CMainDialogWriter::ObjectParameterName(const zqString& name) const
 {
-    return MakeDistinctLocalName(name, {L"parentItem", L"itemIndex"});
+    // Besides the fixed parameters, the builders' own locals.
+    return MakeDistinctLocalName(name, {L"parentItem", L"itemIndex", L"newItem", L"newNodeInfo", L"buf", L"caption",
+                                        L"tmp", L"nextItem", L"childItem", L"key", L"keyText", L"pos"});
+}
+
+zqString CMainDialogWriter::ObjectType(const zqString& className) const
+{
+    return com_ ? L"I" + className + L"*" : className + L"&";
+}
+
+zqString CMainDialogWriter::ChildObjectName(const zqString& parentObject, const zqString& stem) const
+{
+    const zqString name = ObjectParameterName(names_.LowerFirstLetter(stem));
+    return name == parentObject ? name + L"Value" : name;
 }
 
 zqString CMainDialogWriter::RootParameterName() const
@@ -91,7 +104,10 @@ void CMainDialogWriter::SetCommonNames(CCodeEmitter& out) const
              {L"P", prefix_},
              {L"R", names_.MakeClassName(rootClass_->GetName())},
              {L"r", names_.LowerFirstLetter(rootClass_->GetName())},
-             {L"rp", RootParameterName()}});
+             {L"rp", RootParameterName()},
+             // The DLL of the C++ family exports the dialog class; the COM
+             // DLL shows it through its wrapper class only.
+             {L"Export", com_ ? L"" : L"AFX_EXT_CLASS "}});
 }
 
 void CMainDialogWriter::ForEachDialog(const std::function<void(const MainDialogChildView&)>& write) const
@@ -223,7 +239,7 @@ void CMainDialogWriter::WriteClassHead()
     header_.Lines(LR"(
 // $M$ dialog
 
-class AFX_EXT_CLASS $M$ : public zqSplitDialog
+class $Export$$M$ : public zqSplitDialog
 {
 
 )");
@@ -289,6 +305,14 @@ void CMainDialogWriter::WriteDialogPointerMembers()
 
 void CMainDialogWriter::WriteSetGetDataDeclarations()
 {
+    if (com_) {
+        header_.Lines(LR"(
+    HRESULT SetData(I$R$* $rp$);
+    HRESULT GetData(I$R$** $rp$);
+
+)");
+        return;
+    }
     header_.Lines(LR"(
     void SetData($R$& $rp$);
     $R$& GetData();
@@ -305,11 +329,11 @@ void CMainDialogWriter::WriteInsertItemDeclarations()
         const bool map = visit.Cardinality() == enCardinality_Map;
         const zqString name = visit.definition->GetName();
         const zqString op = MakeInsertItemOperationName(ParentPath(visit), name, map ? L"Map" : L"Array");
-        DeclareOnce(written, header_.Substitute(map ? L"HTREEITEM $Op$($C$& newItem, HTREEITEM parentItem, "
+        DeclareOnce(written, header_.Substitute(map ? L"HTREEITEM $Op$($Ref$ newItem, HTREEITEM parentItem, "
                                                       L"const zqString& itemKey);"
-                                                    : L"HTREEITEM $Op$($C$& newItem, HTREEITEM parentItem, "
+                                                    : L"HTREEITEM $Op$($Ref$ newItem, HTREEITEM parentItem, "
                                                       L"int itemIndex);",
-                                                {{L"Op", op}, {L"C", names_.MakeClassName(name)}}));
+                                                {{L"Op", op}, {L"Ref", ObjectType(names_.MakeClassName(name))}}));
     });
 }
 
@@ -384,12 +408,15 @@ protected:
 
 void CMainDialogWriter::WriteDataMembers()
 {
+    // The COM root is an object of its own, made and released with the dialog.
+    header_.Set(L"RootMember", com_ ? L"CComObject<" + names_.MakeClassName(rootClass_->GetName()) + L">*"
+                                    : names_.MakeClassName(rootClass_->GetName()));
     header_.Lines(LR"(
 // data members
 //
 protected:
     map<HTREEITEM, $P$TreeNodeInfo> node2InfoMap_;
-    $R$ $r$_;
+    $RootMember$ $r$_;
     int lastSelectedViewIndex_;
     HTREEITEM lastSelNode_;
 
@@ -407,20 +434,23 @@ protected:
     WalkMainDialogClasses(rootClass_, [&](const MainDialogClassVisit& visit) {
         const zqString name = visit.definition->GetName();
         const zqString suffix = GetCardinalitySuffix(visit.Cardinality());
-        header_.Set({{L"X", visit.treePath}, {L"C", names_.MakeClassName(name)}, {L"S", suffix}});
+        header_.Set({{L"X", visit.treePath},
+                     {L"Ref", ObjectType(names_.MakeClassName(name))},
+                     {L"RefS", ObjectType(names_.MakeClassName(name) + suffix)},
+                     {L"S", suffix}});
         if (visit.RenderingMode() == enRenderingMode_Grid) {
             DeclareOnce(written, header_.Substitute(L"HTREEITEM BuildNode_$X$(HTREEITEM parentItem);"));
             return;
         }
         const zqString object = ObjectParameterName(names_.LowerFirstLetter(name));
         DeclareOnce(written, header_.Substitute(visit.Cardinality() == enCardinality_Array
-                                                    ? L"HTREEITEM BuildNode_$X$($C$& $n$, HTREEITEM parentItem, "
+                                                    ? L"HTREEITEM BuildNode_$X$($Ref$ $n$, HTREEITEM parentItem, "
                                                       L"int itemIndex);"
-                                                    : L"HTREEITEM BuildNode_$X$($C$& $n$, HTREEITEM parentItem);",
+                                                    : L"HTREEITEM BuildNode_$X$($Ref$ $n$, HTREEITEM parentItem);",
                                                 {{L"n", object}}));
         if (!suffix.IsEmpty()) {
             const zqString container = ObjectParameterName(names_.LowerFirstLetter(name) + suffix);
-            DeclareOnce(written, header_.Substitute(L"HTREEITEM BuildNode_$X$$S$($C$$S$& $n$, HTREEITEM parentItem);",
+            DeclareOnce(written, header_.Substitute(L"HTREEITEM BuildNode_$X$$S$($RefS$ $n$, HTREEITEM parentItem);",
                                                     {{L"n", container}}));
         }
     });
@@ -440,6 +470,17 @@ protected:
         header_.Set({{L"Q", ParentPath(visit)}, {L"N", name}, {L"C", names_.MakeClassName(name)}, {L"S", suffix}});
         // A grid's items keep their accessor: the classes nested in them
         // reach their objects through it.
+        if (com_) {
+            // The object goes out through item, with a reference the caller releases.
+            if (!suffix.IsEmpty())
+                DeclareOnce(written,
+                            header_.Substitute(L"HRESULT GetItem$Q$_$N$$S$(HTREEITEM treeItem, I$C$$S$** item);"));
+            DeclareOnce(written, header_.Substitute(suffix.IsEmpty()
+                                                        ? L"HRESULT GetItem$Q$_$N$(HTREEITEM treeItem, I$C$** item);"
+                                                        : L"HRESULT GetItem$Q$_$N$$S$_$N$(HTREEITEM treeItem, "
+                                                          L"I$C$** item);"));
+            return;
+        }
         if (!suffix.IsEmpty())
             DeclareOnce(written, header_.Substitute(L"$C$$S$* GetItem$Q$_$N$$S$(HTREEITEM treeItem);"));
         DeclareOnce(written, header_.Substitute(suffix.IsEmpty() ? L"$C$* GetItem$Q$_$N$(HTREEITEM treeItem);"
@@ -554,7 +595,7 @@ void CMainDialogWriter::WriteSourceIncludes()
 
 void CMainDialogWriter::WriteDialogBanner()
 {
-    ::WriteDialogBanner(source_, L"CCfgClass1 dialog");
+    ::WriteDialogBanner(source_, com_ ? names_.MakeMainDialogClassName() + L" dialog" : zqString(L"CCfgClass1 dialog"));
 }
 
 void CMainDialogWriter::WriteConstructor()
@@ -569,6 +610,17 @@ void CMainDialogWriter::WriteConstructor()
     //{{AFX_DATA_INIT($M$)
         // NOTE: the ClassWizard will add member initialization here
     //}}AFX_DATA_INIT
+)");
+    // The dialog holds one reference on its own root object for its life.
+    if (com_)
+        source_.Lines(LR"(
+
+    HRESULT hRes;
+
+    hRes = CComObject<$R$>::CreateInstance(&$r$_);
+    $r$_->AddRef();
+)");
+    source_.Lines(LR"(
 }
 
 )");
@@ -589,8 +641,13 @@ $M$::~$M$()
 )",
                       {{L"d", dialog.member}});
     });
-    source_.Lines(LR"(
+    source_.Blank();
+    if (com_)
+        source_.Lines(LR"(
+    $r$_->Release();
 
+)");
+    source_.Lines(LR"(
 }
 
 )");
@@ -756,7 +813,22 @@ BOOL $M$::OnInitDialog()
 
         parent->GetWindowRect(rc);
         left = rc.CenterPoint().x - (width / 2);
+)");
+    // The COM form keeps the window's top left corner on the screen.
+    if (com_)
+        source_.Lines(LR"(
+        if (left < 0)
+            left = 0;
+)");
+    source_.Lines(LR"(
         top = rc.CenterPoint().y - (height / 2);
+)");
+    if (com_)
+        source_.Lines(LR"(
+        if (top < 0)
+            top = 0;
+)");
+    source_.Lines(LR"(
     }
     SetWindowPos(&CWnd::wndTop, left, top, width, height, 0);
     splitterPos_ = $Splitter$;
@@ -834,6 +906,24 @@ void $M$::OnOK()
 
 void CMainDialogWriter::WriteSetGetData()
 {
+    // The COM dialog edits its own copy of the caller's root and hands out a
+    // new reference on it.
+    if (com_) {
+        source_.Lines(LR"(
+HRESULT $M$::SetData(I$R$* $rp$)
+{
+    $r$_->Copy($rp$);
+    return S_OK;
+}
+
+HRESULT $M$::GetData(I$R$** $rp$)
+{
+    return $r$_->QueryInterface(IID_I$R$, (void**) $rp$);
+}
+
+)");
+        return;
+    }
     source_.Lines(LR"(
 void $M$::SetData($R$& $rp$)
 {
@@ -925,8 +1015,22 @@ void CMainDialogWriter::WriteInitializeTree()
 void $M$::InitializeTree()
 {
 )");
-    source_.Line(grid ? L"    BuildNode_$Y$(TVI_ROOT);" : L"    BuildNode_$Y$($r$_, TVI_ROOT);",
-                 {{L"Y", rootClass_->GetName()}});
+    if (com_ && !grid) {
+        // The builders take the root through its interface, on a reference
+        // of their own.
+        source_.Lines(LR"(
+    I$R$* $rp$;
+
+    $r$_->QueryInterface(IID_I$R$, (void**)&$rp$);
+
+    BuildNode_$Y$($rp$, TVI_ROOT);
+    $rp$->Release();
+)",
+                      {{L"Y", rootClass_->GetName()}});
+    } else {
+        source_.Line(grid ? L"    BuildNode_$Y$(TVI_ROOT);" : L"    BuildNode_$Y$($r$_, TVI_ROOT);",
+                     {{L"Y", rootClass_->GetName()}});
+    }
     source_.Lines(LR"(
 }
 
@@ -970,9 +1074,11 @@ void CMainDialogWriter::WriteBuildNodes()
 
 void CMainDialogWriter::WriteGridNodeBuilder(const MainDialogClassVisit& visit)
 {
+    source_.Line(L"HTREEITEM $M$::BuildNode_$X$(HTREEITEM parentItem)");
+    source_.Line(L"{");
+    if (com_)
+        source_.Line(L"    USES_CONVERSION;");
     source_.Lines(LR"(
-HTREEITEM $M$::BuildNode_$X$(HTREEITEM parentItem)
-{
     HTREEITEM newItem;
     $P$TreeNodeInfo newNodeInfo;
 
@@ -990,12 +1096,13 @@ HTREEITEM $M$::BuildNode_$X$(HTREEITEM parentItem)
 }
 
 void CMainDialogWriter::WriteItemNodeBuilder(const MainDialogClassVisit& visit,
-                                                   const std::vector<const MainDialogClassVisit*>& children)
+                                             const std::vector<const MainDialogClassVisit*>& children)
 {
     const int cardinality = visit.Cardinality();
     source_.Line(cardinality == enCardinality_Array
-                     ? L"HTREEITEM $M$::BuildNode_$X$($C$& $v$, HTREEITEM parentItem, int itemIndex)"
-                     : L"HTREEITEM $M$::BuildNode_$X$($C$& $v$, HTREEITEM parentItem)");
+                     ? L"HTREEITEM $M$::BuildNode_$X$($Ref$ $v$, HTREEITEM parentItem, int itemIndex)"
+                     : L"HTREEITEM $M$::BuildNode_$X$($Ref$ $v$, HTREEITEM parentItem)",
+                 {{L"Ref", ObjectType(names_.MakeClassName(visit.definition->GetName()))}});
     source_.Line(L"{");
     if (visit.RenderingMode() == enRenderingMode_None) {
         source_.Lines(LR"(
@@ -1009,6 +1116,10 @@ void CMainDialogWriter::WriteItemNodeBuilder(const MainDialogClassVisit& visit,
     }
     const bool node = HasTreeNode(visit.element);
     const zqString parent = node ? L"newItem" : L"TVI_ROOT";
+    if (com_) {
+        source_.Line(L"    USES_CONVERSION;");
+        source_.Blank();
+    }
     if (node) {
         source_.Lines(LR"(
     HTREEITEM newItem;
@@ -1018,23 +1129,64 @@ void CMainDialogWriter::WriteItemNodeBuilder(const MainDialogClassVisit& visit,
     //
 )");
         zqString extraLine;
-        if (cardinality == enCardinality_Map) {
-            const CMapKey key(names_, visit.definition);
-            const zqString keyValue = source_.Substitute(L"$v$.Get$Key$()", {{L"Key", key.Name()}});
-            if (!key.Exists()) {
-                source_.Line(L"    newItem = tree_.InsertItem(_T(\"\"), parentItem);");
-            } else if (key.IsText()) {
-                source_.Line(L"    newItem = tree_.InsertItem($K$, parentItem);", {{L"K", keyValue}});
-                extraLine = L"newNodeInfo.SetMapKey(" + keyValue + L");";
-            } else {
-                // The node shows, and the record keeps, the key's text.
-                source_.Line(L"    zqString keyText;");
-                source_.Line(L"    $T$", {{L"T", key.TextStatement(L"keyText", keyValue)}});
-                source_.Line(L"    newItem = tree_.InsertItem(keyText, parentItem);");
-                extraLine = L"newNodeInfo.SetMapKey(keyText);";
-            }
-        } else if (cardinality == enCardinality_Array) {
-            source_.Lines(LR"(
+        if (cardinality == enCardinality_Map)
+            extraLine = WriteMapItemInsertion(visit);
+        else if (cardinality == enCardinality_Array)
+            extraLine = WriteArrayItemInsertion();
+        else
+            source_.Line(L"    newItem = tree_.InsertItem(_T(\"$Caption$\"), parentItem);");
+        WriteNodeRecord(L"newItem", names_.MakeDialogId(visit.number), visit.definition->GetTreeIcons(), extraLine, false);
+        source_.Blank();
+    }
+    for (const MainDialogClassVisit* child : children) {
+        const zqString childName = child->definition->GetName();
+        const zqString childSuffix = GetCardinalitySuffix(child->Cardinality());
+        source_.Set({{L"Xc", child->treePath}, {L"sc", childSuffix}, {L"Yc", childName}, {L"p", parent}});
+        if (!com_) {
+            if (child->RenderingMode() == enRenderingMode_Grid)
+                source_.Line(L"    BuildNode_$Xc$($p$);");
+            else
+                source_.Line(L"    BuildNode_$Xc$$sc$($v$.Get$Yc$$sc$(), $p$);");
+            continue;
+        }
+        // The nested object comes through the parent's property, with a
+        // reference the block releases.
+        source_.Lines(LR"(
+    // build node for "$Yc$"
+    //
+)");
+        if (child->RenderingMode() == enRenderingMode_Grid) {
+            source_.Line(L"    BuildNode_$Xc$($p$);");
+            continue;
+        }
+        source_.Lines(LR"(
+    I$Pc$* $xc$;
+
+    $v$->get_$Yc$$sc$(&$xc$);
+    BuildNode_$Xc$$sc$($xc$, $p$);
+    $xc$->Release();
+
+)",
+                      {{L"Pc", names_.MakeClassName(childName) + childSuffix},
+                       {L"xc", ChildObjectName(source_.Substitute(L"$v$"), childName + childSuffix)}});
+    }
+    if (node && visit.element->GetTreeIcons()->GetExpandedAtStartup()) {
+        source_.Blank();
+        source_.Line(L"    tree_.Expand(newItem, TVE_EXPAND);");
+    }
+    source_.Blank();
+    source_.Lines(LR"(
+    return $p$;
+}
+
+)",
+                  {{L"p", parent}});
+}
+
+zqString CMainDialogWriter::WriteArrayItemInsertion()
+{
+    if (!com_) {
+        source_.Lines(LR"(
     zqString buf;
     zqString caption;
     HTREEITEM tmp;
@@ -1051,40 +1203,96 @@ void CMainDialogWriter::WriteItemNodeBuilder(const MainDialogClassVisit& visit,
     caption += buf;
     newItem = tree_.InsertItem(caption, parentItem, tmp);
 )");
-            extraLine = L"newNodeInfo.SetArrayIndex(itemIndex);";
-        } else {
-            source_.Line(L"    newItem = tree_.InsertItem(_T(\"$Caption$\"), parentItem);");
-        }
-        WriteNodeRecord(L"newItem", names_.MakeDialogId(visit.number), visit.definition->GetTreeIcons(), extraLine, false);
-        source_.Blank();
+        return L"newNodeInfo.SetArrayIndex(itemIndex);";
     }
-    for (const MainDialogClassVisit* child : children) {
-        const zqString childName = child->definition->GetName();
-        const zqString childSuffix = GetCardinalitySuffix(child->Cardinality());
-        if (child->RenderingMode() == enRenderingMode_Grid)
-            source_.Line(L"    BuildNode_$Xc$($p$);", {{L"Xc", child->treePath}, {L"p", parent}});
-        else
-            source_.Line(L"    BuildNode_$Xc$$sc$($v$.Get$Yc$$sc$(), $p$);",
-                         {{L"Xc", child->treePath}, {L"sc", childSuffix}, {L"Yc", childName}, {L"p", parent}});
-    }
-    if (node && visit.element->GetTreeIcons()->GetExpandedAtStartup()) {
-        source_.Blank();
-        source_.Line(L"    tree_.Expand(newItem, TVE_EXPAND);");
-    }
-    source_.Blank();
+    // Past the last child the node goes last: InsertItem takes no NULL
+    // position.
     source_.Lines(LR"(
-    return $p$;
+    zqString buf;
+    zqString caption;
+    HTREEITEM nextItem;
+    HTREEITEM childItem;
+
+    if (itemIndex == 0) {
+        childItem = TVI_FIRST;
+    } else {
+        int pos = 1;
+
+        childItem = tree_.GetChildItem(parentItem);
+        while (childItem != NULL && pos < itemIndex) {
+            nextItem = tree_.GetNextItem(childItem, TVGN_NEXT);
+            childItem = nextItem;
+            pos++;
+        }
+        if (childItem == NULL)
+            childItem = TVI_LAST;
+    }
+
+    buf.Format(_T(" %d"), itemIndex + 1);
+    caption = _T("$Caption$");
+    caption += buf;
+    newItem = tree_.InsertItem(caption, parentItem, childItem);
+)");
+    return L"newNodeInfo.SetArrayIndex(itemIndex);";
 }
 
+zqString CMainDialogWriter::WriteMapItemInsertion(const MainDialogClassVisit& visit)
+{
+    const CMapKey key(names_, visit.definition);
+    if (!key.Exists()) {
+        source_.Line(L"    newItem = tree_.InsertItem(_T(\"\"), parentItem);");
+        return zqString();
+    }
+    if (com_) {
+        // The node shows, and the record keeps, the key's text; a String key
+        // comes out of its property as a BSTR.
+        if (key.IsText()) {
+            source_.Lines(LR"(
+    CComBSTR key;
+
+    $v$->get_$Key$(&key);
+    newItem = tree_.InsertItem(W2T((BSTR)key), parentItem);
 )",
-                  {{L"p", parent}});
+                          {{L"Key", key.Name()}});
+            return L"newNodeInfo.SetMapKey(W2T(key));";
+        }
+        source_.Lines(LR"(
+    $KeyType$ key;
+    zqString keyText;
+
+    $v$->get_$Key$(&key);
+    $Text$
+    newItem = tree_.InsertItem(keyText, parentItem);
+)",
+                      {{L"Key", key.Name()},
+                       {L"KeyType", key.TypeName()},
+                       {L"Text", key.TextStatement(L"keyText", L"key")}});
+        return L"newNodeInfo.SetMapKey(keyText);";
+    }
+    const zqString keyValue = source_.Substitute(L"$v$.Get$Key$()", {{L"Key", key.Name()}});
+    if (key.IsText()) {
+        source_.Line(L"    newItem = tree_.InsertItem($K$, parentItem);", {{L"K", keyValue}});
+        return L"newNodeInfo.SetMapKey(" + keyValue + L");";
+    }
+    // The node shows, and the record keeps, the key's text.
+    source_.Line(L"    zqString keyText;");
+    source_.Line(L"    $T$", {{L"T", key.TextStatement(L"keyText", keyValue)}});
+    source_.Line(L"    newItem = tree_.InsertItem(keyText, parentItem);");
+    return L"newNodeInfo.SetMapKey(keyText);";
 }
 
 void CMainDialogWriter::WriteArrayNodeBuilder(const MainDialogClassVisit& visit)
 {
-    source_.Line(L"HTREEITEM $M$::BuildNode_$X$$s$($C$$s$& $vs$, HTREEITEM parentItem)");
+    source_.Line(L"HTREEITEM $M$::BuildNode_$X$$s$($RefS$ $vs$, HTREEITEM parentItem)",
+                 {{L"RefS", ObjectType(names_.MakeClassName(visit.definition->GetName()) + L"Array")}});
     source_.Line(L"{");
-    if (visit.RenderingMode() == enRenderingMode_None) {
+    if (com_) {
+        source_.Lines(LR"(
+    USES_CONVERSION;
+
+    HTREEITEM arrayItem = NULL;
+)");
+    } else if (visit.RenderingMode() == enRenderingMode_None) {
         source_.Lines(LR"(
     HTREEITEM arrayItem = NULL;
 
@@ -1093,18 +1301,37 @@ void CMainDialogWriter::WriteArrayNodeBuilder(const MainDialogClassVisit& visit)
 
 )");
         return;
+    } else {
+        source_.Line(L"    HTREEITEM arrayItem;");
     }
-    source_.Lines(LR"(
-    HTREEITEM arrayItem;
+    if (visit.RenderingMode() != enRenderingMode_None) {
+        source_.Lines(LR"(
     $P$TreeNodeInfo newNodeInfo;
 
     // insert array node
     //
     arrayItem = tree_.InsertItem(_T("$ContainerCaption$"), parentItem);
 )");
-    WriteNodeRecord(L"arrayItem", names_.MakeDialogId(visit.number) + L"_ARRAY", visit.definition->GetArrayIcons(), zqString(),
-                    false);
-    source_.Lines(LR"(
+        WriteNodeRecord(L"arrayItem", names_.MakeDialogId(visit.number) + L"_ARRAY", visit.definition->GetArrayIcons(),
+                        zqString(), false);
+        if (com_) {
+            source_.Lines(LR"(
+
+    // insert node for class + $C$$s$
+    //
+    long arraySize;
+
+    $vs$->GetSize(&arraySize);
+    for (long i = 0; i < arraySize; i++) {
+        I$C$* tmpItem;
+
+        $vs$->GetItem(i, &tmpItem);
+        BuildNode_$X$(tmpItem, arrayItem, i);
+        tmpItem->Release();
+    }
+)");
+        } else {
+            source_.Lines(LR"(
 
     // insert node for class + $C$$s$
     //
@@ -1115,10 +1342,12 @@ void CMainDialogWriter::WriteArrayNodeBuilder(const MainDialogClassVisit& visit)
         BuildNode_$X$($vs$[i], arrayItem, i);
     }
 )",
-                  {{L"FormatCaption", EscapeFormatLiteral(visit.definition->GetCaption())}});
-    if (visit.element->GetArrayIcons()->GetExpandedAtStartup()) {
-        source_.Blank();
-        source_.Line(L"    tree_.Expand(arrayItem, TVE_EXPAND);");
+                          {{L"FormatCaption", EscapeFormatLiteral(visit.definition->GetCaption())}});
+            if (visit.element->GetArrayIcons()->GetExpandedAtStartup()) {
+                source_.Blank();
+                source_.Line(L"    tree_.Expand(arrayItem, TVE_EXPAND);");
+            }
+        }
     }
     source_.Lines(LR"(
 
@@ -1130,6 +1359,10 @@ void CMainDialogWriter::WriteArrayNodeBuilder(const MainDialogClassVisit& visit)
 
 void CMainDialogWriter::WriteMapNodeBuilder(const MainDialogClassVisit& visit)
 {
+    if (com_) {
+        WriteComMapNodeBuilder(visit);
+        return;
+    }
     source_.Lines(LR"(
 HTREEITEM $M$::BuildNode_$X$$s$($C$$s$& $vs$, HTREEITEM parentItem)
 {
@@ -1173,6 +1406,57 @@ HTREEITEM $M$::BuildNode_$X$$s$($C$$s$& $vs$, HTREEITEM parentItem)
 )");
 }
 
+void CMainDialogWriter::WriteComMapNodeBuilder(const MainDialogClassVisit& visit)
+{
+    // Every key crosses the map's interface as its text; the key string is
+    // freed before the next pair is fetched into it.
+    source_.Lines(LR"(
+HTREEITEM $M$::BuildNode_$X$$s$(I$C$$s$* $vs$, HTREEITEM parentItem)
+{
+)");
+    if (visit.RenderingMode() == enRenderingMode_None) {
+        source_.Line(L"    HTREEITEM newItem = NULL;");
+    } else {
+        source_.Lines(LR"(
+    USES_CONVERSION;
+
+    HTREEITEM newItem;
+    $P$TreeNodeInfo newNodeInfo;
+
+    // insert node for class $C$$s$
+    //
+    CComBSTR key;
+    I$C$* value;
+    VARIANT_BOOL ret = VARIANT_FALSE;
+
+    // insert map node
+    //
+    newItem = tree_.InsertItem(_T("$ContainerCaption$"), parentItem);
+)");
+        WriteNodeRecord(L"newItem", names_.MakeDialogId(visit.number) + L"_MAP", visit.definition->GetMapIcons(), zqString(),
+                        true);
+        source_.Lines(LR"(
+    $vs$->MoveFirst(&ret);
+    while (true) {
+        key.Empty();
+        $vs$->GetPair(&key, &value, &ret);
+        if (ret == VARIANT_FALSE)
+            break;
+
+        BuildNode_$X$(value, newItem);
+        value->Release();
+        $vs$->MoveNext(&ret);
+    }
+)");
+    }
+    source_.Lines(LR"(
+    return newItem;
+
+}
+
+)");
+}
+
 // ---------------------------------------------------------------------------
 // Item access
 
@@ -1191,7 +1475,14 @@ void CMainDialogWriter::WriteGetItems()
                      {L"S", suffix},
                      {L"CE", visit.IsRoot() ? zqString() : names_.MakeClassName(visit.chain.back()->GetName())}});
         if (visit.IsRoot()) {
-            source_.Lines(LR"(
+            source_.Lines(com_ ? LR"(
+HRESULT $M$::GetItem_$N$(HTREEITEM treeItem, I$C$** $rp$)
+{
+    return $r$_->QueryInterface(IID_I$C$, (void**) $rp$);
+}
+
+)"
+                               : LR"(
 $C$* $M$::GetItem_$N$(HTREEITEM treeItem)
 {
     return &$r$_;
@@ -1200,10 +1491,92 @@ $C$* $M$::GetItem_$N$(HTREEITEM treeItem)
 )");
             return;
         }
+        if (com_) {
+            WriteComItemAccessor(visit);
+            if (!suffix.IsEmpty())
+                WriteComContainerAccessor();
+            return;
+        }
         WriteItemAccessor(visit);
         if (!suffix.IsEmpty())
             WriteContainerAccessor();
     });
+}
+
+// The COM accessors hand out the object with a reference the caller
+// releases; without a node record or a parent object they hand out NULL.
+void CMainDialogWriter::WriteComItemAccessor(const MainDialogClassVisit& visit)
+{
+    const int cardinality = visit.Cardinality();
+    if (cardinality == enCardinality_SingleInstance) {
+        source_.Lines(LR"(
+HRESULT $M$::GetItem$Q$_$N$(HTREEITEM treeItem, I$C$** item)
+{
+    USES_CONVERSION;
+    I$CE$* parentItem;
+    HRESULT res;
+
+    *item = NULL;
+    res = GetItem$Q$(tree_.GetParentItem(treeItem), &parentItem);
+    if (parentItem == NULL)
+        return res;
+    parentItem->get_$N$(item);
+    parentItem->Release();
+
+    return res;
+}
+
+)");
+        return;
+    }
+    source_.Lines(LR"(
+HRESULT $M$::GetItem$Q$_$N$$S$_$N$(HTREEITEM treeItem, I$C$** item)
+{
+    USES_CONVERSION;
+    I$C$$S$* parentItem;
+    HRESULT res;
+    $P$TreeNodeInfo* nodeInfo;
+
+    *item = NULL;
+    nodeInfo = GetNodeInfo(treeItem);
+    if (nodeInfo == NULL)
+        return E_FAIL;
+    res = GetItem$Q$_$N$$S$(tree_.GetParentItem(treeItem), &parentItem);
+    if (parentItem == NULL)
+        return res;
+)");
+    // A map item is found by its key's text.
+    source_.Line(cardinality == enCardinality_Map
+                     ? L"    res = parentItem->FindItem(CComBSTR((const TCHAR*)nodeInfo->GetMapKey()), item);"
+                     : L"    parentItem->GetItem(nodeInfo->GetArrayIndex(), item);");
+    source_.Lines(LR"(
+    parentItem->Release();
+
+    return res;
+}
+
+)");
+}
+
+void CMainDialogWriter::WriteComContainerAccessor()
+{
+    source_.Lines(LR"(
+HRESULT $M$::GetItem$Q$_$N$$S$(HTREEITEM treeItem, I$C$$S$** item)
+{
+    I$CE$* parentItem;
+    HRESULT res;
+
+    *item = NULL;
+    res = GetItem$Q$(tree_.GetParentItem(treeItem), &parentItem);
+    if (parentItem == NULL)
+        return res;
+    res = parentItem->get_$N$$S$(item);
+    parentItem->Release();
+
+    return res;
+}
+
+)");
 }
 
 void CMainDialogWriter::WriteItemAccessor(const MainDialogClassVisit& visit)
@@ -1344,6 +1717,75 @@ void $M$::OnTreeNodeSelection()
 )");
 }
 
+void CMainDialogWriter::WriteComSelectionCase(const MainDialogClassVisit& visit, const MainDialogChildView& dialog,
+                                              const zqString& caseId, const zqString& container,
+                                              const zqString& item)
+{
+    // Each object comes from its accessor with a reference, released once
+    // the view has taken its own.
+    const zqString type = names_.MakeClassName(visit.definition->GetName());
+    const zqString suffix = GetCardinalitySuffix(visit.Cardinality());
+    const bool grid = visit.RenderingMode() == enRenderingMode_Grid;
+    source_.Set({{L"Id", caseId}, {L"D", dialog.className}, {L"d", dialog.member}});
+    source_.Lines(LR"(
+        case $Id$:
+            {
+                $D$* dlg;
+)");
+    if (!dialog.classDialog) {
+        const bool map = visit.Cardinality() == enCardinality_Map;
+        source_.Line(L"                I$T$* item;", {{L"T", type + suffix}});
+        if (map)
+            source_.Blank();
+        source_.Lines(LR"(
+                SelectChild(viewIndex_$d$_);
+                dlg = ($D$*)GetChild(viewIndex_$d$_);
+                $Get$(selNode, &item);
+                dlg->SetData(item, selNode, this);
+)",
+                      {{L"Get", container}});
+        source_.Lines(map ? LR"(
+                item->Release();
+                lastSelectedViewIndex_ = viewIndex_$d$_;
+)"
+                          : LR"(
+                lastSelectedViewIndex_ = viewIndex_$d$_;
+                item->Release();
+)");
+    } else {
+        source_.Line(L"                I$T$* item;", {{L"T", grid ? type + suffix : type}});
+        source_.Lines(LR"(
+
+                SelectChild(viewIndex_$d$_);
+                dlg = ($D$*)GetChild(viewIndex_$d$_);
+)");
+        if (!grid && visit.Cardinality() == enCardinality_Map) {
+            source_.Lines(LR"(
+                I$T$* containerItem;
+                $Container$(tree_.GetParentItem(selNode), &containerItem);
+                $Item$(selNode, &item);
+                dlg->SetData(containerItem, item, tree_.GetParentItem(selNode), this);
+                containerItem->Release();
+                item->Release();
+)",
+                          {{L"T", type + suffix}, {L"Container", container}, {L"Item", item}});
+        } else {
+            source_.Lines(LR"(
+                $Get$(selNode, &item);
+                dlg->SetData(item);
+                item->Release();
+)",
+                          {{L"Get", grid && !visit.IsRoot() ? container : item}});
+        }
+        source_.Line(L"                lastSelectedViewIndex_ = viewIndex_$d$_;");
+    }
+    source_.Lines(LR"(
+            }
+            break;
+
+)");
+}
+
 void CMainDialogWriter::WriteSelectionCases(const MainDialogClassVisit& visit)
 {
     const zqString name = visit.definition->GetName();
@@ -1371,6 +1813,10 @@ void CMainDialogWriter::WriteSelectionCases(const MainDialogClassVisit& visit)
             setData = L"dlg->SetData(" + item + L"(selNode));";
         }
         itemCase = itemCase || dialog.classDialog;
+        if (com_) {
+            WriteComSelectionCase(visit, dialog, dialog.classDialog ? id : caseId, container, item);
+            continue;
+        }
         source_.Lines(LR"(
         case $Id$:
             {
@@ -1407,13 +1853,18 @@ void CMainDialogWriter::WriteArrayMenuHandlers()
 {
     for (const wchar_t* handler :
          {L"OnMnuAppendItem_Array", L"OnMnuInsertItem_ArrayItem", L"OnMnuAppendItem_ArrayItem", L"OnMnuRemoveItem_ArrayItem"})
-        source_.Lines(LR"(
+        WriteEmptyMenuHandler(handler);
+}
+
+void CMainDialogWriter::WriteEmptyMenuHandler(const wchar_t* handler)
+{
+    source_.Lines(LR"(
 void $M$::$H$()
 {
 }
 
 )",
-                      {{L"H", handler}});
+                  {{L"H", handler}});
 }
 
 zqString CMainDialogWriter::MakeMapExpression(const MainDialogClassVisit& visit, bool fromItemNode) const
@@ -1436,6 +1887,11 @@ zqString CMainDialogWriter::MakeMapExpression(const MainDialogClassVisit& visit,
 
 void CMainDialogWriter::WriteMapMenuHandler(const wchar_t* handler, MapMenuCase form)
 {
+    // The COM dialog's map items are created and removed in the map dialog.
+    if (com_) {
+        WriteEmptyMenuHandler(handler);
+        return;
+    }
     source_.Lines(LR"(
 void $M$::$H$()
 {
@@ -1636,10 +2092,10 @@ void CMainDialogWriter::WriteInsertItemOperations()
         const zqString op = MakeInsertItemOperationName(ParentPath(visit), name, map ? L"Map" : L"Array");
         if (!written.insert(op).second)
             return;
-        source_.Set({{L"Op", op}, {L"C", names_.MakeClassName(name)}, {L"X", visit.treePath}});
+        source_.Set({{L"Op", op}, {L"Ref", ObjectType(names_.MakeClassName(name))}, {L"X", visit.treePath}});
         if (map) {
             source_.Lines(LR"(
-HTREEITEM $M$::$Op$($C$& newItem, HTREEITEM parentItem, const zqString& itemKey)
+HTREEITEM $M$::$Op$($Ref$ newItem, HTREEITEM parentItem, const zqString& itemKey)
 {
     BuildNode_$X$(newItem, parentItem);
     tree_.SortChildren(parentItem);
@@ -1652,13 +2108,16 @@ HTREEITEM $M$::$Op$($C$& newItem, HTREEITEM parentItem, const zqString& itemKey)
             return;
         }
         source_.Lines(LR"(
-HTREEITEM $M$::$Op$($C$& newItem, HTREEITEM parentItem, int itemIndex)
+HTREEITEM $M$::$Op$($Ref$ newItem, HTREEITEM parentItem, int itemIndex)
 {
     zqString buf;
     zqString caption;
     HTREEITEM newNode;
     HTREEITEM tmp;
-    $P$TreeNodeInfo newNodeInfo;
+)");
+        if (!com_)
+            source_.Line(L"    $P$TreeNodeInfo newNodeInfo;");
+        source_.Lines(LR"(
 
     newNode = BuildNode_$X$(newItem, parentItem, itemIndex);
 
@@ -1670,18 +2129,23 @@ HTREEITEM $M$::$Op$($C$& newItem, HTREEITEM parentItem, int itemIndex)
         tmp = tree_.GetNextSiblingItem(tmp);
         if (tmp == NULL)
             break;
-        GetNodeInfo(tmp)->SetArrayIndex(itemIndex);
+        if (GetNodeInfo(tmp) != NULL)
+            GetNodeInfo(tmp)->SetArrayIndex(itemIndex);
         buf.Format(_T(" %d"), itemIndex + 1);
         caption = _T("$Cap$");
         caption += buf;
         tree_.SetItemText(tmp, caption);
     }
     tree_.RedrawWindow();
+)",
+                      {{L"Cap", names_.EscapeCString(visit.definition->GetCaption())}});
+        if (com_)
+            source_.Blank();
+        source_.Lines(LR"(
     return newNode;
 }
 
-)",
-                      {{L"Cap", names_.EscapeCString(visit.definition->GetCaption())}});
+)");
     });
 }
 
@@ -1698,8 +2162,10 @@ void $M$::DeleteArrayItemNode(HTREEITEM parentItem, int itemIndex, const zqStrin
     $P$TreeNodeInfo newNodeInfo;
 
     toDelete = tree_.GetChildItem(parentItem);
-    for (int i = 1; i <= itemIndex; i++)
+    for (int i = 1; i <= itemIndex && toDelete != NULL; i++)
         toDelete = tree_.GetNextItem(toDelete, TVGN_NEXT);
+    if (toDelete == NULL)
+        return;
 
     // renumber items
     //
@@ -1708,7 +2174,8 @@ void $M$::DeleteArrayItemNode(HTREEITEM parentItem, int itemIndex, const zqStrin
         tmp = tree_.GetNextSiblingItem(tmp);
         if (tmp == NULL)
             break;
-        GetNodeInfo(tmp)->SetArrayIndex(itemIndex);
+        if (GetNodeInfo(tmp) != NULL)
+            GetNodeInfo(tmp)->SetArrayIndex(itemIndex);
         buf.Format(_T(" %d"), itemIndex + 1);
         newCaption = caption;
         newCaption += buf;
@@ -1805,16 +2272,25 @@ void CMainDialogWriter::WriteReplaceMapKeyOperations()
         const zqString op = MakeReplaceMapKeyOperationName(ParentPath(visit), visit.definition->GetName());
         if (!written.insert(op).second)
             return;
+        source_.Set(L"Op", op);
         source_.Lines(LR"(
 bool $M$::$Op$(HTREEITEM parentItem, const zqString& oldKey, const zqString& newKey)
 {
+)");
+        if (com_)
+            source_.Lines(LR"(
+    USES_CONVERSION;
+
+)");
+        source_.Lines(LR"(
     HTREEITEM childNode;
 
     childNode = tree_.GetChildItem(parentItem);
     while (childNode) {
         if (tree_.GetItemText(childNode) == oldKey) {
             tree_.SetItemText(childNode, newKey);
-            GetNodeInfo(childNode)->SetMapKey(newKey);
+            if (GetNodeInfo(childNode) != NULL)
+                GetNodeInfo(childNode)->SetMapKey(newKey);
             break;
         }
 

@@ -94,6 +94,8 @@ private:
     void WriteOnOK();
     void WriteOnTreeNodeSelection();
     void WriteSelectionCases(const MainDialogClassVisit& visit);
+    void WriteComSelectionCase(const MainDialogClassVisit& visit, const MainDialogChildView& dialog,
+                               const zqString& caseId, const zqString& container, const zqString& item);
     void WriteSetGetData();
     void WriteBuildNodes();
     void WriteGridNodeBuilder(const MainDialogClassVisit& visit);
@@ -101,12 +103,23 @@ private:
                               const std::vector<const MainDialogClassVisit*>& children);
     void WriteArrayNodeBuilder(const MainDialogClassVisit& visit);
     void WriteMapNodeBuilder(const MainDialogClassVisit& visit);
+    void WriteComMapNodeBuilder(const MainDialogClassVisit& visit);
+    // The lines of an item builder that insert an array or map item's node;
+    // the result is the record line that keeps its index or key.
+    zqString WriteArrayItemInsertion();
+    zqString WriteMapItemInsertion(const MainDialogClassVisit& visit);
+    // The local that holds a nested object in a COM item builder, apart from
+    // the builder's object parameter.
+    zqString ChildObjectName(const zqString& parentObject, const zqString& stem) const;
     void WriteGetItems();
     void WriteItemAccessor(const MainDialogClassVisit& visit);
     void WriteContainerAccessor();
+    void WriteComItemAccessor(const MainDialogClassVisit& visit);
+    void WriteComContainerAccessor();
     void WriteGetNodeInfo();
     void WriteOnSize();
     void WriteArrayMenuHandlers();
+    void WriteEmptyMenuHandler(const wchar_t* handler);
     enum class MapMenuCase { CreateFromMap, RemoveItem, CreateFromItem };
     void WriteMapMenuHandler(const wchar_t* handler, MapMenuCase form);
     void WriteMapMenuCase(const MainDialogClassVisit& visit, const CMapKey& key, MapMenuCase form);
@@ -131,6 +144,9 @@ private:
     // The parameter of a node builder holding the object, spelled apart from
     // keywords and the builder's fixed parameters.
     zqString ObjectParameterName(const zqString& name) const;
+    // How a node builder or an insert operation takes an object of the
+    // class: by reference, or (COM) through its interface.
+    zqString ObjectType(const zqString& className) const;
     // The root's configuration class and the parameter SetData takes.
     zqString RootParameterName() const;
 
