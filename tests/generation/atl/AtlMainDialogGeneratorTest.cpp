@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <regex>
 #include <string>
 #include <vector>
@@ -172,31 +171,15 @@ TEST_F(AtlMainDialogGeneratorTest, MissingDefinitionOrKeyMember)
     copy_->SetInheritClassId(L"Class_9999");
     user_->GetCardinality()->SetMapSortKey(L"Missing");
     EXPECT_TRUE(Holds(Header(), L"    HRESULT GetItem_Root_Holder_Copy(HTREEITEM treeItem, IDemoCopy** item);\r\n"));
-    EXPECT_TRUE(Holds(Source(), L"    newItem = tree_.InsertItem(_T(\"\"), parentItem);\r\n"));
+    EXPECT_TRUE(Holds(Source(), L"    // insert node for class DemoUserMap\r\n    //\r\n"
+                                L"    newItem = tree_.InsertItem(_T(\"\"), parentItem);\r\n"));
 }
 
 TEST_F(AtlMainDialogGeneratorTest, FilesAreWrittenRegisteredAndKeptWhenUnchanged)
 {
-    const zqString header = L"C:\\Out\\Demo\\include\\DemoCfgManagerDlg.h";
-    const zqString source = L"C:\\Out\\Demo\\src\\DemoCfgManagerDlg.cpp";
-    auto first = Run();
-    EXPECT_EQ(ReadText(header), first->GetHeaderText().str());
-    EXPECT_EQ(ReadText(source), first->GetSourceText().str());
-    EXPECT_EQ(CAtlBaseGenerator::GeneratedHeaderFiles, (GeneratedFileMap{{L"DemoCfgManagerDlg.h", header}}));
-    EXPECT_EQ(CAtlBaseGenerator::GeneratedSourceFiles, (GeneratedFileMap{{L"DemoCfgManagerDlg.cpp", source}}));
+    ExpectWrittenRegisteredAndKeptWhenUnchanged<CAtlMainDialogGenerator>(CAtlBaseGenerator::GeneratedHeaderFiles,
+                                                                         CAtlBaseGenerator::GeneratedSourceFiles);
     EXPECT_TRUE(CCppBaseGenerator::GeneratedHeaderFiles.empty());
-
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const zqString& path : {header, source})
-        fs::last_write_time(Disk(path), old);
-    CAtlBaseGenerator::GeneratedHeaderFiles.clear();
-    CAtlBaseGenerator::GeneratedSourceFiles.clear();
-    Run();
-    for (const zqString& path : {header, source})
-        EXPECT_EQ(fs::last_write_time(Disk(path)), old);
-    EXPECT_EQ(ReadText(header), first->GetHeaderText().str());
-    EXPECT_EQ(CAtlBaseGenerator::GeneratedHeaderFiles.size(), 1u);
-    EXPECT_EQ(CAtlBaseGenerator::GeneratedSourceFiles.size(), 1u);
 }
 
 // Whole ATL runs over the fixture and the example project: every call finds
@@ -204,28 +187,8 @@ TEST_F(AtlMainDialogGeneratorTest, FilesAreWrittenRegisteredAndKeptWhenUnchanged
 // view its dialog.
 TEST_F(AtlMainDialogGeneratorTest, GeneratedProjectsFitTogether)
 {
-    // Real folders: the run copies the templates of the source tree.
-    ::unsetenv("PELLACOR_DRIVE_ROOT");
-    for (bool sample : {false, true}) {
-        SCOPED_TRACE(sample ? "example project" : "fixture");
-        testsupport::TempFolder temp;
-        CXmlProject loaded;
-        CXmlProject* project = &project_;
-        if (sample) {
-            ASSERT_TRUE(loaded.LoadFromXmlFile(
-                CString::FromUtf8((testsupport::SourceRoot() / "examples" / "Sample.xml").string())));
-            project = &loaded;
-        }
-        CXmlProjectSettings_Atl* atl = project->GetProjectSettings()->GetProjectSettings_Atl();
-        atl->SetGenerationPath(CString::FromUtf8((temp.Path() / "gen").string()));
-        atl->SetGenerateGui(true);
-        atl->SetEnabled(true);
-        atl->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
-        CAtlGenerationManager manager;
-        ASSERT_TRUE(manager.Generate(CString::FromUtf8(testsupport::SourceRoot().string()), project));
-        const std::string prefix = atl->GetClassPrefix().ToUtf8();
-        EXPECT_EQ(ConsistencyFaults(temp.Path() / "gen" / prefix, prefix), std::vector<std::string>{});
-    }
+    ExpectWholeRunsFitTogether<CAtlGenerationManager>(
+        [](CXmlProject* project) { return project->GetProjectSettings()->GetProjectSettings_Atl(); });
 }
 
 } // namespace

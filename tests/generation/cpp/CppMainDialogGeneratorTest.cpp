@@ -207,50 +207,14 @@ TEST_F(CppMainDialogGeneratorTest, NumericMapKeyGoesThroughItsText)
 // one declaration and definition, every class id its definition.
 TEST_F(CppMainDialogGeneratorTest, GeneratedProjectsFitTogether)
 {
-    // Real folders: the run copies the templates of the source tree.
-    ::unsetenv("PELLACOR_DRIVE_ROOT");
-    for (bool sample : {false, true}) {
-        SCOPED_TRACE(sample ? "example project" : "fixture");
-        testsupport::TempFolder temp;
-        CXmlProject loaded;
-        CXmlProject* project = &project_;
-        if (sample) {
-            ASSERT_TRUE(loaded.LoadFromXmlFile(CString::FromUtf8((testsupport::SourceRoot() / "examples" / "Sample.xml").string())));
-            project = &loaded;
-        }
-        CXmlProjectSettings_Cpp* cpp = project->GetProjectSettings()->GetProjectSettings_Cpp();
-        cpp->SetGenerationPath(CString::FromUtf8((temp.Path() / "gen").string()));
-        cpp->SetGenerateGui(true);
-        cpp->SetEnabled(true);
-        cpp->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
-        CCppGenerationManager manager;
-        ASSERT_TRUE(manager.Generate(CString::FromUtf8(testsupport::SourceRoot().string()), project));
-        const std::string prefix = cpp->GetClassPrefix().ToUtf8();
-        EXPECT_EQ(ConsistencyFaults(temp.Path() / "gen" / prefix, prefix), std::vector<std::string>{});
-    }
+    ExpectWholeRunsFitTogether<CCppGenerationManager>(
+        [](CXmlProject* project) { return project->GetProjectSettings()->GetProjectSettings_Cpp(); });
 }
 
 TEST_F(CppMainDialogGeneratorTest, FilesAreWrittenRegisteredAndKeptWhenUnchanged)
 {
-    const zqString header = L"C:\\Out\\Demo\\include\\DemoCfgManagerDlg.h";
-    const zqString source = L"C:\\Out\\Demo\\src\\DemoCfgManagerDlg.cpp";
-    auto first = Run();
-    EXPECT_EQ(ReadText(header), first->GetHeaderText().str());
-    EXPECT_EQ(ReadText(source), first->GetSourceText().str());
-    EXPECT_EQ(CCppBaseGenerator::GeneratedHeaderFiles, (GeneratedFileMap{{L"DemoCfgManagerDlg.h", header}}));
-    EXPECT_EQ(CCppBaseGenerator::GeneratedSourceFiles, (GeneratedFileMap{{L"DemoCfgManagerDlg.cpp", source}}));
-
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const zqString& path : {header, source})
-        fs::last_write_time(Disk(path), old);
-    CCppBaseGenerator::GeneratedHeaderFiles.clear();
-    CCppBaseGenerator::GeneratedSourceFiles.clear();
-    Run();
-    for (const zqString& path : {header, source})
-        EXPECT_EQ(fs::last_write_time(Disk(path)), old);
-    EXPECT_EQ(ReadText(header), first->GetHeaderText().str());
-    EXPECT_EQ(CCppBaseGenerator::GeneratedHeaderFiles.size(), 1u);
-    EXPECT_EQ(CCppBaseGenerator::GeneratedSourceFiles.size(), 1u);
+    ExpectWrittenRegisteredAndKeptWhenUnchanged<MainDialogUnderTest>(CCppBaseGenerator::GeneratedHeaderFiles,
+                                                                     CCppBaseGenerator::GeneratedSourceFiles);
 }
 
 } // namespace
