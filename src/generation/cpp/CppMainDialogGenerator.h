@@ -1,151 +1,17 @@
-// The main configuration dialog of the generated library (MakeMainDialogClassName):
-// a navigation tree over the whole configuration hosting every class, array and
-// map dialog. Runs once per run on the root class; header in the include folder,
-// source in the src folder, both registered.
-//
-// Every per-class section goes through WalkMainDialogClasses, so the class
-// numbers, names and paths of one section are those of every other one and
-// of the resource-id header. The child dialogs named are exactly those the
-// run's dialog walk writes.
+// The main configuration dialog of the generated library (MakeMainDialogClassName),
+// written by the main dialog writer in its C++ form. Runs once per run on the
+// root class; header in the include folder, source in the src folder, both
+// registered.
 #pragma once
 
-#include "generation/MainDialogClassWalk.h"
 #include "generation/cpp/CppHeaderSourceGenerator.h"
-
-#include <set>
-#include <vector>
-
-class CMapKey;
-class CXmlTreeIcons;
 
 class CCppMainDialogGenerator : public CCppHeaderSourceGenerator {
 public:
     CCppMainDialogGenerator() = default;
     ~CCppMainDialogGenerator() override = default;
 
-    // A child dialog of the main dialog: its class, the member that holds it
-    // (lower-cased first letter, without the trailing "_") and whether it is a
-    // class dialog (else an array or map dialog).
-    struct ChildDialog {
-        zqString className;
-        zqString member;
-        bool classDialog = false;
-    };
-    // The dialogs the run wrote for the visited class, class dialog first.
-    std::vector<ChildDialog> DialogsOf(const MainDialogClassVisit& visit) const;
-    // The dialogs the run wrote for a class whose dialogs it writes.
-    std::vector<ChildDialog> DialogsOfClass(CXmlClassInfo* element) const;
-
 protected:
     void GenerateHeader() override;
     void GenerateSource() override;
-
-    // Header sections, in file order.
-    void WriteHeaderComment();
-    void WriteIncludeGuard();
-    void WriteHeaderIncludes();
-    void WriteDialogForwardDeclarations();
-    void WriteClassForwardDeclarations();
-    void WriteClassForwardDeclaration(CXmlClassInfo* classElement);
-    void WriteClassHead();
-    void WriteConstructorDeclaration();
-    void WriteDestructorDeclaration();
-    void WriteTreeCallbackDeclarations();
-    void WriteDialogData();
-    void WriteViewIndexMembers();
-    void WriteDialogPointerMembers();
-    void WriteSetGetDataDeclarations();
-    void WriteInsertItemDeclarations();
-    void WriteItemNodeOperationDeclarations();
-    void WriteReplaceMapKeyDeclarations();
-    void WriteOverrides();
-    void WriteMessageMapDeclarations();
-    void WriteDataMembers();
-    void WriteBuildNodeDeclarations();
-    void WriteGetItemDeclarations();
-    void WriteProtectedMemberDeclarations();
-    void WriteClassEnd();
-    void WriteIncludeGuardEnd();
-
-    // Source sections, in file order.
-    void WriteSourceHead();
-    void WriteSourceIncludes();
-    void WriteDialogBanner();
-    void WriteConstructor();
-    void WriteDestructor();
-    void WriteMessageMap();
-    void WriteOnInitDialog();
-    void WriteDialogCreation();
-    void WriteChildViewSetup();
-    void WriteInitializeTree();
-    void WriteStoreNodeData();
-    void WriteOnOK();
-    void WriteOnTreeNodeSelection();
-    void WriteSelectionCases(const MainDialogClassVisit& visit);
-    void WriteSetGetData();
-    void WriteBuildNodes();
-    void WriteGridNodeBuilder(const MainDialogClassVisit& visit);
-    void WriteItemNodeBuilder(const MainDialogClassVisit& visit,
-                              const std::vector<const MainDialogClassVisit*>& children);
-    void WriteArrayNodeBuilder(const MainDialogClassVisit& visit);
-    void WriteMapNodeBuilder(const MainDialogClassVisit& visit);
-    void WriteGetItems();
-    void WriteItemAccessor(const MainDialogClassVisit& visit);
-    void WriteContainerAccessor();
-    void WriteGetNodeInfo();
-    void WriteOnSize();
-    void WriteArrayMenuHandlers();
-    enum class MapMenuCase { CreateFromMap, RemoveItem, CreateFromItem };
-    void WriteMapMenuHandler(const wchar_t* handler, MapMenuCase form);
-    void WriteMapMenuCase(const MainDialogClassVisit& visit, const CMapKey& key, MapMenuCase form);
-    void WriteDeleteNode();
-    void WriteUpdateNodeImages();
-    void WriteTreeNodeCallbacks();
-    void WriteInsertItemOperations();
-    void WriteDeleteArrayItemNode();
-    void WriteSelectArrayItemNode();
-    void WriteDeleteMapItemNode();
-    void WriteSelectMapItemNode();
-    void WriteReplaceMapKeyOperations();
-
-    // Names of a visited class shared by the per-class sections.
-    // <Q>: "_" + each enclosing definition class, containers with Name + suffix + "_".
-    zqString ParentPath(const MainDialogClassVisit& visit) const;
-    // Whether the run wrote an array or map dialog for the visit's
-    // definition, the dialog that calls the insert operation.
-    bool HasContainerDialog(const MainDialogClassVisit& visit) const;
-    // A map edited in list form: a map dialog, map item nodes, key renames.
-    bool HasMapItems(const MainDialogClassVisit& visit) const;
-    // The parameter of a node builder holding the object, spelled apart from
-    // keywords and the builder's fixed parameters.
-    zqString ObjectParameterName(const zqString& name) const;
-    // The root's configuration class and the parameter SetData takes.
-    zqString RootParameterName() const;
-
-    // <M>, <P>, <R>, <r> (the root member's stem) and the SetData parameter.
-    void SetCommonNames(CCodeEmitter& out) const;
-    // Each dialog the run wrote, in walk order, a class dialog before its container dialog.
-    void ForEachDialog(const std::function<void(const ChildDialog&)>& write) const;
-    // A line written once per section: the declarations of two elements that
-    // share a definition and a path are one member.
-    void DeclareOnce(std::set<zqString>& written, const zqString& line);
-
-    // False only for the root class while the tree hides its node.
-    bool HasTreeNode(CXmlClassInfo* classElement) const;
-    // The image of one icon file of the library; IDI_EMPTY for none or an
-    // unknown file.
-    zqString MakeIconExpression(const zqString& fileName) const;
-    // The record of a new node, stored under item, and its collapsed images.
-    void WriteNodeRecord(const zqString& item, const zqString& classId, CXmlTreeIcons* icons,
-                         const zqString& extraLine, bool blankBeforeComma);
-
-    // The map object of a map class in a menu handler, from selNode (the
-    // map's node, or one of its item nodes).
-    zqString MakeMapExpression(const MainDialogClassVisit& visit, bool fromItemNode) const;
-
-    // The tree style lists; "0" for an empty one.
-    zqString MakeRemovedTreeStyles() const;
-    zqString MakeAddedTreeStyles() const;
-    int InitialWidth() const;
-    int InitialHeight() const;
 };

@@ -108,8 +108,8 @@ void BuildProject(CXmlProject& project)
 }
 
 // A project file of our own for the check: two configurations, ANSI and
-// Unicode, and every generated class source.
-std::string CheckProjectText(const std::vector<std::string>& sources)
+// Unicode, and every generated class source; includes: further /I options.
+std::string CheckProjectText(const std::vector<std::string>& sources, const std::string& includes = "")
 {
     std::ostringstream dsp;
     const char* configurations[][2] = {{"ClassCheck - Win32 Debug", ""},
@@ -117,7 +117,8 @@ std::string CheckProjectText(const std::vector<std::string>& sources)
     bool first = true;
     for (const auto& [name, defines] : configurations) {
         dsp << (first ? "!IF  \"$(CFG)\" == \"" : "!ELSEIF  \"$(CFG)\" == \"") << name << "\"\r\n";
-        dsp << "# ADD CPP /nologo /MDd /W3 /GR /GX /Od /I \".\" /I \"..\\include\" /D \"WIN32\" /D \"_DEBUG\" "
+        dsp << "# ADD CPP /nologo /MDd /W3 /GR /GX /Od /I \".\" /I \"..\\include\"" << includes
+            << " /D \"WIN32\" /D \"_DEBUG\" "
                "/D \"_WINDOWS\" /D \"_USRDLL\" /D \"_AFXDLL\""
             << defines << " /c\r\n";
         first = false;
@@ -193,6 +194,85 @@ TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
         compilecheck::CompileProject({tree, folder / "project" / "ClassCheck.dsp", scratch.Path(), {}, {extra}});
     EXPECT_TRUE(result.Passed()) << result.Describe();
     EXPECT_EQ(result.compiled, 28); // two configurations of thirteen classes and their creation
+}
+
+// The user interface of the ATL DLL: the main dialog with its category-list,
+// grid and array dialogs over single classes, an inherited definition, a
+// grid and an array in an array, compiled against the IDL's header. (Maps
+// wait for their collection classes.)
+TEST(AtlClassCompileCheck, GeneratedDialogsCompileWithTheMainDialog)
+{
+    TempFolder temp;
+    CXmlProject project;
+    BuildProject(project);
+    CXmlClassInfo* root = project.GetRootClass();
+    root->SetRenderingMode(enRenderingMode_CategoryList);
+    for (const auto& [key, element] : *root->GetMemberList()) {
+        if (auto* nested = dynamic_cast<CXmlClassInfo*>(element))
+            nested->SetRenderingMode(enRenderingMode_CategoryList);
+    }
+    auto* server = static_cast<CXmlClassInfo*>(root->FindElementByName(L"Server", enDataType_Class, false));
+    for (const auto& [key, element] : *server->GetMemberList()) {
+        if (auto* nested = dynamic_cast<CXmlClassInfo*>(element))
+            nested->SetRenderingMode(element->GetName() == L"Alias" ? enRenderingMode_Grid
+                                                                  : enRenderingMode_CategoryList);
+    }
+    auto* port = static_cast<CXmlClassInfo*>(server->FindElementByName(L"Port", enDataType_Class, false));
+    CXmlClassInfo* slot = AddClass(port, L"Slot");
+    slot->GetCardinality()->SetCardinality(enCardinality_Array);
+    slot->SetRenderingMode(enRenderingMode_CategoryList);
+    AddMember(slot, enDataType_Double, L"Width", enPersistanceMode_Attribute);
+    CXmlProjectSettings_Atl* atl = project.GetProjectSettings()->GetProjectSettings_Atl();
+    atl->SetClassPrefix(L"Cfg");
+    atl->SetEnabled(true);
+    atl->SetGenerationPath(temp.Text("gen"));
+    atl->SetGenerateGui(true);
+    atl->SetGenerateTestProject(false);
+    atl->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
+    RecordingListener listener;
+    CAtlGenerationManager manager;
+    manager.SetListener(&listener);
+    ASSERT_TRUE(manager.Generate(CString::FromUtf8(SourceRoot().string()), &project));
+    // The ATL project skeleton is still a placeholder: its copies fail.
+    for (const Report& report : listener.reports) {
+        if (report.op == "error") {
+            EXPECT_EQ(report.text.rfind(L"Unable to copy file ", 0), 0u) << CString(report.text).ToUtf8();
+        }
+    }
+
+    const fs::path tree = temp.Path() / "gen";
+    const fs::path folder = tree / atl->GetClassPrefix().ToUtf8();
+    const fs::path compile = SourceRoot() / "tests" / "generation" / "atl" / "compile";
+    // The ATL project skeleton is still a placeholder: our stand-ins of
+    // its precompiled header and persistence base, the library's string,
+    // and the split dialog and input box of the MFC DLL's skeleton.
+    fs::copy_file(compile / "StdAfxGui.h", folder / "project" / "StdAfx.h", fs::copy_options::overwrite_existing);
+    fs::copy_file(compile / "XmlSerializable.h", folder / "include" / "XmlSerializable.h",
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(SourceRoot() / "templates" / "GuiComponents" / "common.cpp" / "zqString.h",
+                  folder / "include" / "zqString.h", fs::copy_options::overwrite_existing);
+    for (const char* file : {"zqSplitDialog.h", "InputBox.h"})
+        fs::copy_file(SourceRoot() / "templates" / "ProjectConfigDll" / file, folder / "project" / file,
+                      fs::copy_options::overwrite_existing);
+
+    TempFolder idlScratch;
+    const compilecheck::Result idl =
+        compilecheck::CompileIdl({folder / "project" / "ProjectConfigAtl.idl", {}, idlScratch.Path()});
+    ASSERT_TRUE(idl.Passed()) << idl.Describe();
+
+    std::vector<std::string> sources;
+    for (const auto& entry : fs::directory_iterator(folder / "src"))
+        sources.push_back("..\\src\\" + entry.path().filename().string());
+    ASSERT_TRUE(fs::exists(folder / "src" / (atl->GetClassPrefix().ToUtf8() + "CfgManagerDlg.cpp")));
+    WriteText(folder / "project" / "DialogCheck.dsp",
+              CheckProjectText(sources, " /I \"..\\components\\common\" /I \"..\\components\\zqOptionList\" "
+                                        "/I \"..\\components\\zqTable\""));
+
+    TempFolder scratch;
+    const compilecheck::Result result =
+        compilecheck::CompileProject({tree, folder / "project" / "DialogCheck.dsp", scratch.Path(), {}, {}});
+    EXPECT_TRUE(result.Passed()) << result.Describe();
+    EXPECT_EQ(result.compiled, 2 * static_cast<int>(sources.size()));
 }
 
 } // namespace

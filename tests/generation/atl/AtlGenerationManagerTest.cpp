@@ -342,7 +342,8 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
         EXPECT_TRUE(fs::is_directory(Gen() / folder)) << folder;
     // What this run writes itself; the other generators' files come with them.
     EXPECT_EQ(FileTree(Gen()),
-              (std::set<std::string>{"Demo/include/DemoClient.h",
+              (std::set<std::string>{"Demo/include/DemoCfgManagerDlg.h",
+                                     "Demo/include/DemoClient.h",
                                      "Demo/include/DemoClientDlg.h",
                                      "Demo/include/DemoClientMap.h",
                                      "Demo/include/DemoClientMapDlg.h",
@@ -379,6 +380,7 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                      "Demo/project/postbuild_release_unicode_min_size.bat",
                                      "Demo/project/registry.rc",
                                      "Demo/project/resource.h",
+                                     "Demo/src/DemoCfgManagerDlg.cpp",
                                      "Demo/src/DemoClient.cpp",
                                      "Demo/src/DemoClientDlg.cpp",
                                      "Demo/src/DemoClientMap.cpp",
@@ -392,6 +394,7 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                      "Demo/src/DemoTreeNodeInfo.cpp",
                                      "Demo/testProject/frmMain.frm",
                                      "Demo/testProject/testProject.vbp",
+                                     "include/DemoCfgManagerDlg.h",
                                      "include/DemoClient.h",
                                      "include/DemoClientDlg.h",
                                      "include/DemoClientMap.h",

@@ -2,7 +2,7 @@
 
 #include "generation/GenerationChecks.h"
 #include "generation/MainDialogClassWalk.h"
-#include "generation/cpp/AssemblyTestSupport.h"
+#include "generation/cpp/MainDialogFixture.h"
 #include "generation/cpp/CppGenerationManager.h"
 #include "generation/cpp/CppResourceGenerator.h"
 #include "model/MainDialog.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using namespace assembly_test;
+using namespace main_dialog_test;
 
 class MainDialogUnderTest : public CCppMainDialogGenerator {
 public:
@@ -29,141 +29,12 @@ public:
     using CCppMainDialogGenerator::GenerateSource;
 };
 
-// Project with prefix Demo (member maps walk in Name order):
-//   Root   category list
-//     Holder category list
-//       Copy   takes Item's definition
-//     Item   category list, array, its definition taken by Copy, captions
-//            holding ", \ and %
-//       Note   category list
-//     Table  grid, array
-//       Cell   category list
-//     User   category list, map keyed by the String Name
-//       Address  flat list, array
-//         Tag  category list, map keyed by the String Label
-// Item's item nodes show the library's item.ico and an unknown icon; User's
-// nodes start collapsed.
-class CppMainDialogGeneratorTest : public ScratchDriveTest {
+class CppMainDialogGeneratorTest : public MainDialogFixture {
 protected:
-    CppMainDialogGeneratorTest()
-    {
-        root_class_->SetRenderingMode(enRenderingMode_CategoryList);
-        CXmlClassInfo* holder = Shown(AddClass(root_class_, L"Holder"), enRenderingMode_CategoryList);
-        copy_ = AddClass(holder, L"Copy");
-        item_ = Shown(AddClass(root_class_, L"Item", enCardinality_Array), enRenderingMode_CategoryList);
-        item_->SetCaption(L"Item \"A\" 5%");
-        item_->SetContainerCaption(L"Items\\");
-        SetIcons({"item.ico"});
-        item_->GetTreeIcons()->SetIconExpandedSelected(L"item.ico");
-        item_->GetTreeIcons()->SetIconCollapsedNotSelected(L"missing.ico");
-        item_->SetLockedByInheritance(true);
-        copy_->SetDefinitionInheritance(true);
-        copy_->SetInheritClassId(item_->GetId());
-        Shown(AddClass(item_, L"Note"), enRenderingMode_CategoryList);
-        table_ = Shown(AddClass(root_class_, L"Table", enCardinality_Array), enRenderingMode_Grid);
-        Shown(AddClass(table_, L"Cell"), enRenderingMode_CategoryList);
-        user_ = Shown(AddClass(root_class_, L"User", enCardinality_Map), enRenderingMode_CategoryList);
-        auto* name = static_cast<CXmlMemberInfo*>(CreateProjectElement(enDataType_String));
-        name->SetName(L"Name");
-        EXPECT_TRUE(user_->AttachElement(name));
-        user_->GetCardinality()->SetMapSortKey(L"Name");
-        CXmlClassInfo* address = Shown(AddClass(user_, L"Address", enCardinality_Array), enRenderingMode_FlatList);
-        CXmlClassInfo* tag = Shown(AddClass(address, L"Tag", enCardinality_Map), enRenderingMode_CategoryList);
-        auto* label = static_cast<CXmlMemberInfo*>(CreateProjectElement(enDataType_String));
-        label->SetName(L"Label");
-        label->SetCaption(L"Label \"x\"");
-        EXPECT_TRUE(tag->AttachElement(label));
-        tag->GetCardinality()->SetMapSortKey(L"Label");
-        user_->GetMapIcons()->SetExpandedAtStartup(false);
-        user_->GetTreeIcons()->SetExpandedAtStartup(false);
-    }
-
-    static CXmlClassInfo* Shown(CXmlClassInfo* c, int mode)
-    {
-        c->SetRenderingMode(mode);
-        return c;
-    }
-
-    std::unique_ptr<MainDialogUnderTest> Run()
-    {
-        auto generator = std::make_unique<MainDialogUnderTest>();
-        generator->SetProject(&project_);
-        generator->SetClass(root_class_, {});
-        generator->Generate();
-        return generator;
-    }
-
+    std::unique_ptr<MainDialogUnderTest> Run() { return RunOn<MainDialogUnderTest>(); }
     std::wstring Header() { return WithoutStamp(Run()->GetHeaderText().str()); }
     std::wstring Source() { return WithoutStamp(Run()->GetSourceText().str()); }
-
-    CXmlMainDialog* MainDialog() { return project_.GetMainDialog(); }
-
-    CXmlClassInfo* copy_ = nullptr;
-    CXmlClassInfo* item_ = nullptr;
-    CXmlClassInfo* table_ = nullptr;
-    CXmlClassInfo* user_ = nullptr;
 };
-
-bool Holds(const std::wstring& text, const std::wstring& part) { return text.find(part) != std::wstring::npos; }
-
-// What does not fit together in a generated project: a node operation,
-// builder or accessor of the main dialog called (by itself or by another
-// dialog) but not declared once and defined once, or a class id that the
-// resource-id header does not define.
-std::vector<std::string> ConsistencyFaults(const fs::path& folder, const std::string& prefix)
-{
-    using testsupport::ReadBytes;
-    const std::string header = ReadBytes(folder / "include" / (prefix + "CfgManagerDlg.h"));
-    const std::string source = ReadBytes(folder / "src" / (prefix + "CfgManagerDlg.cpp"));
-    const std::string ids = ReadBytes(folder / "include" / (prefix + "Resource.h"));
-    const std::regex member(R"re((::|->|\b)((BuildNode_|GetItem_|InsertArrayItem_|InsertMapItem_|ReplaceMapKey_)\w+)\()re");
-    std::map<std::string, int> declared, defined;
-    std::set<std::string> called;
-    for (auto it = std::sregex_iterator(header.begin(), header.end(), member); it != std::sregex_iterator(); ++it)
-        ++declared[(*it)[2]];
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), member); it != std::sregex_iterator(); ++it)
-        (*it)[1] == "::" ? ++defined[(*it)[2]] : called.insert((*it)[2]).second;
-    for (const auto& entry : fs::directory_iterator(folder / "src")) {
-        const std::string text = ReadBytes(entry.path());
-        const std::regex call(R"re(mainDialog_->(\w+)\()re");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
-            const std::string name = (*it)[1];
-            if (name.find("Insert") == 0 || name.find("ReplaceMapKey") == 0)
-                called.insert(name);
-        }
-    }
-    std::vector<std::string> faults;
-    if (declared.empty() || called.empty())
-        faults.push_back("nothing declared or called");
-    for (const auto& [name, count] : declared) {
-        if (count != 1 || defined[name] != 1)
-            faults.push_back(name + " declared " + std::to_string(count) + ", defined " + std::to_string(defined[name]));
-    }
-    for (const auto& [name, count] : defined) {
-        if (!declared.count(name))
-            faults.push_back(name + " defined, not declared");
-    }
-    for (const std::string& name : called) {
-        if (!declared.count(name))
-            faults.push_back(name + " called, not declared");
-    }
-    // Every dialog named is one the run wrote: the container dialogs are
-    // on disk; the class dialogs come from the category-list and grid
-    // generators, which write nothing yet, so only their kind is checked.
-    const std::regex dialog(R"re(\nclass (\w+Dlg);)re");
-    for (auto it = std::sregex_iterator(header.begin(), header.end(), dialog); it != std::sregex_iterator(); ++it) {
-        const std::string name = (*it)[1];
-        const bool container = name.ends_with("ArrayDlg") || name.ends_with("MapDlg");
-        if (container && !fs::exists(folder / "include" / (name + ".h")))
-            faults.push_back(name + " not written");
-    }
-    const std::regex classId(R"re(\bIDD_[A-Z0-9]+_\d{4}(_ARRAY|_MAP)?\b)re");
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), classId); it != std::sregex_iterator(); ++it) {
-        if (ids.find("#define " + it->str() + " ") == std::string::npos)
-            faults.push_back(it->str() + " not defined");
-    }
-    return faults;
-}
 
 TEST_F(CppMainDialogGeneratorTest, HeaderAndSource)
 {
@@ -336,50 +207,14 @@ TEST_F(CppMainDialogGeneratorTest, NumericMapKeyGoesThroughItsText)
 // one declaration and definition, every class id its definition.
 TEST_F(CppMainDialogGeneratorTest, GeneratedProjectsFitTogether)
 {
-    // Real folders: the run copies the templates of the source tree.
-    ::unsetenv("PELLACOR_DRIVE_ROOT");
-    for (bool sample : {false, true}) {
-        SCOPED_TRACE(sample ? "example project" : "fixture");
-        testsupport::TempFolder temp;
-        CXmlProject loaded;
-        CXmlProject* project = &project_;
-        if (sample) {
-            ASSERT_TRUE(loaded.LoadFromXmlFile(CString::FromUtf8((testsupport::SourceRoot() / "examples" / "Sample.xml").string())));
-            project = &loaded;
-        }
-        CXmlProjectSettings_Cpp* cpp = project->GetProjectSettings()->GetProjectSettings_Cpp();
-        cpp->SetGenerationPath(CString::FromUtf8((temp.Path() / "gen").string()));
-        cpp->SetGenerateGui(true);
-        cpp->SetEnabled(true);
-        cpp->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
-        CCppGenerationManager manager;
-        ASSERT_TRUE(manager.Generate(CString::FromUtf8(testsupport::SourceRoot().string()), project));
-        const std::string prefix = cpp->GetClassPrefix().ToUtf8();
-        EXPECT_EQ(ConsistencyFaults(temp.Path() / "gen" / prefix, prefix), std::vector<std::string>{});
-    }
+    ExpectWholeRunsFitTogether<CCppGenerationManager>(
+        [](CXmlProject* project) { return project->GetProjectSettings()->GetProjectSettings_Cpp(); });
 }
 
 TEST_F(CppMainDialogGeneratorTest, FilesAreWrittenRegisteredAndKeptWhenUnchanged)
 {
-    const zqString header = L"C:\\Out\\Demo\\include\\DemoCfgManagerDlg.h";
-    const zqString source = L"C:\\Out\\Demo\\src\\DemoCfgManagerDlg.cpp";
-    auto first = Run();
-    EXPECT_EQ(ReadText(header), first->GetHeaderText().str());
-    EXPECT_EQ(ReadText(source), first->GetSourceText().str());
-    EXPECT_EQ(CCppBaseGenerator::GeneratedHeaderFiles, (GeneratedFileMap{{L"DemoCfgManagerDlg.h", header}}));
-    EXPECT_EQ(CCppBaseGenerator::GeneratedSourceFiles, (GeneratedFileMap{{L"DemoCfgManagerDlg.cpp", source}}));
-
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const zqString& path : {header, source})
-        fs::last_write_time(Disk(path), old);
-    CCppBaseGenerator::GeneratedHeaderFiles.clear();
-    CCppBaseGenerator::GeneratedSourceFiles.clear();
-    Run();
-    for (const zqString& path : {header, source})
-        EXPECT_EQ(fs::last_write_time(Disk(path)), old);
-    EXPECT_EQ(ReadText(header), first->GetHeaderText().str());
-    EXPECT_EQ(CCppBaseGenerator::GeneratedHeaderFiles.size(), 1u);
-    EXPECT_EQ(CCppBaseGenerator::GeneratedSourceFiles.size(), 1u);
+    ExpectWrittenRegisteredAndKeptWhenUnchanged<MainDialogUnderTest>(CCppBaseGenerator::GeneratedHeaderFiles,
+                                                                     CCppBaseGenerator::GeneratedSourceFiles);
 }
 
 } // namespace
