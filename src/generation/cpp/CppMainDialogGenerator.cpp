@@ -154,13 +154,8 @@ void CCppMainDialogGenerator::WriteIncludeGuard()
 #if !defined($G$)
 #define $G$
 
-#ifdef IDD_CFG_MGR_TEMPLATE
-    #undef IDD_CFG_MGR_TEMPLATE
-#endif
-
-#define IDD_CFG_MGR_TEMPLATE                1000
-
 )");
+    WriteCfgMgrTemplateIdDefinition(header_);
 }
 
 void CCppMainDialogGenerator::WriteHeaderIncludes()
