@@ -1,9 +1,11 @@
 // The generated ATL configuration classes compile against the interfaces the
-// generated IDL declares: an ATL run writes the IDL and the classes, widl
-// makes the IDL's header, and every class source is compiled in an ANSI and a
-// Unicode configuration, with one more source that creates each class as a
-// COM object (so a class that leaves a method of its interface out, or
-// spells its signature otherwise, cannot be made).
+// generated IDL declares: an ATL run writes the IDL and the classes and copies
+// the project skeleton and the persistence base from the templates, widl
+// makes the IDL's header, and every class source, the persistence base and
+// the skeleton's sources are compiled in an ANSI and a Unicode configuration,
+// with one more source that creates each class as a COM object (so a class
+// that leaves a method of its interface out, or spells its signature
+// otherwise, cannot be made).
 #include "generation/cpp/ProjectCompileCheck.h"
 
 #include "generation/GenerationRunTestSupport.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -128,21 +131,14 @@ TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
     CAtlGenerationManager manager;
     manager.SetListener(&listener);
     EXPECT_TRUE(manager.Generate(CString::FromUtf8(SourceRoot().string()), &project));
-    // The ATL project skeleton is still a placeholder: its copies fail.
-    for (const Report& report : listener.reports) {
-        if (report.op == "error") {
-            EXPECT_EQ(report.text.rfind(L"Unable to copy file ", 0), 0u) << CString(report.text).ToUtf8();
-        }
-    }
+    // The project skeleton and the persistence base come from the templates:
+    // every copy works.
+    for (const Report& report : listener.reports)
+        EXPECT_NE(report.op, "error") << CString(report.text).ToUtf8();
 
     const fs::path tree = temp.Path() / "gen";
     const fs::path folder = tree / "Cfg";
-    const fs::path compile = SourceRoot() / "tests" / "generation" / "atl" / "compile";
-    // The ATL templates are still placeholders: our stand-ins of the
-    // precompiled header and the persistence base, and the library's string.
-    fs::copy_file(compile / "StdAfx.h", folder / "project" / "StdAfx.h", fs::copy_options::overwrite_existing);
-    fs::copy_file(compile / "XmlSerializable.h", folder / "include" / "XmlSerializable.h",
-                  fs::copy_options::overwrite_existing);
+    // The ATL run copies no string class of its own yet: the library's.
     fs::copy_file(SourceRoot() / "templates" / "GuiComponents" / "common.cpp" / "zqString.h",
                   folder / "include" / "zqString.h", fs::copy_options::overwrite_existing);
 
@@ -152,18 +148,24 @@ TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
         compilecheck::CompileIdl({folder / "project" / "ProjectConfigAtl.idl", {}, idlScratch.Path()});
     ASSERT_TRUE(idl.Passed()) << idl.Describe();
 
-    std::vector<std::string> sources;
+    // The skeleton's own sources beside the generated ones.
+    std::vector<std::string> sources = {".\\zqSplitDialog.cpp", ".\\MainTreeCtrl.cpp", ".\\InputBox.cpp"};
     std::string instances = "#include \"stdafx.h\"\r\n";
     std::string creations;
+    int classes = 0;
     for (const auto& entry : fs::directory_iterator(folder / "src")) {
         const std::string file = entry.path().filename().string();
         const std::string name = entry.path().stem().string();
         sources.push_back("..\\src\\" + file);
+        // the persistence base is no COM class
+        if (name == "XmlSerializable")
+            continue;
+        ++classes;
         instances += "#include \"" + name + ".h\"\r\n";
         creations += "    CComObject<" + name + ">* " + name + "Object;\r\n    CComObject<" + name +
                      ">::CreateInstance(&" + name + "Object);\r\n";
     }
-    ASSERT_EQ(sources.size(), 7u); // Root, Server, Settings, Port, Alias and their arrays
+    ASSERT_EQ(classes, 7); // Root, Server, Settings, Port, Alias and their arrays
     const fs::path extra = temp.Path() / "ClassInstances.cpp";
     WriteText(extra, instances + "\r\nvoid CreateEveryClass()\r\n{\r\n" + creations + "}\r\n");
     WriteText(folder / "project" / "ClassCheck.dsp", CheckProjectText(sources));
@@ -172,7 +174,63 @@ TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
     const compilecheck::Result result =
         compilecheck::CompileProject({tree, folder / "project" / "ClassCheck.dsp", scratch.Path(), {}, {extra}});
     EXPECT_TRUE(result.Passed()) << result.Describe();
-    EXPECT_EQ(result.compiled, 16); // two configurations of seven classes and their creation
+    // two configurations of seven classes, the persistence base, three
+    // skeleton sources and the creation
+    EXPECT_EQ(result.compiled, 2 * (7 + 1 + 3 + 1));
+}
+
+} // namespace
+
+namespace {
+
+// The skeleton's project has exactly the configurations the build script
+// sets up, each running the post-build batch of its own build, and builds the
+// entry file, the skeleton's sources and what the run writes.
+TEST(AtlProjectSkeleton, ProjectHasTheConfigurationsTheBuildScriptSetsUp)
+{
+    CXmlProject project;
+    CXmlProjectSettings_Atl* atl = project.GetProjectSettings()->GetProjectSettings_Atl();
+    atl->SetClassPrefix(L"Cfg");
+    atl->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateAndCompile);
+    CAtlGenerationManager manager;
+    manager.SetProject(&project);
+    const std::string script = manager.MakeBuildScriptText().ToUtf8();
+    std::vector<std::string> scripted;
+    const std::string head = "set cfg = prj.configurations.item(\"";
+    for (size_t at = script.find(head); at != std::string::npos; at = script.find(head, at + 1))
+        scripted.push_back(script.substr(at + head.size(), script.find("\")", at) - at - head.size()));
+    ASSERT_EQ(scripted.size(), 6u);
+
+    const std::string text = ReadBytes(SourceRoot() / "templates" / "ProjectConfigAtl" / "ProjectConfigAtl.dsp");
+    const compilecheck::DspProject dsp = compilecheck::ReadDsp(text);
+    std::vector<std::string> names;
+    for (const compilecheck::Configuration& c : dsp.configurations) {
+        names.push_back(c.name);
+        EXPECT_EQ(c.precompiledHeader, "stdafx.h") << c.name;
+        EXPECT_TRUE(c.rtti) << c.name;
+        const bool unicode = c.name.find("Unicode") != std::string::npos;
+        EXPECT_EQ(std::find(c.defines.begin(), c.defines.end(), "_UNICODE") != c.defines.end(), unicode) << c.name;
+    }
+    std::vector<std::string> sortedNames = names;
+    std::vector<std::string> sortedScripted = scripted;
+    std::sort(sortedNames.begin(), sortedNames.end());
+    std::sort(sortedScripted.begin(), sortedScripted.end());
+    EXPECT_EQ(sortedNames, sortedScripted);
+    for (const char* batch :
+         {"postbuild_debug.bat", "postbuild_debug_unicode.bat", "postbuild_release_min_dep.bat",
+          "postbuild_release_min_size.bat", "postbuild_release_unicode_min_dep.bat",
+          "postbuild_release_unicode_min_size.bat"})
+        EXPECT_NE(text.find(std::string("PostBuild_Cmds=") + batch + "\r\n"), std::string::npos) << batch;
+
+    std::vector<std::string> built;
+    for (const compilecheck::SourceFile& s : dsp.sources) {
+        if (s.excludedIn.empty())
+            built.push_back(s.path);
+    }
+    EXPECT_EQ(built, (std::vector<std::string>{".\\all.cpp", ".\\AllComponents.cpp", ".\\InputBox.cpp",
+                                               ".\\MainTreeCtrl.cpp", ".\\ProjectConfigAtl.cpp",
+                                               ".\\ProjectConfigAtl.idl", ".\\ProjectConfigAtl.rc", ".\\StdAfx.cpp",
+                                               ".\\zqSplitDialog.cpp"}));
 }
 
 } // namespace
