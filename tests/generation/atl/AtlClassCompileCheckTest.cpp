@@ -114,7 +114,10 @@ std::string CheckProjectText(const std::vector<std::string>& sources)
     return dsp.str();
 }
 
-TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
+// Generates the fixture with or without the user interface and compiles the
+// classes, the persistence base, the skeleton's sources and the DLL entry
+// file, then creates every COM class the entry file's object map lists.
+void CheckGeneratedServer(bool gui)
 {
     TempFolder temp;
     CXmlProject project;
@@ -123,7 +126,7 @@ TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
     atl->SetEnabled(true);
     atl->SetClassPrefix(L"Cfg");
     atl->SetGenerationPath(temp.Text("gen"));
-    atl->SetGenerateGui(false);
+    atl->SetGenerateGui(gui);
     atl->SetGenerateTestProject(false);
     atl->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
 
@@ -148,24 +151,36 @@ TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
         compilecheck::CompileIdl({folder / "project" / "ProjectConfigAtl.idl", {}, idlScratch.Path()});
     ASSERT_TRUE(idl.Passed()) << idl.Describe();
 
-    // The skeleton's own sources beside the generated ones.
-    std::vector<std::string> sources = {".\\zqSplitDialog.cpp", ".\\MainTreeCtrl.cpp", ".\\InputBox.cpp"};
-    std::string instances = "#include \"stdafx.h\"\r\n";
-    std::string creations;
-    int classes = 0;
+    // The skeleton's own sources and the DLL entry file beside the generated
+    // classes.
+    std::vector<std::string> sources = {".\\zqSplitDialog.cpp", ".\\MainTreeCtrl.cpp", ".\\InputBox.cpp",
+                                        ".\\ProjectConfigAtl.cpp"};
+    std::vector<std::string> comClasses;
     for (const auto& entry : fs::directory_iterator(folder / "src")) {
         const std::string file = entry.path().filename().string();
         const std::string name = entry.path().stem().string();
+        // The dialogs, the tree's node record and the main dialog's COM
+        // wrapper (which shows the main dialog) are not the classes' part.
+        const bool userInterface = name.size() > 3 && name.compare(name.size() - 3, 3, "Dlg") == 0;
+        if (userInterface || name == "CfgTreeNodeInfo" || name == "CfgMainDialog")
+            continue;
         sources.push_back("..\\src\\" + file);
         // the persistence base is no COM class
-        if (name == "XmlSerializable")
-            continue;
-        ++classes;
+        if (name != "XmlSerializable")
+            comClasses.push_back(name);
+    }
+    ASSERT_EQ(comClasses.size(), 7u); // Root, Server, Settings, Port, Alias and their arrays
+    // With the user interface the entry file also lists the wrapper, whose
+    // header declares everything its interface asks for.
+    if (gui)
+        comClasses.push_back("CfgMainDialog");
+    std::string instances = "#include \"stdafx.h\"\r\n";
+    std::string creations;
+    for (const std::string& name : comClasses) {
         instances += "#include \"" + name + ".h\"\r\n";
         creations += "    CComObject<" + name + ">* " + name + "Object;\r\n    CComObject<" + name +
                      ">::CreateInstance(&" + name + "Object);\r\n";
     }
-    ASSERT_EQ(classes, 7); // Root, Server, Settings, Port, Alias and their arrays
     const fs::path extra = temp.Path() / "ClassInstances.cpp";
     WriteText(extra, instances + "\r\nvoid CreateEveryClass()\r\n{\r\n" + creations + "}\r\n");
     WriteText(folder / "project" / "ClassCheck.dsp", CheckProjectText(sources));
@@ -175,8 +190,18 @@ TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
         compilecheck::CompileProject({tree, folder / "project" / "ClassCheck.dsp", scratch.Path(), {}, {extra}});
     EXPECT_TRUE(result.Passed()) << result.Describe();
     // two configurations of seven classes, the persistence base, three
-    // skeleton sources and the creation
-    EXPECT_EQ(result.compiled, 2 * (7 + 1 + 3 + 1));
+    // skeleton sources, the entry file and the creation
+    EXPECT_EQ(result.compiled, 2 * (7 + 1 + 3 + 1 + 1));
+}
+
+TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
+{
+    CheckGeneratedServer(false);
+}
+
+TEST(AtlClassCompileCheck, EntryFileAndMainDialogWrapperCompileWithTheUserInterface)
+{
+    CheckGeneratedServer(true);
 }
 
 } // namespace
