@@ -170,6 +170,13 @@ void CheckGeneratedServer(bool gui)
             comClasses.push_back(name);
     }
     ASSERT_EQ(comClasses.size(), 7u); // Root, Server, Settings, Port, Alias and their arrays
+    // The skeleton's resource script needs the registry scripts' resource
+    // script, which only a run with the user interface writes, and the type
+    // library MIDL makes (here an empty one).
+    if (gui) {
+        sources.push_back(".\\ProjectConfigAtl.rc");
+        WriteText(folder / "project" / "ProjectConfigAtl.tlb", "");
+    }
     // With the user interface the entry file also lists the wrapper, whose
     // header declares everything its interface asks for.
     if (gui)
@@ -190,8 +197,9 @@ void CheckGeneratedServer(bool gui)
         compilecheck::CompileProject({tree, folder / "project" / "ClassCheck.dsp", scratch.Path(), {}, {extra}});
     EXPECT_TRUE(result.Passed()) << result.Describe();
     // two configurations of seven classes, the persistence base, three
-    // skeleton sources, the entry file and the creation
-    EXPECT_EQ(result.compiled, 2 * (7 + 1 + 3 + 1 + 1));
+    // skeleton sources, the entry file, the creation and, with the user
+    // interface, the resource script
+    EXPECT_EQ(result.compiled, 2 * (7 + 1 + 3 + 1 + 1 + (gui ? 1 : 0)));
 }
 
 TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
