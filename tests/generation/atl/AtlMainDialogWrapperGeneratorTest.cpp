@@ -13,30 +13,14 @@ namespace {
 
 using namespace assembly_test;
 
-class AtlMainDialogWrapperGeneratorTest : public ScratchDriveTest {
+class AtlMainDialogWrapperGeneratorTest : public AtlScratchDriveTest {
 protected:
-    AtlMainDialogWrapperGeneratorTest()
-    {
-        atl_ = project_.GetProjectSettings()->GetProjectSettings_Atl();
-        atl_->SetClassPrefix(L"Demo");
-        atl_->SetGenerationPath(GenerationPath);
-        CAtlBaseGenerator::GeneratedHeaderFiles.clear();
-        CAtlBaseGenerator::GeneratedSourceFiles.clear();
-    }
-    ~AtlMainDialogWrapperGeneratorTest() override
-    {
-        CAtlBaseGenerator::GeneratedHeaderFiles.clear();
-        CAtlBaseGenerator::GeneratedSourceFiles.clear();
-    }
-
     void Run(CAtlMainDialogWrapperGenerator& generator)
     {
         generator.SetProject(&project_);
         generator.SetClass(project_.GetRootClass(), {});
         generator.Generate();
     }
-
-    CXmlProjectSettings_Atl* atl_ = nullptr;
 };
 
 TEST_F(AtlMainDialogWrapperGeneratorTest, WritesTheComClassAndRegistersIt)
