@@ -25,6 +25,18 @@
 #include <afxdisp.h>        // MFC automation classes
 #include <afxcmn.h>         // MFC common controls
 
+// The shared components and the string class mark their classes for export
+// from the MFC extension DLL; inside the COM server they are its own classes.
+#undef AFX_EXT_CLASS
+#define AFX_EXT_CLASS
+
+// The table components name the combo-box button bitmaps and their in-place
+// editor as the MFC DLL's resource header does; here the bitmaps are the
+// ones of the server's resource.h.
+#define IDB_COMBOBOX_NORMAL     IDB_COMBO_BOX_NORMAL
+#define IDB_COMBOBOX_OVER       IDB_COMBO_BOX_OVER
+#define IDC_ZQ_INPLACE_EDITOR   20208
+
 #include <atlbase.h>
 // the module object of the server; the template library's classes below
 // refer to it

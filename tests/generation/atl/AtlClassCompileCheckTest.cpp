@@ -1,11 +1,13 @@
 // The generated ATL configuration classes compile against the interfaces the
 // generated IDL declares: an ATL run writes the IDL and the classes and copies
 // the project skeleton and the persistence base from the templates, widl
-// makes the IDL's header, and every class source, the persistence base and
-// the skeleton's sources are compiled in an ANSI and a Unicode configuration,
-// with one more source that creates each class as a COM object (so a class
-// that leaves a method of its interface out, or spells its signature
-// otherwise, cannot be made).
+// makes the IDL's header, and every class source, the persistence base, the
+// skeleton's sources and the DLL entry file (and, with the user interface,
+// the shared components and the resource script) are compiled in an ANSI and
+// a Unicode configuration with the skeleton's precompiled header, with one
+// more source that creates each class as a COM object (so a class that leaves
+// a method of its interface out, or spells its signature otherwise, cannot be
+// made).
 #include "generation/cpp/ProjectCompileCheck.h"
 
 #include "generation/GenerationRunTestSupport.h"
@@ -93,7 +95,8 @@ void BuildProject(CXmlProject& project)
 }
 
 // A project file of our own for the check: two configurations, ANSI and
-// Unicode, and every generated class source.
+// Unicode, with the skeleton's precompiled header (made by its StdAfx.cpp),
+// and the given sources.
 std::string CheckProjectText(const std::vector<std::string>& sources)
 {
     std::ostringstream dsp;
@@ -102,12 +105,14 @@ std::string CheckProjectText(const std::vector<std::string>& sources)
     bool first = true;
     for (const auto& [name, defines] : configurations) {
         dsp << (first ? "!IF  \"$(CFG)\" == \"" : "!ELSEIF  \"$(CFG)\" == \"") << name << "\"\r\n";
-        dsp << "# ADD CPP /nologo /MDd /W3 /GR /GX /Od /I \".\" /I \"..\\include\" /D \"WIN32\" /D \"_DEBUG\" "
+        dsp << "# ADD CPP /nologo /MDd /W3 /GR /GX /Od /I \".\" /I \"..\\include\" /I \"..\\components\\common\" "
+               "/I \"..\\components\\zqTable\" /I \"..\\components\\zqOptionList\" /D \"WIN32\" /D \"_DEBUG\" "
                "/D \"_WINDOWS\" /D \"_USRDLL\" /D \"_AFXDLL\""
-            << defines << " /c\r\n";
+            << defines << " /Yu\"stdafx.h\" /c\r\n";
         first = false;
     }
     dsp << "!ENDIF\r\n# Begin Target\r\n";
+    dsp << "# Begin Source File\r\nSOURCE=.\\StdAfx.cpp\r\n# ADD CPP /Yc\"stdafx.h\"\r\n# End Source File\r\n";
     for (const std::string& source : sources)
         dsp << "# Begin Source File\r\nSOURCE=" << source << "\r\n# End Source File\r\n";
     dsp << "# End Target\r\n";
@@ -173,7 +178,9 @@ void CheckGeneratedServer(bool gui)
     // The skeleton's resource script needs the registry scripts' resource
     // script, which only a run with the user interface writes, and the type
     // library MIDL makes (here an empty one).
+    // The shared components come with the user interface.
     if (gui) {
+        sources.push_back(".\\AllComponents.cpp");
         sources.push_back(".\\ProjectConfigAtl.rc");
         WriteText(folder / "project" / "ProjectConfigAtl.tlb", "");
     }
@@ -196,10 +203,11 @@ void CheckGeneratedServer(bool gui)
     const compilecheck::Result result =
         compilecheck::CompileProject({tree, folder / "project" / "ClassCheck.dsp", scratch.Path(), {}, {extra}});
     EXPECT_TRUE(result.Passed()) << result.Describe();
-    // two configurations of seven classes, the persistence base, three
-    // skeleton sources, the entry file, the creation and, with the user
-    // interface, the resource script
-    EXPECT_EQ(result.compiled, 2 * (7 + 1 + 3 + 1 + 1 + (gui ? 1 : 0)));
+    // two configurations of the precompiled header and StdAfx.cpp, seven
+    // classes, the persistence base, three skeleton sources, the entry file,
+    // the creation and, with the user interface, the components and the
+    // resource script
+    EXPECT_EQ(result.compiled, 2 * (2 + 7 + 1 + 3 + 1 + 1 + (gui ? 2 : 0)));
 }
 
 TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
