@@ -2,8 +2,8 @@
 """Draws the small icons and bitmaps of the templates folder.
 
 The generated Windows projects need a few images (an empty tree icon, the
-check-box icons of the table cells, the combo-box button bitmaps and the test
-application's icon).  They are drawn here from simple shapes and written as
+check-box icons of the table cells, the combo-box button bitmaps of both DLL
+skeletons and the test application's icon).  They are drawn here from simple shapes and written as
 16-colour .ico files and 24-bit .bmp files, so that nothing is taken from an
 existing product.  Run it from anywhere; it rewrites the files in place.
 """
@@ -138,11 +138,13 @@ def app_icon(size):
 
 
 def main():
-    write_icon("ProjectConfigDll/res/icon1.ico", [blank(32), blank(16)])
-    write_icon("ProjectConfigDll/res/chkChecked.ico", [check_box(True)])
-    write_icon("ProjectConfigDll/res/chkUnchecked.ico", [check_box(False)])
-    write_bmp("ProjectConfigDll/res/combobox_normal.bmp", combo_button((192, 192, 192)))
-    write_bmp("ProjectConfigDll/res/combobox_over.bmp", combo_button((204, 224, 255)))
+    # Both DLL skeletons (the MFC DLL and the ATL COM server) carry the same images.
+    for skeleton in ("ProjectConfigDll", "ProjectConfigAtl"):
+        write_icon(skeleton + "/res/icon1.ico", [blank(32), blank(16)])
+        write_icon(skeleton + "/res/chkChecked.ico", [check_box(True)])
+        write_icon(skeleton + "/res/chkUnchecked.ico", [check_box(False)])
+        write_bmp(skeleton + "/res/combobox_normal.bmp", combo_button((192, 192, 192)))
+        write_bmp(skeleton + "/res/combobox_over.bmp", combo_button((204, 224, 255)))
     write_icon("testProject/res/TestProject.ico", [app_icon(32), app_icon(16)])
 
 

@@ -76,6 +76,18 @@ void WriteCfgTemplateIdDefinition(CCodeEmitter& out)
 )");
 }
 
+void WriteCfgMgrTemplateIdDefinition(CCodeEmitter& out)
+{
+    out.Lines(LR"(
+#ifdef IDD_CFG_MGR_TEMPLATE
+    #undef IDD_CFG_MGR_TEMPLATE
+#endif
+
+#define IDD_CFG_MGR_TEMPLATE                1000
+
+)");
+}
+
 void WriteCfgTemplateDialogData(CCodeEmitter& out, const zqString& dialog)
 {
     out.Lines(LR"(

@@ -36,6 +36,9 @@ void WriteDialogDestructorDeclaration(CCodeEmitter& out, const zqString& dialog)
 // list) each define its name, dropping a definition an earlier header made,
 // so that their headers compile together.
 void WriteCfgTemplateIdDefinition(CCodeEmitter& out);
+// The same for the main dialog's template, id 1000, which the main dialog's
+// header and its COM wrapper's header both define.
+void WriteCfgMgrTemplateIdDefinition(CCodeEmitter& out);
 // The class's dialog-data block naming IDD_CFG_TEMPLATE, and an empty line.
 void WriteCfgTemplateDialogData(CCodeEmitter& out, const zqString& dialog);
 // The ClassWizard overrides block with DoDataExchange commented out (the

@@ -180,13 +180,8 @@ void CMainDialogWriter::WriteIncludeGuard()
 #if !defined($G$)
 #define $G$
 
-#ifdef IDD_CFG_MGR_TEMPLATE
-    #undef IDD_CFG_MGR_TEMPLATE
-#endif
-
-#define IDD_CFG_MGR_TEMPLATE                1000
-
 )");
+    WriteCfgMgrTemplateIdDefinition(header_);
 }
 
 void CMainDialogWriter::WriteHeaderIncludes()

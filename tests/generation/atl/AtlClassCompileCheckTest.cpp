@@ -1,9 +1,13 @@
 // The generated ATL configuration classes compile against the interfaces the
-// generated IDL declares: an ATL run writes the IDL and the classes, widl
-// makes the IDL's header, and every class source is compiled in an ANSI and a
-// Unicode configuration, with one more source that creates each class as a
-// COM object (so a class that leaves a method of its interface out, or
-// spells its signature otherwise, cannot be made).
+// generated IDL declares: an ATL run writes the IDL and the classes and copies
+// the project skeleton and the persistence base from the templates, widl
+// makes the IDL's header, and every class source, the persistence base, the
+// skeleton's sources and the DLL entry file (and, with the user interface,
+// the shared components and the resource script) are compiled in an ANSI and
+// a Unicode configuration with the skeleton's precompiled header, with one
+// more source that creates each class as a COM object (so a class that leaves
+// a method of its interface out, or spells its signature otherwise, cannot be
+// made).
 #include "generation/cpp/ProjectCompileCheck.h"
 
 #include "generation/GenerationRunTestSupport.h"
@@ -17,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -108,8 +113,9 @@ void BuildProject(CXmlProject& project)
 }
 
 // A project file of our own for the check: two configurations, ANSI and
-// Unicode, and every generated class source; includes: further /I options.
-std::string CheckProjectText(const std::vector<std::string>& sources, const std::string& includes = "")
+// Unicode, with the skeleton's precompiled header (made by its StdAfx.cpp),
+// and the given sources.
+std::string CheckProjectText(const std::vector<std::string>& sources)
 {
     std::ostringstream dsp;
     const char* configurations[][2] = {{"ClassCheck - Win32 Debug", ""},
@@ -117,29 +123,52 @@ std::string CheckProjectText(const std::vector<std::string>& sources, const std:
     bool first = true;
     for (const auto& [name, defines] : configurations) {
         dsp << (first ? "!IF  \"$(CFG)\" == \"" : "!ELSEIF  \"$(CFG)\" == \"") << name << "\"\r\n";
-        dsp << "# ADD CPP /nologo /MDd /W3 /GR /GX /Od /I \".\" /I \"..\\include\"" << includes
-            << " /D \"WIN32\" /D \"_DEBUG\" "
+        dsp << "# ADD CPP /nologo /MDd /W3 /GR /GX /Od /I \".\" /I \"..\\include\" /I \"..\\components\\common\" "
+               "/I \"..\\components\\zqTable\" /I \"..\\components\\zqOptionList\" /D \"WIN32\" /D \"_DEBUG\" "
                "/D \"_WINDOWS\" /D \"_USRDLL\" /D \"_AFXDLL\""
-            << defines << " /c\r\n";
+            << defines << " /Yu\"stdafx.h\" /c\r\n";
         first = false;
     }
     dsp << "!ENDIF\r\n# Begin Target\r\n";
+    dsp << "# Begin Source File\r\nSOURCE=.\\StdAfx.cpp\r\n# ADD CPP /Yc\"stdafx.h\"\r\n# End Source File\r\n";
     for (const std::string& source : sources)
         dsp << "# Begin Source File\r\nSOURCE=" << source << "\r\n# End Source File\r\n";
     dsp << "# End Target\r\n";
     return dsp.str();
 }
 
-TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
+// Every class a category list, but Alias (an array) a grid: the user
+// interface then has the main dialog, category-list dialogs of single, array
+// and map items, array and map dialogs and a grid.
+void ShowEveryDialogKind(CXmlProject& project)
+{
+    std::vector<CXmlClassInfo*> pending = {project.GetRootClass()};
+    while (!pending.empty()) {
+        CXmlClassInfo* c = pending.back();
+        pending.pop_back();
+        c->SetRenderingMode(c->GetName() == L"Alias" ? enRenderingMode_Grid : enRenderingMode_CategoryList);
+        for (const auto& [key, element] : *c->GetMemberList()) {
+            if (auto* nested = dynamic_cast<CXmlClassInfo*>(element))
+                pending.push_back(nested);
+        }
+    }
+}
+
+// Generates the fixture with or without the user interface and compiles the
+// classes, the persistence base, the skeleton's sources and the DLL entry
+// file, then creates every COM class the entry file's object map lists.
+void CheckGeneratedServer(bool gui)
 {
     TempFolder temp;
     CXmlProject project;
     BuildProject(project);
+    if (gui)
+        ShowEveryDialogKind(project);
     CXmlProjectSettings_Atl* atl = project.GetProjectSettings()->GetProjectSettings_Atl();
     atl->SetEnabled(true);
     atl->SetClassPrefix(L"Cfg");
     atl->SetGenerationPath(temp.Text("gen"));
-    atl->SetGenerateGui(false);
+    atl->SetGenerateGui(gui);
     atl->SetGenerateTestProject(false);
     atl->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
 
@@ -147,21 +176,14 @@ TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
     CAtlGenerationManager manager;
     manager.SetListener(&listener);
     EXPECT_TRUE(manager.Generate(CString::FromUtf8(SourceRoot().string()), &project));
-    // The ATL project skeleton is still a placeholder: its copies fail.
-    for (const Report& report : listener.reports) {
-        if (report.op == "error") {
-            EXPECT_EQ(report.text.rfind(L"Unable to copy file ", 0), 0u) << CString(report.text).ToUtf8();
-        }
-    }
+    // The project skeleton and the persistence base come from the templates:
+    // every copy works.
+    for (const Report& report : listener.reports)
+        EXPECT_NE(report.op, "error") << CString(report.text).ToUtf8();
 
     const fs::path tree = temp.Path() / "gen";
     const fs::path folder = tree / "Cfg";
-    const fs::path compile = SourceRoot() / "tests" / "generation" / "atl" / "compile";
-    // The ATL templates are still placeholders: our stand-ins of the
-    // precompiled header and the persistence base, and the library's string.
-    fs::copy_file(compile / "StdAfx.h", folder / "project" / "StdAfx.h", fs::copy_options::overwrite_existing);
-    fs::copy_file(compile / "XmlSerializable.h", folder / "include" / "XmlSerializable.h",
-                  fs::copy_options::overwrite_existing);
+    // The ATL run copies no string class of its own yet: the library's.
     fs::copy_file(SourceRoot() / "templates" / "GuiComponents" / "common.cpp" / "zqString.h",
                   folder / "include" / "zqString.h", fs::copy_options::overwrite_existing);
 
@@ -171,20 +193,47 @@ TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
         compilecheck::CompileIdl({folder / "project" / "ProjectConfigAtl.idl", {}, idlScratch.Path()});
     ASSERT_TRUE(idl.Passed()) << idl.Describe();
 
-    std::vector<std::string> sources;
-    std::string instances = "#include \"stdafx.h\"\r\n";
-    std::string creations;
+    // The skeleton's own sources and the DLL entry file beside the generated
+    // classes.
+    std::vector<std::string> sources = {".\\zqSplitDialog.cpp", ".\\MainTreeCtrl.cpp", ".\\InputBox.cpp",
+                                        ".\\ProjectConfigAtl.cpp"};
+    std::vector<std::string> comClasses;
     for (const auto& entry : fs::directory_iterator(folder / "src")) {
         const std::string file = entry.path().filename().string();
         const std::string name = entry.path().stem().string();
+        // Every source the run writes is compiled; the dialogs, the tree's
+        // node record and the main dialog's COM wrapper (which the entry
+        // file lists itself) are no data classes.
         sources.push_back("..\\src\\" + file);
+        const bool userInterface = (name.size() > 3 && name.compare(name.size() - 3, 3, "Dlg") == 0) ||
+                                   name == "CfgTreeNodeInfo" || name == "CfgMainDialog";
+        // the persistence base is no COM class
+        if (!userInterface && name != "XmlSerializable")
+            comClasses.push_back(name);
+    }
+    // Root, Server, Settings, Port, Alias and their arrays, Peer, Slot, Gauge
+    // and their maps.
+    ASSERT_EQ(comClasses.size(), 13u);
+    // The skeleton's resource script needs the registry scripts' resource
+    // script, which only a run with the user interface writes, and the type
+    // library MIDL makes (here an empty one).
+    // The shared components come with the user interface.
+    if (gui) {
+        sources.push_back(".\\AllComponents.cpp");
+        sources.push_back(".\\ProjectConfigAtl.rc");
+        WriteText(folder / "project" / "ProjectConfigAtl.tlb", "");
+    }
+    // With the user interface the entry file also lists the wrapper, whose
+    // header declares everything its interface asks for.
+    if (gui)
+        comClasses.push_back("CfgMainDialog");
+    std::string instances = "#include \"stdafx.h\"\r\n";
+    std::string creations;
+    for (const std::string& name : comClasses) {
         instances += "#include \"" + name + ".h\"\r\n";
         creations += "    CComObject<" + name + ">* " + name + "Object;\r\n    CComObject<" + name +
                      ">::CreateInstance(&" + name + "Object);\r\n";
     }
-    // Root, Server, Settings, Port, Alias and their arrays, Peer, Slot, Gauge
-    // and their maps.
-    ASSERT_EQ(sources.size(), 13u);
     const fs::path extra = temp.Path() / "ClassInstances.cpp";
     WriteText(extra, instances + "\r\nvoid CreateEveryClass()\r\n{\r\n" + creations + "}\r\n");
     WriteText(folder / "project" / "ClassCheck.dsp", CheckProjectText(sources));
@@ -193,86 +242,77 @@ TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
     const compilecheck::Result result =
         compilecheck::CompileProject({tree, folder / "project" / "ClassCheck.dsp", scratch.Path(), {}, {extra}});
     EXPECT_TRUE(result.Passed()) << result.Describe();
-    EXPECT_EQ(result.compiled, 28); // two configurations of thirteen classes and their creation
+    // two configurations of the precompiled header, StdAfx.cpp, every source and the creation
+    EXPECT_EQ(result.compiled, 2 * (2 + static_cast<int>(sources.size()) + 1));
+    if (gui) {
+        for (const char* file : {"CfgCfgManagerDlg.cpp", "CfgMainDialog.cpp", "CfgTreeNodeInfo.cpp",
+                                 "CfgAliasDlg.cpp", "CfgPeerMapDlg.cpp", "CfgPortArrayDlg.cpp", "CfgPeerDlg.cpp"})
+            EXPECT_TRUE(fs::exists(folder / "src" / file)) << file;
+    }
 }
 
-// The user interface of the ATL DLL: the main dialog with its category-list,
-// grid and array dialogs over single classes, an inherited definition, a
-// grid and an array in an array, compiled against the IDL's header. (Maps
-// wait for their collection classes.)
-TEST(AtlClassCompileCheck, GeneratedDialogsCompileWithTheMainDialog)
+TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
 {
-    TempFolder temp;
+    CheckGeneratedServer(false);
+}
+
+TEST(AtlClassCompileCheck, ServerWithEveryDialogKindCompiles)
+{
+    CheckGeneratedServer(true);
+}
+
+} // namespace
+
+namespace {
+
+// The skeleton's project has exactly the configurations the build script
+// sets up, each running the post-build batch of its own build, and builds the
+// entry file, the skeleton's sources and what the run writes.
+TEST(AtlProjectSkeleton, ProjectHasTheConfigurationsTheBuildScriptSetsUp)
+{
     CXmlProject project;
-    BuildProject(project);
-    CXmlClassInfo* root = project.GetRootClass();
-    root->SetRenderingMode(enRenderingMode_CategoryList);
-    for (const auto& [key, element] : *root->GetMemberList()) {
-        if (auto* nested = dynamic_cast<CXmlClassInfo*>(element))
-            nested->SetRenderingMode(enRenderingMode_CategoryList);
-    }
-    auto* server = static_cast<CXmlClassInfo*>(root->FindElementByName(L"Server", enDataType_Class, false));
-    for (const auto& [key, element] : *server->GetMemberList()) {
-        if (auto* nested = dynamic_cast<CXmlClassInfo*>(element))
-            nested->SetRenderingMode(element->GetName() == L"Alias" ? enRenderingMode_Grid
-                                                                  : enRenderingMode_CategoryList);
-    }
-    auto* port = static_cast<CXmlClassInfo*>(server->FindElementByName(L"Port", enDataType_Class, false));
-    CXmlClassInfo* slot = AddClass(port, L"Slot");
-    slot->GetCardinality()->SetCardinality(enCardinality_Array);
-    slot->SetRenderingMode(enRenderingMode_CategoryList);
-    AddMember(slot, enDataType_Double, L"Width", enPersistanceMode_Attribute);
     CXmlProjectSettings_Atl* atl = project.GetProjectSettings()->GetProjectSettings_Atl();
     atl->SetClassPrefix(L"Cfg");
-    atl->SetEnabled(true);
-    atl->SetGenerationPath(temp.Text("gen"));
-    atl->SetGenerateGui(true);
-    atl->SetGenerateTestProject(false);
-    atl->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
-    RecordingListener listener;
+    atl->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateAndCompile);
     CAtlGenerationManager manager;
-    manager.SetListener(&listener);
-    ASSERT_TRUE(manager.Generate(CString::FromUtf8(SourceRoot().string()), &project));
-    // The ATL project skeleton is still a placeholder: its copies fail.
-    for (const Report& report : listener.reports) {
-        if (report.op == "error") {
-            EXPECT_EQ(report.text.rfind(L"Unable to copy file ", 0), 0u) << CString(report.text).ToUtf8();
-        }
+    manager.SetProject(&project);
+    const std::string script = manager.MakeBuildScriptText().ToUtf8();
+    std::vector<std::string> scripted;
+    const std::string head = "set cfg = prj.configurations.item(\"";
+    for (size_t at = script.find(head); at != std::string::npos; at = script.find(head, at + 1))
+        scripted.push_back(script.substr(at + head.size(), script.find("\")", at) - at - head.size()));
+    ASSERT_EQ(scripted.size(), 6u);
+
+    const std::string text = ReadBytes(SourceRoot() / "templates" / "ProjectConfigAtl" / "ProjectConfigAtl.dsp");
+    const compilecheck::DspProject dsp = compilecheck::ReadDsp(text);
+    std::vector<std::string> names;
+    for (const compilecheck::Configuration& c : dsp.configurations) {
+        names.push_back(c.name);
+        EXPECT_EQ(c.precompiledHeader, "stdafx.h") << c.name;
+        EXPECT_TRUE(c.rtti) << c.name;
+        const bool unicode = c.name.find("Unicode") != std::string::npos;
+        EXPECT_EQ(std::find(c.defines.begin(), c.defines.end(), "_UNICODE") != c.defines.end(), unicode) << c.name;
     }
+    std::vector<std::string> sortedNames = names;
+    std::vector<std::string> sortedScripted = scripted;
+    std::sort(sortedNames.begin(), sortedNames.end());
+    std::sort(sortedScripted.begin(), sortedScripted.end());
+    EXPECT_EQ(sortedNames, sortedScripted);
+    for (const char* batch :
+         {"postbuild_debug.bat", "postbuild_debug_unicode.bat", "postbuild_release_min_dep.bat",
+          "postbuild_release_min_size.bat", "postbuild_release_unicode_min_dep.bat",
+          "postbuild_release_unicode_min_size.bat"})
+        EXPECT_NE(text.find(std::string("PostBuild_Cmds=") + batch + "\r\n"), std::string::npos) << batch;
 
-    const fs::path tree = temp.Path() / "gen";
-    const fs::path folder = tree / atl->GetClassPrefix().ToUtf8();
-    const fs::path compile = SourceRoot() / "tests" / "generation" / "atl" / "compile";
-    // The ATL project skeleton is still a placeholder: our stand-ins of
-    // its precompiled header and persistence base, the library's string,
-    // and the split dialog and input box of the MFC DLL's skeleton.
-    fs::copy_file(compile / "StdAfxGui.h", folder / "project" / "StdAfx.h", fs::copy_options::overwrite_existing);
-    fs::copy_file(compile / "XmlSerializable.h", folder / "include" / "XmlSerializable.h",
-                  fs::copy_options::overwrite_existing);
-    fs::copy_file(SourceRoot() / "templates" / "GuiComponents" / "common.cpp" / "zqString.h",
-                  folder / "include" / "zqString.h", fs::copy_options::overwrite_existing);
-    for (const char* file : {"zqSplitDialog.h", "InputBox.h"})
-        fs::copy_file(SourceRoot() / "templates" / "ProjectConfigDll" / file, folder / "project" / file,
-                      fs::copy_options::overwrite_existing);
-
-    TempFolder idlScratch;
-    const compilecheck::Result idl =
-        compilecheck::CompileIdl({folder / "project" / "ProjectConfigAtl.idl", {}, idlScratch.Path()});
-    ASSERT_TRUE(idl.Passed()) << idl.Describe();
-
-    std::vector<std::string> sources;
-    for (const auto& entry : fs::directory_iterator(folder / "src"))
-        sources.push_back("..\\src\\" + entry.path().filename().string());
-    ASSERT_TRUE(fs::exists(folder / "src" / (atl->GetClassPrefix().ToUtf8() + "CfgManagerDlg.cpp")));
-    WriteText(folder / "project" / "DialogCheck.dsp",
-              CheckProjectText(sources, " /I \"..\\components\\common\" /I \"..\\components\\zqOptionList\" "
-                                        "/I \"..\\components\\zqTable\""));
-
-    TempFolder scratch;
-    const compilecheck::Result result =
-        compilecheck::CompileProject({tree, folder / "project" / "DialogCheck.dsp", scratch.Path(), {}, {}});
-    EXPECT_TRUE(result.Passed()) << result.Describe();
-    EXPECT_EQ(result.compiled, 2 * static_cast<int>(sources.size()));
+    std::vector<std::string> built;
+    for (const compilecheck::SourceFile& s : dsp.sources) {
+        if (s.excludedIn.empty())
+            built.push_back(s.path);
+    }
+    EXPECT_EQ(built, (std::vector<std::string>{".\\all.cpp", ".\\AllComponents.cpp", ".\\InputBox.cpp",
+                                               ".\\MainTreeCtrl.cpp", ".\\ProjectConfigAtl.cpp",
+                                               ".\\ProjectConfigAtl.idl", ".\\ProjectConfigAtl.rc", ".\\StdAfx.cpp",
+                                               ".\\zqSplitDialog.cpp"}));
 }
 
 } // namespace

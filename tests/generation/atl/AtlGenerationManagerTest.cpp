@@ -347,6 +347,7 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                      "Demo/include/DemoClientDlg.h",
                                      "Demo/include/DemoClientMap.h",
                                      "Demo/include/DemoClientMapDlg.h",
+                                     "Demo/include/DemoMainDialog.h",
                                      "Demo/include/DemoOption.h",
                                      "Demo/include/DemoOptionDlg.h",
                                      "Demo/include/DemoResource.h",
@@ -385,6 +386,7 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                      "Demo/src/DemoClientDlg.cpp",
                                      "Demo/src/DemoClientMap.cpp",
                                      "Demo/src/DemoClientMapDlg.cpp",
+                                     "Demo/src/DemoMainDialog.cpp",
                                      "Demo/src/DemoOption.cpp",
                                      "Demo/src/DemoOptionDlg.cpp",
                                      "Demo/src/DemoRoot.cpp",
@@ -399,6 +401,7 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                      "include/DemoClientDlg.h",
                                      "include/DemoClientMap.h",
                                      "include/DemoClientMapDlg.h",
+                                     "include/DemoMainDialog.h",
                                      "include/DemoOption.h",
                                      "include/DemoOptionDlg.h",
                                      "include/DemoResource.h",
@@ -748,17 +751,26 @@ TEST(AtlGenerationManagerSample, ExampleProjectPassesEveryCheckAndKeepsItsGuids)
     manager.SetListener(&listener);
     manager.SetGuidSource(&guids);
     EXPECT_TRUE(manager.Generate(CString::FromUtf8(SourceRoot().string()), &project));
-    // The only lines allowed to fail: the copies of the ATL project skeleton
-    // and persistence files, which the templates folder does not hold yet,
-    // and of the listener header the skeleton brings.
-    for (const Report& report : listener.reports) {
-        if (report.op == "error") {
-            const std::wstring& text = report.text;
-            EXPECT_TRUE(text.find(L"\\templates\\ProjectConfigAtl\\") != std::wstring::npos ||
-                        text.find(L"\\templates\\projectStorageAtl\\") != std::wstring::npos ||
-                        text.find(L"\\project\\IMainTreeCtrlListener.h to ") != std::wstring::npos)
-                << CString(text).ToUtf8();
-        }
+    // The templates hold the whole project skeleton and the persistence
+    // base: every copy works, and the copies are the templates byte for byte.
+    for (const Report& report : listener.reports)
+        EXPECT_NE(report.op, "error") << CString(report.text).ToUtf8();
+    const fs::path templates = SourceRoot() / "templates";
+    const fs::path gen = temp.Path() / "gen";
+    std::vector<std::pair<fs::path, fs::path>> copies = {
+        {templates / "projectStorageAtl" / "XmlSerializable_atl.h", gen / "SmpAtl" / "include" / "XmlSerializable.h"},
+        {templates / "projectStorageAtl" / "XmlSerializable_atl.h", gen / "include" / "XmlSerializable.h"},
+        {templates / "projectStorageAtl" / "XmlSerializable_atl.cpp", gen / "SmpAtl" / "src" / "XmlSerializable.cpp"},
+        {templates / "ProjectConfigAtl" / "IMainTreeCtrlListener.h", gen / "include" / "IMainTreeCtrlListener.h"}};
+    for (const auto& entry : fs::recursive_directory_iterator(templates / "ProjectConfigAtl")) {
+        if (entry.is_regular_file())
+            copies.push_back({entry.path(), gen / "SmpAtl" / "project" /
+                                                fs::relative(entry.path(), templates / "ProjectConfigAtl")});
+    }
+    EXPECT_EQ(copies.size(), 4u + 21u);
+    for (const auto& [source, target] : copies) {
+        EXPECT_TRUE(fs::is_regular_file(target)) << target;
+        EXPECT_EQ(ReadBytes(target), ReadBytes(source)) << target;
     }
     EXPECT_EQ(atl->GetTypeLibraryGuid(), typeLibrary);
     EXPECT_EQ(manager.EnsureTypeLibraryGuid(), BareGuidText(typeLibrary));

@@ -12,22 +12,9 @@ namespace {
 using namespace assembly_test;
 
 // The ATL target under C:\Out with the prefix Demo, on the scratch drive.
-class AtlResourceGeneratorTest : public ScratchDriveTest {
+class AtlResourceGeneratorTest : public AtlScratchDriveTest {
 protected:
-    AtlResourceGeneratorTest()
-    {
-        atl_ = project_.GetProjectSettings()->GetProjectSettings_Atl();
-        atl_->SetClassPrefix(L"Demo");
-        atl_->SetGenerationPath(GenerationPath);
-        atl_->SetGenerateGui(true);
-        CAtlBaseGenerator::GeneratedHeaderFiles.clear();
-        CAtlBaseGenerator::GeneratedSourceFiles.clear();
-    }
-    ~AtlResourceGeneratorTest() override
-    {
-        CAtlBaseGenerator::GeneratedHeaderFiles.clear();
-        CAtlBaseGenerator::GeneratedSourceFiles.clear();
-    }
+    AtlResourceGeneratorTest() { atl_->SetGenerateGui(true); }
 
     CAtlResourceGenerator& Run()
     {
@@ -45,7 +32,6 @@ protected:
         return c;
     }
 
-    CXmlProjectSettings_Atl* atl_ = nullptr;
     CAtlResourceGenerator gen_;
 };
 

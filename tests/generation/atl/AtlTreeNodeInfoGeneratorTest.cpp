@@ -13,24 +13,7 @@ namespace {
 
 using namespace assembly_test;
 
-class AtlTreeNodeInfoGeneratorTest : public ScratchDriveTest {
-protected:
-    AtlTreeNodeInfoGeneratorTest()
-    {
-        atl_ = project_.GetProjectSettings()->GetProjectSettings_Atl();
-        atl_->SetClassPrefix(L"Demo");
-        atl_->SetGenerationPath(GenerationPath);
-        CAtlBaseGenerator::GeneratedHeaderFiles.clear();
-        CAtlBaseGenerator::GeneratedSourceFiles.clear();
-    }
-    ~AtlTreeNodeInfoGeneratorTest() override
-    {
-        CAtlBaseGenerator::GeneratedHeaderFiles.clear();
-        CAtlBaseGenerator::GeneratedSourceFiles.clear();
-    }
-
-    CXmlProjectSettings_Atl* atl_ = nullptr;
-};
+class AtlTreeNodeInfoGeneratorTest : public AtlScratchDriveTest {};
 
 TEST_F(AtlTreeNodeInfoGeneratorTest, WritesTheRecordAndRegistersIt)
 {

@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 #include "generation/GeneratorListener.h"
+#include "generation/atl/AtlBaseGenerator.h"
 #include "generation/cpp/CppBaseGenerator.h"
 #include "model/XmlProject.h"
 #include "platform/Codepage.h"
@@ -142,6 +143,27 @@ protected:
     CXmlProject project_;
     CXmlProjectSettings_Cpp* cpp_ = nullptr;
     CXmlClassInfo* root_class_ = nullptr;
+};
+
+// The same for the ATL target: prefix Demo under C:\Out, its registries of
+// written files empty before and after each test.
+class AtlScratchDriveTest : public ScratchDriveTest {
+protected:
+    AtlScratchDriveTest()
+    {
+        atl_ = project_.GetProjectSettings()->GetProjectSettings_Atl();
+        atl_->SetClassPrefix(L"Demo");
+        atl_->SetGenerationPath(GenerationPath);
+        CAtlBaseGenerator::GeneratedHeaderFiles.clear();
+        CAtlBaseGenerator::GeneratedSourceFiles.clear();
+    }
+    ~AtlScratchDriveTest() override
+    {
+        CAtlBaseGenerator::GeneratedHeaderFiles.clear();
+        CAtlBaseGenerator::GeneratedSourceFiles.clear();
+    }
+
+    CXmlProjectSettings_Atl* atl_ = nullptr;
 };
 
 } // namespace assembly_test

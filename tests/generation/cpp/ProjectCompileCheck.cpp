@@ -192,7 +192,8 @@ bool IsResourceScript(const fs::path& path)
 // they become lower-case paths with "/" like the included names.
 std::string EmulateResourceFiles(const std::string& text)
 {
-    static const std::set<std::string> extensions = {".ico", ".bmp", ".cur", ".rc2", ".manifest", ".avi"};
+    static const std::set<std::string> extensions = {".ico", ".bmp", ".cur", ".rc2", ".manifest", ".avi",
+                                                      ".tlb", ".rgs"};
     std::string out;
     size_t at = 0;
     while (at < text.size()) {

@@ -1052,6 +1052,10 @@ struct AFX_MAINTAIN_STATE2 {
 };
 #define AFX_MANAGE_STATE(p) AFX_MAINTAIN_STATE2 _ctlState(p);
 
+// Whether a DLL that uses the class library in a shared DLL holds no more
+// objects of its own: S_OK or S_FALSE.
+STDAPI AfxDllCanUnloadNow(void);
+
 // ---------------------------------------------------------------------------
 // Extension libraries
 

@@ -225,10 +225,32 @@ inline LPCTSTR A2CT(LPCSTR lp) { return lp; }
 #define OLE2A W2A
 #define A2OLE A2W
 
-// The module of a COM server DLL: its registration from the registry
-// scripts bound into its resources.
+// One entry of a COM server's object map: the class id and what the module
+// calls on the class to register it and to make its objects.
+struct _ATL_OBJMAP_ENTRY {
+    const CLSID* pclsid;
+    HRESULT(WINAPI* pfnUpdateRegistry)(BOOL bRegister);
+    HRESULT(WINAPI* pfnCreateInstance)(void* pv, REFIID riid, LPVOID* ppv);
+    LPCTSTR(WINAPI* pfnGetObjectDescription)();
+};
+
+// The object map names each class's registry, creator and description
+// functions, so a listed class without them cannot be entered.
+#define BEGIN_OBJECT_MAP(x) static _ATL_OBJMAP_ENTRY x[] = {
+#define OBJECT_ENTRY(clsid, class) \
+    {&clsid, &class::UpdateRegistry, &class::_CreatorClass::CreateInstance, &class::GetObjectDescription},
+#define END_OBJECT_MAP() {NULL, NULL, NULL, NULL}};
+
+// The module of a COM server DLL: its object map, its registration from the
+// registry scripts bound into its resources, its class objects and its lock
+// count.
 class CComModule {
 public:
+    HRESULT Init(_ATL_OBJMAP_ENTRY* p, HINSTANCE h, const GUID* plibid = NULL);
+    void Term();
+    HRESULT GetClassObject(REFCLSID rclsid, REFIID riid, LPVOID* ppv);
+    HRESULT RegisterServer(BOOL bRegTypeLib = FALSE, const CLSID* pCLSID = NULL);
+    HRESULT UnregisterServer(BOOL bUnRegTypeLib, const CLSID* pCLSID = NULL);
     HRESULT UpdateRegistryFromResource(UINT nResID, BOOL bRegister);
     HRESULT UpdateRegistryFromResource(LPCTSTR lpszRes, BOOL bRegister);
     LONG Lock();
