@@ -139,6 +139,8 @@ bool CAtlGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
         GenerateMainDialog();
         GenerateResourceIds();
         GenerateTreeNodeInfo();
+    } else {
+        GenerateRegistryResource();
     }
     GenerateResourceHeader();
     GenerateAllComponentsFile();
@@ -345,6 +347,17 @@ void CAtlGenerationManager::GenerateMainDialog()
 void CAtlGenerationManager::GenerateResourceIds()
 {
     StartGenerator(GeneratorKind::ResourceIds, project_->GetRootClass(), {});
+}
+
+// The skeleton's resource script binds the classes' registry scripts
+// through registry.rc in every build: without it a server built without the
+// user interface neither links its resources nor registers its classes.
+void CAtlGenerationManager::GenerateRegistryResource()
+{
+    CAtlResourceGenerator generator;
+    generator.SetProject(project_);
+    generator.SetClass(project_->GetRootClass(), {});
+    generator.GenerateRegistryResource(false);
 }
 
 void CAtlGenerationManager::GenerateTreeNodeInfo()

@@ -123,6 +123,8 @@ protected:
     void StartDialogGenerators(CXmlClassInfo* classElement, const std::vector<CXmlClassInfo*>& chain);
     void GenerateMainDialog();
     void GenerateResourceIds();
+    // registry.rc alone, for a run without the user interface.
+    void GenerateRegistryResource();
     void GenerateTreeNodeInfo();
     void GenerateResourceHeader();
     void GenerateAllComponentsFile();

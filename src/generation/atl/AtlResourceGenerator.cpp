@@ -117,15 +117,16 @@ void CAtlResourceGenerator::GenerateTreeIconsResource()
 // ---------------------------------------------------------------------------
 // registry.rc
 
-void CAtlResourceGenerator::GenerateRegistryResource()
+void CAtlResourceGenerator::GenerateRegistryResource(bool mainDialog)
 {
     CCodeEmitter out;
     out.Lines(LR"(
 // registry resources
 //
 
-IDR_MAINDIALOG    REGISTRY DISCARDABLE    "MainDialog.rgs"
 )");
+    if (mainDialog)
+        out.Line(LR"(IDR_MAINDIALOG    REGISTRY DISCARDABLE    "MainDialog.rgs")");
     if (classElement_)
         AppendClassRegistryEntries(classElement_, out);
     out.Blank();

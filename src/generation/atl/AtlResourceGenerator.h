@@ -35,7 +35,9 @@ public:
     virtual void AppendIncludeGuardEnd();
     virtual void GenerateTreeIconsHeader();
     virtual void GenerateTreeIconsResource();
-    void GenerateRegistryResource();
+    // mainDialog: whether the run writes the main dialog's COM wrapper and
+    // so its script.
+    void GenerateRegistryResource(bool mainDialog = true);
     // The registry lines of classElement and its nested classes; a class
     // inheriting a definition has no coclass and no script.
     void AppendClassRegistryEntries(CXmlClassInfo* classElement, CCodeEmitter& out);

@@ -214,15 +214,14 @@ void CheckGeneratedServer(bool gui)
     // Root, Server, Settings, Port, Alias and their arrays, Peer, Slot, Gauge
     // and their maps.
     ASSERT_EQ(comClasses.size(), 13u);
-    // The skeleton's resource script needs the registry scripts' resource
-    // script, which only a run with the user interface writes, and the type
-    // library MIDL makes (here an empty one).
-    // The shared components come with the user interface.
-    if (gui) {
+    // The skeleton's resource script binds the registry scripts through the
+    // generated registry.rc in both runs, and the type library MIDL makes
+    // (here an empty one). The shared components come with the user
+    // interface.
+    sources.push_back(".\\ProjectConfigAtl.rc");
+    WriteText(folder / "project" / "ProjectConfigAtl.tlb", "");
+    if (gui)
         sources.push_back(".\\AllComponents.cpp");
-        sources.push_back(".\\ProjectConfigAtl.rc");
-        WriteText(folder / "project" / "ProjectConfigAtl.tlb", "");
-    }
     // With the user interface the entry file also lists the wrapper, whose
     // header declares everything its interface asks for.
     if (gui)

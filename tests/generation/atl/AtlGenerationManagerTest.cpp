@@ -418,6 +418,12 @@ TEST_F(AtlGenerationManagerTest, RunWithoutGuiOrTestProjectHasNoTestProjectStepO
     EXPECT_EQ(listener_.reports, RunReports(startup_.str(), F()));
     EXPECT_FALSE(fs::exists(Gen() / "Demo" / "testProject"));
     EXPECT_TRUE(fs::exists(Gen() / "Demo" / "project" / "resource.h"));
+    // The skeleton's resource script binds the classes' registry scripts in
+    // every build; there is no main dialog wrapper to register.
+    const std::string registry = ReadBytes(Gen() / "Demo" / "project" / "registry.rc");
+    EXPECT_NE(registry.find("IDR_CLIENTMAP    REGISTRY DISCARDABLE    \"ClientMap.rgs\"\r\n"), std::string::npos);
+    EXPECT_EQ(registry.find("MAINDIALOG"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Gen() / "Demo" / "project" / "TreeIcons.rc"));
 }
 
 TEST_F(AtlGenerationManagerTest, WalksSkipInheritingClassesAndRunTheGuiGeneratorsOnlyWithGui)
