@@ -157,13 +157,10 @@ void ShowEveryDialogKind(CXmlProject& project)
 // Generates the fixture with or without the user interface and compiles the
 // classes, the persistence base, the skeleton's sources and the DLL entry
 // file, then creates every COM class the entry file's object map lists.
-void CheckGeneratedServer(bool gui)
+// comClasses: how many data classes and collections the run writes (0: any).
+// Returns the generated project's folder, which lives as long as temp.
+fs::path CheckGeneratedServer(CXmlProject& project, bool gui, size_t comClassCount, const TempFolder& temp)
 {
-    TempFolder temp;
-    CXmlProject project;
-    BuildProject(project);
-    if (gui)
-        ShowEveryDialogKind(project);
     CXmlProjectSettings_Atl* atl = project.GetProjectSettings()->GetProjectSettings_Atl();
     atl->SetEnabled(true);
     atl->SetClassPrefix(L"Cfg");
@@ -191,7 +188,9 @@ void CheckGeneratedServer(bool gui)
     TempFolder idlScratch;
     const compilecheck::Result idl =
         compilecheck::CompileIdl({folder / "project" / "ProjectConfigAtl.idl", {}, idlScratch.Path()});
-    ASSERT_TRUE(idl.Passed()) << idl.Describe();
+    EXPECT_TRUE(idl.Passed()) << idl.Describe();
+    if (!idl.Passed())
+        return folder;
 
     // The skeleton's own sources and the DLL entry file beside the generated
     // classes.
@@ -211,9 +210,8 @@ void CheckGeneratedServer(bool gui)
         if (!userInterface && name != "XmlSerializable")
             comClasses.push_back(name);
     }
-    // Root, Server, Settings, Port, Alias and their arrays, Peer, Slot, Gauge
-    // and their maps.
-    ASSERT_EQ(comClasses.size(), 13u);
+    if (comClassCount != 0)
+        EXPECT_EQ(comClasses.size(), comClassCount);
     // The skeleton's resource script binds the registry scripts through the
     // generated registry.rc in both runs, and the type library MIDL makes
     // (here an empty one). The shared components come with the user
@@ -243,21 +241,44 @@ void CheckGeneratedServer(bool gui)
     EXPECT_TRUE(result.Passed()) << result.Describe();
     // two configurations of the precompiled header, StdAfx.cpp, every source and the creation
     EXPECT_EQ(result.compiled, 2 * (2 + static_cast<int>(sources.size()) + 1));
-    if (gui) {
-        for (const char* file : {"CfgCfgManagerDlg.cpp", "CfgMainDialog.cpp", "CfgTreeNodeInfo.cpp",
-                                 "CfgAliasDlg.cpp", "CfgPeerMapDlg.cpp", "CfgPortArrayDlg.cpp", "CfgPeerDlg.cpp"})
-            EXPECT_TRUE(fs::exists(folder / "src" / file)) << file;
-    }
+    return folder;
 }
+
+// Root, Server, Settings, Port, Alias and their arrays, Peer, Slot, Gauge and
+// their maps.
+constexpr size_t fixtureComClasses = 13;
 
 TEST(AtlClassCompileCheck, GeneratedClassesCompileAgainstTheIdl)
 {
-    CheckGeneratedServer(false);
+    TempFolder temp;
+    CXmlProject project;
+    BuildProject(project);
+    CheckGeneratedServer(project, false, fixtureComClasses, temp);
 }
 
 TEST(AtlClassCompileCheck, ServerWithEveryDialogKindCompiles)
 {
-    CheckGeneratedServer(true);
+    TempFolder temp;
+    CXmlProject project;
+    BuildProject(project);
+    ShowEveryDialogKind(project);
+    const fs::path folder = CheckGeneratedServer(project, true, fixtureComClasses, temp);
+    for (const char* file : {"CfgCfgManagerDlg.cpp", "CfgMainDialog.cpp", "CfgTreeNodeInfo.cpp", "CfgAliasDlg.cpp",
+                             "CfgPeerMapDlg.cpp", "CfgPortArrayDlg.cpp", "CfgPeerDlg.cpp"})
+        EXPECT_TRUE(fs::exists(folder / "src" / file)) << file;
+}
+
+// The example project, with and without its user interface.
+TEST(AtlClassCompileCheck, SampleProjectCompiles)
+{
+    for (bool gui : {false, true}) {
+        SCOPED_TRACE(gui ? "with GUI" : "without GUI");
+        TempFolder temp;
+        CXmlProject project;
+        ASSERT_TRUE(
+            project.LoadFromXmlFile(CString::FromUtf8((SourceRoot() / "examples" / "Sample.xml").string())));
+        CheckGeneratedServer(project, gui, 0, temp);
+    }
 }
 
 } // namespace
