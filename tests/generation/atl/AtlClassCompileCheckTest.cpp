@@ -180,9 +180,6 @@ fs::path CheckGeneratedServer(CXmlProject& project, bool gui, size_t comClassCou
 
     const fs::path tree = temp.Path() / "gen";
     const fs::path folder = tree / "Cfg";
-    // The ATL run copies no string class of its own yet: the library's.
-    fs::copy_file(SourceRoot() / "templates" / "GuiComponents" / "common.cpp" / "zqString.h",
-                  folder / "include" / "zqString.h", fs::copy_options::overwrite_existing);
 
     // The header MIDL would make from the IDL.
     TempFolder idlScratch;
@@ -214,12 +211,10 @@ fs::path CheckGeneratedServer(CXmlProject& project, bool gui, size_t comClassCou
         EXPECT_EQ(comClasses.size(), comClassCount);
     // The skeleton's resource script binds the registry scripts through the
     // generated registry.rc in both runs, and the type library MIDL makes
-    // (here an empty one). The shared components come with the user
-    // interface.
+    // (here an empty one).
     sources.push_back(".\\ProjectConfigAtl.rc");
     WriteText(folder / "project" / "ProjectConfigAtl.tlb", "");
-    if (gui)
-        sources.push_back(".\\AllComponents.cpp");
+    sources.push_back(".\\AllComponents.cpp");
     // With the user interface the entry file also lists the wrapper, whose
     // header declares everything its interface asks for.
     if (gui)
