@@ -978,6 +978,8 @@ bool XmlDocument::Save(const CString& path) const
     ok = (::close(fd) == 0) && ok;
     if (ok)
         ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    if (ok)
+        pellacor::NoteCreated(target);
     if (!ok)
         ::unlink(temp.c_str());
     return ok;
