@@ -4,6 +4,29 @@
 
 #include <string>
 
+CXmlSerializable::CXmlSerializable(const CXmlSerializable& other)
+    : parseError_(other.parseError_ ? std::make_unique<XmlParseError>(*other.parseError_) : nullptr)
+{
+}
+
+CXmlSerializable& CXmlSerializable::operator=(const CXmlSerializable& other)
+{
+    if (this != &other)
+        parseError_ = other.parseError_ ? std::make_unique<XmlParseError>(*other.parseError_) : nullptr;
+    return *this;
+}
+
+const XmlParseError& CXmlSerializable::GetParseError() const
+{
+    static const XmlParseError none;
+    return parseError_ ? *parseError_ : none;
+}
+
+void CXmlSerializable::SetParseError(const XmlParseError& error)
+{
+    parseError_ = std::make_unique<XmlParseError>(error);
+}
+
 bool CXmlSerializable::SaveToXmlFile(const zqString& path)
 {
     XmlDocument document;
@@ -25,7 +48,7 @@ bool CXmlSerializable::LoadFromXmlFile(const zqString& path)
 
     XmlDocument document;
     if (!document.Load(path)) {
-        parseError_ = document.ParseError();
+        SetParseError(document.ParseError());
         return false;
     }
     const zqString expected = GetXmlNodeName();
@@ -40,7 +63,7 @@ bool CXmlSerializable::LoadFromXmlFile(const zqString& path)
         error.reason = FormatString(L"The document element is <%s>, not the expected <%s>.",
                                     root ? root.NodeName() : CString(L""), expected);
         error.url = path;
-        parseError_ = error;
+        SetParseError(error);
         return false;
     }
     for (XmlNode child : document.ChildNodes()) {
@@ -54,11 +77,12 @@ zqString CXmlSerializable::GetXmlNodeName() { return zqString(); }
 
 zqString CXmlSerializable::GetParseErrorText() const
 {
+    const XmlParseError& error = GetParseError();
     return FormatZq(L"****** Parse Error ******\n ErrorCode : %02d (0x%08X)\n FilePos   : %d\n LineNumber: %d\n"
                     L" LinePos   : %d\n Reason    : %s\n SrcText   : %s\n Url       : %s\n",
-                    static_cast<int>(parseError_.errorCode), static_cast<unsigned>(parseError_.errorCode),
-                    static_cast<int>(parseError_.filePos), static_cast<int>(parseError_.line),
-                    static_cast<int>(parseError_.linePos), parseError_.reason, parseError_.srcText, parseError_.url);
+                    static_cast<int>(error.errorCode), static_cast<unsigned>(error.errorCode),
+                    static_cast<int>(error.filePos), static_cast<int>(error.line),
+                    static_cast<int>(error.linePos), error.reason, error.srcText, error.url);
 }
 
 // --- writers ------------------------------------------------------------------
