@@ -46,7 +46,8 @@ bool CXmlSerializable::LoadFromXmlFile(const zqString& path)
     Clear();
     SetDefaults();
 
-    XmlDocument document;
+    // Only read: a compact tree instead of a DOM of several times the file.
+    XmlReadOnlyDocument document;
     if (!document.Load(path)) {
         SetParseError(document.ParseError());
         return false;
