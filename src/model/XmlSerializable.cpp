@@ -3,6 +3,7 @@
 #include "model/FileUtils.h"
 
 #include <string>
+#include <utility>
 
 CXmlSerializable::CXmlSerializable(const CXmlSerializable& other)
     : parseError_(other.parseError_ ? std::make_unique<XmlParseError>(*other.parseError_) : nullptr)
@@ -143,20 +144,16 @@ XmlNode CXmlSerializable::AppendToParent(XmlDocument& document, XmlNode parent, 
 
 // --- readers ------------------------------------------------------------------
 
-namespace {
-
-XmlNode FindChildNode(XmlNode node, const zqString& name)
+XmlNode CXmlSerializable::FindChildNode(XmlNode node, const wchar_t* name)
 {
     for (XmlNode child = node.FirstChild(); child; child = child.NextSibling()) {
-        if (child.NodeName().CompareNoCase(name) == 0)
+        if (child.HasNameNoCase(name))
             return child;
     }
     return XmlNode();
 }
 
-} // namespace
-
-XmlNode CXmlSerializable::GetChildNode(XmlNode node, const zqString& name, zqString& text)
+XmlNode CXmlSerializable::GetChildNode(XmlNode node, const wchar_t* name, zqString& text)
 {
     XmlNode child = FindChildNode(node, name);
     if (child)
@@ -164,16 +161,16 @@ XmlNode CXmlSerializable::GetChildNode(XmlNode node, const zqString& name, zqStr
     return child;
 }
 
-bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, zqString& out)
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const wchar_t* name, zqString& out)
 {
     zqString text;
     if (!GetChildNode(node, name, text))
         return false;
-    out = text;
+    out = std::move(text);
     return true;
 }
 
-bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, int& out)
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const wchar_t* name, int& out)
 {
     zqString text;
     if (!GetChildNode(node, name, text))
@@ -182,7 +179,7 @@ bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, int
     return true;
 }
 
-bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, long& out)
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const wchar_t* name, long& out)
 {
     zqString text;
     if (!GetChildNode(node, name, text))
@@ -191,7 +188,7 @@ bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, lon
     return true;
 }
 
-bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, double& out)
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const wchar_t* name, double& out)
 {
     zqString text;
     if (!GetChildNode(node, name, text))
@@ -200,7 +197,7 @@ bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, dou
     return true;
 }
 
-bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, bool& out)
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const wchar_t* name, bool& out)
 {
     zqString text;
     if (!GetChildNode(node, name, text))
@@ -209,7 +206,7 @@ bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, boo
     return true;
 }
 
-bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, CXmlSerializable& out)
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const wchar_t* name, CXmlSerializable& out)
 {
     // The sub-object reads its own children: the text of its whole element
     // (a class tree, the icon library) is never needed.

@@ -42,13 +42,14 @@ public:
     static XmlNode AppendToParent(XmlDocument& document, XmlNode parent, XmlNode child);
 
     // Child-element readers: names match ignoring case, the first match wins.
-    static XmlNode GetChildNode(XmlNode node, const zqString& name, zqString& text);
-    static bool ExtractMemberNode(XmlNode node, const zqString& name, zqString& out);
-    static bool ExtractMemberNode(XmlNode node, const zqString& name, int& out);
-    static bool ExtractMemberNode(XmlNode node, const zqString& name, long& out);
-    static bool ExtractMemberNode(XmlNode node, const zqString& name, double& out);
-    static bool ExtractMemberNode(XmlNode node, const zqString& name, bool& out);
-    static bool ExtractMemberNode(XmlNode node, const zqString& name, CXmlSerializable& out);
+    static XmlNode FindChildNode(XmlNode node, const wchar_t* name);
+    static XmlNode GetChildNode(XmlNode node, const wchar_t* name, zqString& text);
+    static bool ExtractMemberNode(XmlNode node, const wchar_t* name, zqString& out);
+    static bool ExtractMemberNode(XmlNode node, const wchar_t* name, int& out);
+    static bool ExtractMemberNode(XmlNode node, const wchar_t* name, long& out);
+    static bool ExtractMemberNode(XmlNode node, const wchar_t* name, double& out);
+    static bool ExtractMemberNode(XmlNode node, const wchar_t* name, bool& out);
+    static bool ExtractMemberNode(XmlNode node, const wchar_t* name, CXmlSerializable& out);
     static bool ExtractTextNode(XmlNode node, zqString& text);
     static bool ExtractCDATAMemberNode(XmlNode node, zqString& text);
 

@@ -975,6 +975,13 @@ CString XmlNode::NodeName() const
     }
 }
 
+bool XmlNode::HasNameNoCase(const wchar_t* name) const
+{
+    if (tree_ && tree_->KindOf(index_) == XmlReadTree::Element)
+        return tree_->names[tree_->At(index_).second].CompareNoCase(name) == 0;
+    return NodeName().CompareNoCase(name) == 0;
+}
+
 CString XmlNode::Text() const
 {
     if (tree_) {

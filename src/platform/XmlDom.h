@@ -63,6 +63,8 @@ public:
     // Element name; "#text", "#cdata-section", "#comment" for those nodes; the
     // target of a processing instruction.
     CString NodeName() const;
+    // NodeName().CompareNoCase(name) == 0, without making the name.
+    bool HasNameNoCase(const wchar_t* name) const;
     // Text content: for an element the concatenated text of its descendants,
     // for text, CDATA, comment and processing-instruction nodes their data.
     CString Text() const;
