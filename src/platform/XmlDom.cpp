@@ -688,27 +688,21 @@ void OnEndElementNs(void* userData, const xmlChar* localName, const xmlChar* pre
 
 void TooLarge(xmlParserCtxtPtr ctxt) { StopParse(ctxt, XML_ERR_INTERNAL_ERROR, "Document too large"); }
 
-void OnCharacters(void* userData, const xmlChar* data, int length)
+// Text (or CDATA) into the tree, or to the DOM builder given.
+template <XmlReadTree::Kind kind, void (*toDom)(void*, const xmlChar*, int)>
+void OnCharacterData(void* userData, const xmlChar* data, int length)
 {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
     if (TreeBuilder* builder = BuilderOf(ctxt)) {
-        if (!builder->Characters(data, length, XmlReadTree::Text))
+        if (!builder->Characters(data, length, kind))
             TooLarge(ctxt);
     } else {
-        xmlSAX2Characters(userData, data, length);
+        toDom(userData, data, length);
     }
 }
 
-void OnCdataBlock(void* userData, const xmlChar* data, int length)
-{
-    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
-    if (TreeBuilder* builder = BuilderOf(ctxt)) {
-        if (!builder->Characters(data, length, XmlReadTree::CData))
-            TooLarge(ctxt);
-    } else {
-        xmlSAX2CDataBlock(userData, data, length);
-    }
-}
+constexpr auto OnCharacters = OnCharacterData<XmlReadTree::Text, xmlSAX2Characters>;
+constexpr auto OnCdataBlock = OnCharacterData<XmlReadTree::CData, xmlSAX2CDataBlock>;
 
 void OnComment(void* userData, const xmlChar* content)
 {
