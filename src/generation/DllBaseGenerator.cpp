@@ -462,7 +462,10 @@ bool CDllBaseGenerator::CopyOneFile(const zqString& source, const zqString& targ
 {
     std::error_code ec;
     fs::path from = ExistingDiskPath(source);
-    bool copied = fs::copy_file(from, pellacor::ToDiskPath(target), fs::copy_options::overwrite_existing, ec);
+    const fs::path to = pellacor::ToDiskPath(target);
+    bool copied = fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    // Also after a failure: a copy that failed half-way may have left the file.
+    pellacor::NoteCreated(to);
     if (copied && !ec)
         return true;
     if (errorCode)

@@ -49,6 +49,7 @@ bool WriteFileBytes(const std::filesystem::path& diskPath, const std::string& by
     std::FILE* file = std::fopen(diskPath.c_str(), "wb");
     if (!file)
         return false;
+    pellacor::NoteCreated(diskPath);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     // A full disk may show only when the buffered rest is flushed.
     const bool closed = std::fclose(file) == 0;

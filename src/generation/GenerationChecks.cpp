@@ -367,6 +367,7 @@ bool CreateGenerationFolder(const zqString& path)
     fs::path folder = pellacor::ToDiskPath(path);
     std::error_code ec;
     fs::create_directory(folder, ec);
+    pellacor::NoteCreated(folder);
     return fs::is_directory(folder, ec);
 }
 

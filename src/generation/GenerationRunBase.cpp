@@ -4,6 +4,7 @@
 #include "generation/GenerationChecks.h"
 #include "generation/GeneratorListener.h"
 #include "generation/ProcessLauncher.h"
+#include "platform/Path.h"
 
 #include <exception>
 
@@ -132,6 +133,9 @@ bool CGenerationRunBase::RunGuarded(const std::function<bool()>& run)
     } reporter(this);
     failedFolders_ = 0;
     failedFiles_ = 0;
+    // Thousands of files go into a few folders: each folder is read once for
+    // the letter-case lookups of the run.
+    pellacor::FolderListingCache listings;
     try {
         return run();
     } catch (const std::exception& e) {

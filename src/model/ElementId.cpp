@@ -3,6 +3,8 @@
 #include "model/XmlBaseElement.h"
 
 #include <climits>
+#include <string>
+#include <utility>
 
 namespace {
 // Shared by the element factory and every "BaseInfo" reader; the program is
@@ -12,7 +14,11 @@ int g_elementCounter = 0;
 
 zqString MakeElementId(int dataType, int n)
 {
-    return FormatZq(L"%s_%d", dataType == enDataType_Class ? L"Class" : L"Member", n);
+    // As "%s_%d" writes it, without a format parser: a load makes one for
+    // every element of the project.
+    std::wstring id = dataType == enDataType_Class ? L"Class_" : L"Member_";
+    id += std::to_wstring(n);
+    return zqString(CString(std::move(id)));
 }
 
 zqString MakeElementName(int dataType, int n)

@@ -128,6 +128,7 @@ bool WriteWholeFile(const zqString& path, const std::vector<unsigned char>& byte
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;
+    pellacor::NoteCreated(target);
     if (!bytes.empty())
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();

@@ -17,13 +17,12 @@ void CXmlGuiGridInfo::SetDefaults()
 bool CXmlGuiGridInfo::BuildFromXml(XmlNode node)
 {
     Clear();
-    zqString text;
-    if (XmlNode baseInfo = GetChildNode(node, GetBaseInfoNodeName(), text))
+    if (XmlNode baseInfo = FindChildNode(node, GetBaseInfoNodeName()))
         CXmlBaseElement::BuildFromXml(baseInfo);
     ExtractMemberNode(node, L"ColumnCountEnabled", columnCountEnabled_);
     ExtractMemberNode(node, L"ButtonBarEnabled", buttonBarEnabled_);
     ExtractMemberNode(node, L"ZeroAlignedCount", zeroAlignedCount_);
-    if (XmlNode columns = GetChildNode(node, L"ColumnList", text)) {
+    if (XmlNode columns = FindChildNode(node, L"ColumnList")) {
         for (XmlNode child = columns.FirstChild(); child; child = child.NextSibling()) {
             // Entries are matched exactly, unlike the field names.
             if (child.NodeName() == L"Column")

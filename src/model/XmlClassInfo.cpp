@@ -266,8 +266,7 @@ bool CXmlClassInfo::AppendToDOMDocument(XmlDocument& document, XmlNode parent)
 bool CXmlClassInfo::BuildFromXml(XmlNode node)
 {
     Clear();
-    zqString text;
-    if (XmlNode baseInfo = GetChildNode(node, GetBaseInfoNodeName(), text))
+    if (XmlNode baseInfo = FindChildNode(node, GetBaseInfoNodeName()))
         CXmlBaseElement::BuildFromXml(baseInfo);
     // A class element is a class whatever its "BaseInfo" claims: walks rely on
     // data type 5 meaning a CXmlClassInfo.

@@ -127,8 +127,7 @@ bool CXmlMemberInfo::IsHidden() const
 bool CXmlMemberInfo::BuildFromXml(XmlNode node)
 {
     Clear();
-    zqString text;
-    if (XmlNode baseInfo = GetChildNode(node, GetBaseInfoNodeName(), text))
+    if (XmlNode baseInfo = FindChildNode(node, GetBaseInfoNodeName()))
         CXmlBaseElement::BuildFromXml(baseInfo);
     ExtractMemberNode(node, L"PersistanceMode", persistanceMode_);
     ExtractMemberNode(node, L"DecimalPlaces", decimalPlaces_);

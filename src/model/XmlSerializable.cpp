@@ -3,6 +3,30 @@
 #include "model/FileUtils.h"
 
 #include <string>
+#include <utility>
+
+CXmlSerializable::CXmlSerializable(const CXmlSerializable& other)
+    : parseError_(other.parseError_ ? std::make_unique<XmlParseError>(*other.parseError_) : nullptr)
+{
+}
+
+CXmlSerializable& CXmlSerializable::operator=(const CXmlSerializable& other)
+{
+    if (this != &other)
+        parseError_ = other.parseError_ ? std::make_unique<XmlParseError>(*other.parseError_) : nullptr;
+    return *this;
+}
+
+const XmlParseError& CXmlSerializable::GetParseError() const
+{
+    static const XmlParseError none;
+    return parseError_ ? *parseError_ : none;
+}
+
+void CXmlSerializable::SetParseError(const XmlParseError& error)
+{
+    parseError_ = std::make_unique<XmlParseError>(error);
+}
 
 bool CXmlSerializable::SaveToXmlFile(const zqString& path)
 {
@@ -23,9 +47,10 @@ bool CXmlSerializable::LoadFromXmlFile(const zqString& path)
     Clear();
     SetDefaults();
 
-    XmlDocument document;
+    // Only read: a compact tree instead of a DOM of several times the file.
+    XmlReadOnlyDocument document;
     if (!document.Load(path)) {
-        parseError_ = document.ParseError();
+        SetParseError(document.ParseError());
         return false;
     }
     const zqString expected = GetXmlNodeName();
@@ -40,7 +65,7 @@ bool CXmlSerializable::LoadFromXmlFile(const zqString& path)
         error.reason = FormatString(L"The document element is <%s>, not the expected <%s>.",
                                     root ? root.NodeName() : CString(L""), expected);
         error.url = path;
-        parseError_ = error;
+        SetParseError(error);
         return false;
     }
     for (XmlNode child : document.ChildNodes()) {
@@ -54,11 +79,12 @@ zqString CXmlSerializable::GetXmlNodeName() { return zqString(); }
 
 zqString CXmlSerializable::GetParseErrorText() const
 {
+    const XmlParseError& error = GetParseError();
     return FormatZq(L"****** Parse Error ******\n ErrorCode : %02d (0x%08X)\n FilePos   : %d\n LineNumber: %d\n"
                     L" LinePos   : %d\n Reason    : %s\n SrcText   : %s\n Url       : %s\n",
-                    static_cast<int>(parseError_.errorCode), static_cast<unsigned>(parseError_.errorCode),
-                    static_cast<int>(parseError_.filePos), static_cast<int>(parseError_.line),
-                    static_cast<int>(parseError_.linePos), parseError_.reason, parseError_.srcText, parseError_.url);
+                    static_cast<int>(error.errorCode), static_cast<unsigned>(error.errorCode),
+                    static_cast<int>(error.filePos), static_cast<int>(error.line),
+                    static_cast<int>(error.linePos), error.reason, error.srcText, error.url);
 }
 
 // --- writers ------------------------------------------------------------------
@@ -118,20 +144,16 @@ XmlNode CXmlSerializable::AppendToParent(XmlDocument& document, XmlNode parent, 
 
 // --- readers ------------------------------------------------------------------
 
-namespace {
-
-XmlNode FindChildNode(XmlNode node, const zqString& name)
+XmlNode CXmlSerializable::FindChildNode(XmlNode node, const wchar_t* name)
 {
     for (XmlNode child = node.FirstChild(); child; child = child.NextSibling()) {
-        if (child.NodeName().CompareNoCase(name) == 0)
+        if (child.HasNameNoCase(name))
             return child;
     }
     return XmlNode();
 }
 
-} // namespace
-
-XmlNode CXmlSerializable::GetChildNode(XmlNode node, const zqString& name, zqString& text)
+XmlNode CXmlSerializable::GetChildNode(XmlNode node, const wchar_t* name, zqString& text)
 {
     XmlNode child = FindChildNode(node, name);
     if (child)
@@ -139,16 +161,16 @@ XmlNode CXmlSerializable::GetChildNode(XmlNode node, const zqString& name, zqStr
     return child;
 }
 
-bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, zqString& out)
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const wchar_t* name, zqString& out)
 {
     zqString text;
     if (!GetChildNode(node, name, text))
         return false;
-    out = text;
+    out = std::move(text);
     return true;
 }
 
-bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, int& out)
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const wchar_t* name, int& out)
 {
     zqString text;
     if (!GetChildNode(node, name, text))
@@ -157,7 +179,7 @@ bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, int
     return true;
 }
 
-bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, long& out)
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const wchar_t* name, long& out)
 {
     zqString text;
     if (!GetChildNode(node, name, text))
@@ -166,7 +188,7 @@ bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, lon
     return true;
 }
 
-bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, double& out)
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const wchar_t* name, double& out)
 {
     zqString text;
     if (!GetChildNode(node, name, text))
@@ -175,7 +197,7 @@ bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, dou
     return true;
 }
 
-bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, bool& out)
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const wchar_t* name, bool& out)
 {
     zqString text;
     if (!GetChildNode(node, name, text))
@@ -184,7 +206,7 @@ bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, boo
     return true;
 }
 
-bool CXmlSerializable::ExtractMemberNode(XmlNode node, const zqString& name, CXmlSerializable& out)
+bool CXmlSerializable::ExtractMemberNode(XmlNode node, const wchar_t* name, CXmlSerializable& out)
 {
     // The sub-object reads its own children: the text of its whole element
     // (a class tree, the icon library) is never needed.

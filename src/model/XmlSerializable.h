@@ -5,12 +5,14 @@
 #include "model/zqString.h"
 #include "platform/XmlDom.h"
 
+#include <memory>
+
 class CXmlSerializable {
 public:
     CXmlSerializable() = default;
     virtual ~CXmlSerializable() = default;
-    CXmlSerializable(const CXmlSerializable&) = default;
-    CXmlSerializable& operator=(const CXmlSerializable&) = default;
+    CXmlSerializable(const CXmlSerializable& other);
+    CXmlSerializable& operator=(const CXmlSerializable& other);
 
     // Reads the element's fields from its own XML element.
     virtual bool BuildFromXml(XmlNode node) = 0;
@@ -24,7 +26,7 @@ public:
     virtual zqString GetXmlNodeName();
 
     zqString GetParseErrorText() const;
-    const XmlParseError& GetParseError() const { return parseError_; }
+    const XmlParseError& GetParseError() const;
 
     // Child-element writers.
     static void AppendMemberNode(const zqString& name, const zqString& value, XmlNode parent, XmlDocument& document);
@@ -40,16 +42,21 @@ public:
     static XmlNode AppendToParent(XmlDocument& document, XmlNode parent, XmlNode child);
 
     // Child-element readers: names match ignoring case, the first match wins.
-    static XmlNode GetChildNode(XmlNode node, const zqString& name, zqString& text);
-    static bool ExtractMemberNode(XmlNode node, const zqString& name, zqString& out);
-    static bool ExtractMemberNode(XmlNode node, const zqString& name, int& out);
-    static bool ExtractMemberNode(XmlNode node, const zqString& name, long& out);
-    static bool ExtractMemberNode(XmlNode node, const zqString& name, double& out);
-    static bool ExtractMemberNode(XmlNode node, const zqString& name, bool& out);
-    static bool ExtractMemberNode(XmlNode node, const zqString& name, CXmlSerializable& out);
+    static XmlNode FindChildNode(XmlNode node, const wchar_t* name);
+    static XmlNode GetChildNode(XmlNode node, const wchar_t* name, zqString& text);
+    static bool ExtractMemberNode(XmlNode node, const wchar_t* name, zqString& out);
+    static bool ExtractMemberNode(XmlNode node, const wchar_t* name, int& out);
+    static bool ExtractMemberNode(XmlNode node, const wchar_t* name, long& out);
+    static bool ExtractMemberNode(XmlNode node, const wchar_t* name, double& out);
+    static bool ExtractMemberNode(XmlNode node, const wchar_t* name, bool& out);
+    static bool ExtractMemberNode(XmlNode node, const wchar_t* name, CXmlSerializable& out);
     static bool ExtractTextNode(XmlNode node, zqString& text);
     static bool ExtractCDATAMemberNode(XmlNode node, zqString& text);
 
 private:
-    XmlParseError parseError_;
+    void SetParseError(const XmlParseError& error);
+
+    // Only an element whose load failed holds one: a large project has a
+    // hundred thousand elements that never do.
+    std::unique_ptr<XmlParseError> parseError_;
 };

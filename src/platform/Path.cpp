@@ -4,10 +4,12 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <dirent.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pellacor {
@@ -44,11 +46,81 @@ bool SameNameIgnoringCase(std::string_view name, std::string_view wanted, bool w
     return CString::FromUtf8(name).CompareNoCase(wantedWide) == 0;
 }
 
+// Letter case folded as CString::CompareNoCase folds it: two names are the
+// same ignoring case exactly when their folded forms are equal.
+std::wstring FoldedName(std::string_view name)
+{
+    CString wide = CString::FromUtf8(name);
+    wide.MakeLower();
+    return wide.str();
+}
+
+// One folder's entries by folded name, each with its first spelling in byte
+// order.
+using FolderListing = std::unordered_map<std::wstring, std::string>;
+
+void AddToListing(FolderListing& listing, std::string_view name)
+{
+    auto [at, added] = listing.try_emplace(FoldedName(name), name);
+    if (!added && name < at->second)
+        at->second = name;
+}
+
+// A folder by its identity on disk, however a path spells it.
+struct FolderId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FolderId&) const = default;
+};
+
+struct FolderIdHash {
+    size_t operator()(const FolderId& id) const
+    {
+        return std::hash<unsigned long long>()(static_cast<unsigned long long>(id.inode) * 31u +
+                                               static_cast<unsigned long long>(id.device));
+    }
+};
+
+bool IdentifyFolder(const std::filesystem::path& folder, FolderId& id)
+{
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    id = {info.st_dev, info.st_ino};
+    return true;
+}
+
+// The listings held while a FolderListingCache lives.
+struct HeldListings {
+    int scopes = 0;
+    std::unordered_map<FolderId, FolderListing, FolderIdHash> folders;
+};
+
+HeldListings& Held()
+{
+    static HeldListings held;
+    return held;
+}
+
+bool ReadListing(const std::filesystem::path& folder, FolderListing& listing)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return false;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name(entry->d_name);
+        if (name != "." && name != "..")
+            AddToListing(listing, name);
+    }
+    ::closedir(dir);
+    return true;
+}
+
 // The name of the entry of folder that is wanted under another letter case;
 // empty when there is none or the folder cannot be read. Several spellings of
 // one name: the first in byte order, so that the choice does not depend on
 // the order of the folder.
-std::string FindIgnoringCase(const std::filesystem::path& folder, const std::string& wanted)
+std::string ScanIgnoringCase(const std::filesystem::path& folder, const std::string& wanted)
 {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
@@ -67,7 +139,55 @@ std::string FindIgnoringCase(const std::filesystem::path& folder, const std::str
     return best;
 }
 
+std::string FindIgnoringCase(const std::filesystem::path& folder, const std::string& wanted)
+{
+    HeldListings& held = Held();
+    if (held.scopes == 0)
+        return ScanIgnoringCase(folder, wanted);
+    FolderId id;
+    if (!IdentifyFolder(folder, id))
+        return std::string();
+    auto at = held.folders.find(id);
+    if (at == held.folders.end()) {
+        FolderListing listing;
+        if (!ReadListing(folder, listing))
+            return std::string();
+        at = held.folders.emplace(id, std::move(listing)).first;
+    }
+    auto found = at->second.find(FoldedName(wanted));
+    if (found == at->second.end())
+        return std::string();
+    // A name found must still be there; if not, the folder is read again.
+    std::error_code ec;
+    if (!std::filesystem::exists(folder / found->second, ec)) {
+        held.folders.erase(at);
+        return ScanIgnoringCase(folder, wanted);
+    }
+    return found->second;
+}
+
 } // namespace
+
+FolderListingCache::FolderListingCache() { ++Held().scopes; }
+
+FolderListingCache::~FolderListingCache()
+{
+    if (--Held().scopes == 0)
+        Held().folders.clear();
+}
+
+void NoteCreated(const std::filesystem::path& path)
+{
+    HeldListings& held = Held();
+    if (held.scopes == 0 || !path.has_filename())
+        return;
+    FolderId id;
+    if (!IdentifyFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."), id))
+        return;
+    auto at = held.folders.find(id);
+    if (at != held.folders.end())
+        AddToListing(at->second, path.filename().native());
+}
 
 std::filesystem::path DriveRoot()
 {

@@ -23,4 +23,20 @@ std::filesystem::path ResolveCaseInsensitive(const std::filesystem::path& path);
 // as that folder is spelled on disk.
 std::filesystem::path ToDiskPath(const CString& path);
 
+// While one lives (a generation run), the folder listings read to resolve
+// letter case are kept: a run that writes thousands of files into a few
+// folders reads each folder once instead of once per file. What the run
+// creates itself is announced with NoteCreated; what others change meanwhile
+// is not seen. Scopes may nest; the listings go with the outermost.
+class FolderListingCache {
+public:
+    FolderListingCache();
+    ~FolderListingCache();
+    FolderListingCache(const FolderListingCache&) = delete;
+    FolderListingCache& operator=(const FolderListingCache&) = delete;
+};
+
+// The file or folder at path has just been created (or replaced) on disk.
+void NoteCreated(const std::filesystem::path& path);
+
 } // namespace pellacor

@@ -21,7 +21,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -313,6 +315,260 @@ private:
     std::vector<Removed> removed_;
 };
 
+} // namespace
+
+// --- the read-only tree -----------------------------------------------------
+
+// Nodes live in fixed chunks, so that the tree never moves what it holds as
+// it grows; contents are UTF-8 in one buffer.
+struct XmlReadTree {
+    enum Kind : unsigned char { Document, Element, Text, CData, Comment, Pi, Reference, Dtd };
+    static constexpr unsigned None = 0xFFFFFFFFu;
+    struct Node {
+        unsigned parent = None;
+        unsigned next = None;
+        // The first child of a container; the offset of a content in text.
+        unsigned first = None;
+        // The name of an element, processing instruction, entity reference
+        // or document type; the length of a content.
+        unsigned second = 0;
+    };
+    static constexpr unsigned ChunkBits = 14;
+    static constexpr unsigned ChunkMask = (1u << ChunkBits) - 1;
+    struct Chunk {
+        Node nodes[1u << ChunkBits];
+        Kind kinds[1u << ChunkBits];
+    };
+
+    std::vector<std::unique_ptr<Chunk>> chunks;
+    unsigned count = 0;
+    std::string text;
+    std::vector<CString> names;
+    // The target of each processing instruction (its data is its content).
+    std::unordered_map<unsigned, unsigned> piTargets;
+
+    Node& At(unsigned i) { return chunks[i >> ChunkBits]->nodes[i & ChunkMask]; }
+    const Node& At(unsigned i) const { return chunks[i >> ChunkBits]->nodes[i & ChunkMask]; }
+    Kind KindOf(unsigned i) const { return chunks[i >> ChunkBits]->kinds[i & ChunkMask]; }
+    std::string_view Content(unsigned i) const { return std::string_view(text).substr(At(i).first, At(i).second); }
+    bool IsContainer(unsigned i) const { return KindOf(i) == Document || KindOf(i) == Element; }
+
+    unsigned Add(Kind kind)
+    {
+        if ((count & ChunkMask) == 0)
+            chunks.push_back(std::make_unique<Chunk>());
+        const unsigned index = count++;
+        chunks[index >> ChunkBits]->kinds[index & ChunkMask] = kind;
+        return index;
+    }
+
+    // Text and CDATA below a container in document order, as CollectText
+    // gathers them from a DOM.
+    std::string CollectText(unsigned top) const
+    {
+        std::string out;
+        unsigned n = At(top).first;
+        while (n != None) {
+            const Kind kind = KindOf(n);
+            if (kind == Text || kind == CData) {
+                out += Content(n);
+            } else if (kind == Element && At(n).first != None) {
+                n = At(n).first;
+                continue;
+            }
+            while (n != None && At(n).next == None) {
+                n = At(n).parent;
+                if (n == top)
+                    n = None;
+            }
+            if (n != None)
+                n = At(n).next;
+        }
+        return out;
+    }
+};
+
+namespace {
+
+// Builds an XmlReadTree from the parser's events, shaping it as a DOM load
+// followed by Normalise would: adjacent text (and adjacent CDATA) is one node,
+// white-space-only text is dropped and split CDATA is joined.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(XmlReadTree& tree) : tree_(tree) { open_.push_back({tree_.Add(XmlReadTree::Document), None}); }
+
+    // False when the contents outgrow what the tree can address.
+    bool StartElement(const xmlChar* prefix, const xmlChar* localName)
+    {
+        std::string name;
+        if (prefix) {
+            name = reinterpret_cast<const char*>(prefix);
+            name += ':';
+        }
+        name += reinterpret_cast<const char*>(localName);
+        const unsigned node = tree_.Add(XmlReadTree::Element);
+        tree_.At(node).second = Intern(name);
+        Append(node);
+        open_.push_back({node, None});
+        return true;
+    }
+
+    void EndElement()
+    {
+        if (open_.size() <= 1)
+            return;
+        Normalise(open_.back().node);
+        open_.pop_back();
+    }
+
+    bool Characters(const xmlChar* data, int length, XmlReadTree::Kind kind)
+    {
+        // Text outside the document element is not kept, as in a DOM.
+        if (open_.size() <= 1 || length < 0)
+            return true;
+        if (tree_.text.size() + static_cast<size_t>(length) > None)
+            return false;
+        Open& parent = open_.back();
+        if (parent.last != None && tree_.KindOf(parent.last) == kind) {
+            // The last child's content ends the buffer: nothing was added
+            // after it without becoming the last child itself.
+            tree_.At(parent.last).second += static_cast<unsigned>(length);
+        } else {
+            const unsigned node = tree_.Add(kind);
+            tree_.At(node).first = static_cast<unsigned>(tree_.text.size());
+            tree_.At(node).second = static_cast<unsigned>(length);
+            Append(node);
+        }
+        tree_.text.append(reinterpret_cast<const char*>(data), static_cast<size_t>(length));
+        return true;
+    }
+
+    bool Comment(const xmlChar* content) { return AddContent(XmlReadTree::Comment, content); }
+
+    bool ProcessingInstruction(const xmlChar* target, const xmlChar* data)
+    {
+        if (!AddContent(XmlReadTree::Pi, data))
+            return false;
+        tree_.piTargets[open_.back().last] = Intern(reinterpret_cast<const char*>(target));
+        return true;
+    }
+
+    void Named(XmlReadTree::Kind kind, const xmlChar* name)
+    {
+        const unsigned node = tree_.Add(kind);
+        tree_.At(node).second = Intern(name ? reinterpret_cast<const char*>(name) : "");
+        Append(node);
+    }
+
+    bool AtDocumentLevel() const { return open_.size() <= 1; }
+
+private:
+    static constexpr unsigned None = XmlReadTree::None;
+    struct Open {
+        unsigned node;
+        unsigned last;
+    };
+
+    unsigned Intern(const std::string& name)
+    {
+        auto [at, added] = nameIds_.try_emplace(name, static_cast<unsigned>(tree_.names.size()));
+        if (added)
+            tree_.names.push_back(CString::FromUtf8(name));
+        return at->second;
+    }
+
+    void Append(unsigned node)
+    {
+        Open& parent = open_.back();
+        tree_.At(node).parent = parent.node;
+        if (parent.last == None)
+            tree_.At(parent.node).first = node;
+        else
+            tree_.At(parent.last).next = node;
+        parent.last = node;
+    }
+
+    bool AddContent(XmlReadTree::Kind kind, const xmlChar* content)
+    {
+        const size_t length = content ? std::strlen(reinterpret_cast<const char*>(content)) : 0;
+        if (tree_.text.size() + length > None)
+            return false;
+        const unsigned node = tree_.Add(kind);
+        tree_.At(node).first = static_cast<unsigned>(tree_.text.size());
+        tree_.At(node).second = static_cast<unsigned>(length);
+        if (length > 0)
+            tree_.text.append(reinterpret_cast<const char*>(content), length);
+        Append(node);
+        return true;
+    }
+
+    bool WhitespaceOnly(unsigned node) const
+    {
+        for (char c : tree_.Content(node)) {
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+                return false;
+        }
+        return true;
+    }
+
+    bool BeyondLatin1(unsigned node) const
+    {
+        const std::string_view content = tree_.Content(node);
+        if (content.empty())
+            return false;
+        const std::wstring w = CString::FromUtf8(content).str();
+        return std::all_of(w.begin(), w.end(), [](wchar_t c) { return static_cast<char32_t>(c) > 0xFF; });
+    }
+
+    // The element's children as Normalise leaves them in a DOM.
+    void Normalise(unsigned parent)
+    {
+        unsigned previous = None;
+        for (unsigned n = tree_.At(parent).first; n != None; n = tree_.At(n).next) {
+            if (tree_.KindOf(n) == XmlReadTree::Text && WhitespaceOnly(n)) {
+                if (previous == None)
+                    tree_.At(parent).first = tree_.At(n).next;
+                else
+                    tree_.At(previous).next = tree_.At(n).next;
+            } else {
+                previous = n;
+            }
+        }
+        for (unsigned n = tree_.At(parent).first; n != None; n = tree_.At(n).next) {
+            if (tree_.KindOf(n) != XmlReadTree::CData)
+                continue;
+            unsigned last = n;
+            for (;;) {
+                const unsigned between = tree_.At(last).next;
+                if (between == None || tree_.KindOf(between) != XmlReadTree::Text)
+                    break;
+                const unsigned after = tree_.At(between).next;
+                if (after == None || tree_.KindOf(after) != XmlReadTree::CData || !BeyondLatin1(between))
+                    break;
+                last = after;
+            }
+            if (last == n)
+                continue;
+            std::string joined;
+            for (unsigned part = n;; part = tree_.At(part).next) {
+                joined += tree_.Content(part);
+                if (part == last)
+                    break;
+            }
+            if (tree_.text.size() + joined.size() > None)
+                continue;
+            tree_.At(n).first = static_cast<unsigned>(tree_.text.size());
+            tree_.At(n).second = static_cast<unsigned>(joined.size());
+            tree_.text += joined;
+            tree_.At(n).next = tree_.At(last).next;
+        }
+    }
+
+    XmlReadTree& tree_;
+    std::vector<Open> open_;
+    std::unordered_map<std::string, unsigned> nameIds_;
+};
+
 // --- parse errors -----------------------------------------------------------
 
 struct ErrorCollector {
@@ -323,7 +579,26 @@ struct ErrorCollector {
     int line = 0;
     int column = 0;
     std::string message;
+    // Set when the parse builds a read-only tree instead of a DOM.
+    TreeBuilder* builder = nullptr;
 };
+
+// Records an error that ends the parse on purpose.
+void StopParse(xmlParserCtxtPtr ctxt, int code, std::string message)
+{
+    auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
+    if (collector && !collector->have) {
+        collector->have = true;
+        collector->code = code;
+        collector->line = xmlSAX2GetLineNumber(ctxt);
+        collector->column = xmlSAX2GetColumnNumber(ctxt);
+        collector->message = std::move(message);
+    }
+    if (collector)
+        collector->stopped = true;
+    ctxt->wellFormed = 0;
+    xmlStopParser(ctxt);
+}
 
 void OnStructuredError(void* userData, xmlErrorPtr error)
 {
@@ -361,23 +636,19 @@ void OnEntityDecl(void* userData, const xmlChar* name, int type, const xmlChar* 
     auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
     const bool internal = type == XML_INTERNAL_GENERAL_ENTITY || type == XML_INTERNAL_PARAMETER_ENTITY;
     if (internal && RefersToEntities(content, type)) {
-        auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
-        if (collector && !collector->have) {
-            collector->have = true;
-            collector->code = XML_ERR_ENTITY_LOOP;
-            collector->line = xmlSAX2GetLineNumber(ctxt);
-            collector->column = xmlSAX2GetColumnNumber(ctxt);
-            collector->message = "Entity '";
-            collector->message += name ? reinterpret_cast<const char*>(name) : "";
-            collector->message += "' refers to other entities; nested entities are not loaded";
-        }
-        if (collector)
-            collector->stopped = true;
-        ctxt->wellFormed = 0;
-        xmlStopParser(ctxt);
+        std::string message = "Entity '";
+        message += name ? reinterpret_cast<const char*>(name) : "";
+        message += "' refers to other entities; nested entities are not loaded";
+        StopParse(ctxt, XML_ERR_ENTITY_LOOP, std::move(message));
         return;
     }
     xmlSAX2EntityDecl(userData, name, type, publicId, systemId, content);
+}
+
+TreeBuilder* BuilderOf(xmlParserCtxtPtr ctxt)
+{
+    auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
+    return collector && !ctxt->node ? collector->builder : nullptr;
 }
 
 // Deeper nesting is refused, as libxml2 itself does under its large-document
@@ -391,23 +662,85 @@ void OnStartElementNs(void* userData, const xmlChar* localName, const xmlChar* p
 {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
     if (ctxt->nameNr >= MaxElementDepth) {
-        auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
-        if (collector && !collector->have) {
-            collector->have = true;
-            collector->code = XML_ERR_INTERNAL_ERROR;
-            collector->line = xmlSAX2GetLineNumber(ctxt);
-            collector->column = xmlSAX2GetColumnNumber(ctxt);
-            collector->message = "Excessive depth in document: more than " + std::to_string(MaxElementDepth) +
-                                 " nested elements";
-        }
-        if (collector)
-            collector->stopped = true;
-        ctxt->wellFormed = 0;
-        xmlStopParser(ctxt);
+        StopParse(ctxt, XML_ERR_INTERNAL_ERROR,
+                  "Excessive depth in document: more than " + std::to_string(MaxElementDepth) + " nested elements");
+        return;
+    }
+    if (TreeBuilder* builder = BuilderOf(ctxt)) {
+        builder->StartElement(prefix, localName);
         return;
     }
     xmlSAX2StartElementNs(userData, localName, prefix, uri, namespaceCount, namespaces, attributeCount,
                           defaultedCount, attributes);
+}
+
+// The handlers of a read-only load. Inside libxml2's own parse of an entity's
+// content (a node of its own is open then) its DOM builders stay in charge,
+// as they do in a DOM load.
+
+void OnEndElementNs(void* userData, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri)
+{
+    if (TreeBuilder* builder = BuilderOf(static_cast<xmlParserCtxtPtr>(userData)))
+        builder->EndElement();
+    else
+        xmlSAX2EndElementNs(userData, localName, prefix, uri);
+}
+
+void TooLarge(xmlParserCtxtPtr ctxt) { StopParse(ctxt, XML_ERR_INTERNAL_ERROR, "Document too large"); }
+
+// Text (or CDATA) into the tree, or to the DOM builder given.
+template <XmlReadTree::Kind kind, void (*toDom)(void*, const xmlChar*, int)>
+void OnCharacterData(void* userData, const xmlChar* data, int length)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    if (TreeBuilder* builder = BuilderOf(ctxt)) {
+        if (!builder->Characters(data, length, kind))
+            TooLarge(ctxt);
+    } else {
+        toDom(userData, data, length);
+    }
+}
+
+constexpr auto OnCharacters = OnCharacterData<XmlReadTree::Text, xmlSAX2Characters>;
+constexpr auto OnCdataBlock = OnCharacterData<XmlReadTree::CData, xmlSAX2CDataBlock>;
+
+void OnComment(void* userData, const xmlChar* content)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    TreeBuilder* builder = ctxt->inSubset == 0 ? BuilderOf(ctxt) : nullptr;
+    if (!builder)
+        xmlSAX2Comment(userData, content);
+    else if (!builder->Comment(content))
+        TooLarge(ctxt);
+}
+
+void OnProcessingInstruction(void* userData, const xmlChar* target, const xmlChar* data)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    TreeBuilder* builder = ctxt->inSubset == 0 ? BuilderOf(ctxt) : nullptr;
+    if (!builder)
+        xmlSAX2ProcessingInstruction(userData, target, data);
+    else if (!builder->ProcessingInstruction(target, data))
+        TooLarge(ctxt);
+}
+
+void OnReference(void* userData, const xmlChar* name)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    if (TreeBuilder* builder = BuilderOf(ctxt)) {
+        if (!builder->AtDocumentLevel())
+            builder->Named(XmlReadTree::Reference, name);
+    } else {
+        xmlSAX2Reference(userData, name);
+    }
+}
+
+void OnInternalSubset(void* userData, const xmlChar* name, const xmlChar* externalId, const xmlChar* systemId)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    xmlSAX2InternalSubset(userData, name, externalId, systemId);
+    if (TreeBuilder* builder = BuilderOf(ctxt); builder && ctxt->myDoc && ctxt->myDoc->intSubset)
+        builder->Named(XmlReadTree::Dtd, name);
 }
 
 void IgnoreMessage(void*, const char*, ...) {}
@@ -579,6 +912,17 @@ bool WriteAll(int fd, const std::string& data)
 
 int XmlNode::NodeType() const
 {
+    if (tree_) {
+        switch (tree_->KindOf(index_)) {
+        case XmlReadTree::Document: return XmlNodeType_Document;
+        case XmlReadTree::Element: return XmlNodeType_Element;
+        case XmlReadTree::Text: return XmlNodeType_Text;
+        case XmlReadTree::CData: return XmlNodeType_CData;
+        case XmlReadTree::Comment: return XmlNodeType_Comment;
+        case XmlReadTree::Pi: return XmlNodeType_ProcessingInstruction;
+        default: return XmlNodeType_Other;
+        }
+    }
     if (!node_)
         return XmlNodeType_Other;
     switch (N(node_)->type) {
@@ -595,6 +939,16 @@ int XmlNode::NodeType() const
 
 CString XmlNode::NodeName() const
 {
+    if (tree_) {
+        switch (tree_->KindOf(index_)) {
+        case XmlReadTree::Document: return L"#document";
+        case XmlReadTree::Text: return L"#text";
+        case XmlReadTree::CData: return L"#cdata-section";
+        case XmlReadTree::Comment: return L"#comment";
+        case XmlReadTree::Pi: return tree_->names[tree_->piTargets.at(index_)];
+        default: return tree_->names[tree_->At(index_).second];
+        }
+    }
     if (!node_)
         return CString();
     xmlNodePtr n = N(node_);
@@ -615,8 +969,35 @@ CString XmlNode::NodeName() const
     }
 }
 
+bool XmlNode::HasNameNoCase(const wchar_t* name) const
+{
+    if (tree_ && tree_->KindOf(index_) == XmlReadTree::Element)
+        return tree_->names[tree_->At(index_).second].CompareNoCase(name) == 0;
+    return NodeName().CompareNoCase(name) == 0;
+}
+
 CString XmlNode::Text() const
 {
+    if (tree_) {
+        switch (tree_->KindOf(index_)) {
+        case XmlReadTree::Text:
+        case XmlReadTree::CData:
+        case XmlReadTree::Comment:
+        case XmlReadTree::Pi: return CString::FromUtf8(tree_->Content(index_));
+        case XmlReadTree::Element:
+        case XmlReadTree::Document: {
+            // Nearly always one text child: no gathering needed.
+            const unsigned first = tree_->At(index_).first;
+            if (first == XmlReadTree::None)
+                return CString();
+            const XmlReadTree::Kind kind = tree_->KindOf(first);
+            if ((kind == XmlReadTree::Text || kind == XmlReadTree::CData) && tree_->At(first).next == XmlReadTree::None)
+                return CString::FromUtf8(tree_->Content(first));
+            return CString::FromUtf8(tree_->CollectText(index_));
+        }
+        default: return CString();
+        }
+    }
     if (!node_)
         return CString();
     xmlNodePtr n = N(node_);
@@ -668,6 +1049,13 @@ void XmlNode::SetText(const CString& text)
 std::vector<XmlNode> XmlNode::ChildNodes() const
 {
     std::vector<XmlNode> out;
+    if (tree_) {
+        if (tree_->IsContainer(index_)) {
+            for (unsigned c = tree_->At(index_).first; c != XmlReadTree::None; c = tree_->At(c).next)
+                out.emplace_back(tree_, c);
+        }
+        return out;
+    }
     if (!IsContainer(N(node_)))
         return out;
     for (xmlNodePtr c = N(node_)->children; c; c = c->next)
@@ -677,11 +1065,19 @@ std::vector<XmlNode> XmlNode::ChildNodes() const
 
 XmlNode XmlNode::FirstChild() const
 {
+    if (tree_) {
+        const unsigned first = tree_->IsContainer(index_) ? tree_->At(index_).first : XmlReadTree::None;
+        return first == XmlReadTree::None ? XmlNode() : XmlNode(tree_, first);
+    }
     return IsContainer(N(node_)) ? XmlNode(N(node_)->children) : XmlNode();
 }
 
 XmlNode XmlNode::NextSibling() const
 {
+    if (tree_) {
+        const unsigned next = tree_->At(index_).next;
+        return next == XmlReadTree::None ? XmlNode() : XmlNode(tree_, next);
+    }
     if (!node_ || N(node_)->type == XML_DOCUMENT_NODE || N(node_)->type == XML_ATTRIBUTE_NODE)
         return XmlNode();
     return XmlNode(N(node_)->next);
@@ -689,6 +1085,10 @@ XmlNode XmlNode::NextSibling() const
 
 XmlNode XmlNode::Parent() const
 {
+    if (tree_) {
+        const unsigned parent = tree_->At(index_).parent;
+        return parent == XmlReadTree::None ? XmlNode() : XmlNode(tree_, parent);
+    }
     if (!node_ || N(node_)->type == XML_DOCUMENT_NODE)
         return XmlNode();
     return XmlNode(N(node_)->parent);
@@ -978,19 +1378,23 @@ bool XmlDocument::Save(const CString& path) const
     ok = (::close(fd) == 0) && ok;
     if (ok)
         ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    if (ok)
+        pellacor::NoteCreated(target);
     if (!ok)
         ::unlink(temp.c_str());
     return ok;
 }
 
-bool XmlDocument::Load(const CString& path)
+namespace {
+
+// The whole file; false with error filled in when it cannot be read.
+bool ReadDocumentFile(const CString& path, std::string& bytes, XmlParseError& error)
 {
     std::filesystem::path native = pellacor::ToNativePath(path);
     errno = 0;
     std::ifstream in(native, std::ios::binary);
     int openError = errno;
     std::error_code ec;
-    std::string bytes;
     bool readable = in.is_open() && !std::filesystem::is_directory(native, ec);
     if (in.is_open() && !readable)
         openError = EISDIR;
@@ -1006,24 +1410,25 @@ bool XmlDocument::Load(const CString& path)
         readable = !in.bad();
     }
     if (!readable) {
-        Reset();
-        doc_ = NewDocument(this);
-        error_ = XmlParseError();
-        error_.errorCode = XML_IO_LOAD_ERROR;
-        error_.line = 0;
-        error_.linePos = 0;
-        error_.reason = CString(L"The file could not be opened: ") + CString::FromUtf8(std::strerror(openError ? openError : ENOENT));
-        error_.url = path;
+        error = XmlParseError();
+        error.errorCode = XML_IO_LOAD_ERROR;
+        error.line = 0;
+        error.linePos = 0;
+        error.reason = CString(L"The file could not be opened: ") + CString::FromUtf8(std::strerror(openError ? openError : ENOENT));
+        error.url = path;
         return false;
     }
-    return LoadFromMemory(bytes, path);
+    return true;
 }
 
-bool XmlDocument::LoadFromMemory(std::string_view bytes, const CString& url)
+// Parses bytes into libxml2's DOM or, with a builder, into a read-only tree
+// (the document returned then holds no content). Null with error filled in
+// when the bytes are no well-formed document.
+xmlDocPtr ParseBytes(std::string_view bytes, const CString& url, TreeBuilder* builder, XmlParseError& error)
 {
-    Reset();
     xmlDocPtr loaded = nullptr;
     ErrorCollector collector;
+    collector.builder = builder;
     if (bytes.size() <= static_cast<size_t>(INT_MAX)) {
         QuietGenericErrors quiet;
         if (xmlParserCtxtPtr ctxt = xmlNewParserCtxt()) {
@@ -1031,6 +1436,18 @@ bool XmlDocument::LoadFromMemory(std::string_view bytes, const CString& url)
             ctxt->sax->serror = OnStructuredError;
             ctxt->sax->entityDecl = OnEntityDecl;
             ctxt->sax->startElementNs = OnStartElementNs;
+            if (builder) {
+                ctxt->sax->endElementNs = OnEndElementNs;
+                ctxt->sax->characters = OnCharacters;
+                // The same handler, so that libxml2 never asks whether
+                // white space is ignorable (it would look for a DOM node).
+                ctxt->sax->ignorableWhitespace = OnCharacters;
+                ctxt->sax->cdataBlock = OnCdataBlock;
+                ctxt->sax->comment = OnComment;
+                ctxt->sax->processingInstruction = OnProcessingInstruction;
+                ctxt->sax->reference = OnReference;
+                ctxt->sax->internalSubset = OnInternalSubset;
+            }
             std::string u = url.ToUtf8();
             // No NOENT (entities stay references), no DTDLOAD/DTDATTR, no
             // XInclude, no network. HUGE lifts the size and depth limits, so
@@ -1058,24 +1475,97 @@ bool XmlDocument::LoadFromMemory(std::string_view bytes, const CString& url)
         collector.message = "Document too large";
     }
     if (!loaded) {
-        doc_ = NewDocument(this);
-        error_ = XmlParseError();
+        error = XmlParseError();
         if (!collector.have) {
             collector.code = XML_ERR_INTERNAL_ERROR;
             collector.message = "The document could not be loaded";
         }
         while (!collector.message.empty() && (collector.message.back() == '\n' || collector.message.back() == '\r'))
             collector.message.pop_back();
-        error_.errorCode = collector.code;
-        error_.line = collector.line;
-        error_.linePos = collector.column;
-        error_.reason = CString::FromUtf8(collector.message);
-        error_.url = url;
-        LocateError(bytes, collector.line, collector.column, error_);
+        error.errorCode = collector.code;
+        error.line = collector.line;
+        error.linePos = collector.column;
+        error.reason = CString::FromUtf8(collector.message);
+        error.url = url;
+        LocateError(bytes, collector.line, collector.column, error);
+    }
+    return loaded;
+}
+
+} // namespace
+
+bool XmlDocument::Load(const CString& path)
+{
+    std::string bytes;
+    if (!ReadDocumentFile(path, bytes, error_)) {
+        Reset();
+        doc_ = NewDocument(this);
+        return false;
+    }
+    return LoadFromMemory(bytes, path);
+}
+
+bool XmlDocument::LoadFromMemory(std::string_view bytes, const CString& url)
+{
+    Reset();
+    xmlDocPtr loaded = ParseBytes(bytes, url, nullptr, error_);
+    if (!loaded) {
+        doc_ = NewDocument(this);
         return false;
     }
     loaded->_private = this;
     doc_ = loaded;
     Normalise(reinterpret_cast<xmlNodePtr>(loaded));
     return true;
+}
+
+// --- XmlReadOnlyDocument ----------------------------------------------------
+
+XmlReadOnlyDocument::XmlReadOnlyDocument() = default;
+
+XmlReadOnlyDocument::~XmlReadOnlyDocument() = default;
+
+bool XmlReadOnlyDocument::Load(const CString& path)
+{
+    tree_.reset();
+    std::string bytes;
+    if (!ReadDocumentFile(path, bytes, error_))
+        return false;
+    return LoadFromMemory(bytes, path);
+}
+
+bool XmlReadOnlyDocument::LoadFromMemory(std::string_view bytes, const CString& url)
+{
+    tree_.reset();
+    auto tree = std::make_unique<XmlReadTree>();
+    // Room for the contents, which are rarely more than the file: pages
+    // never written take no memory.
+    tree->text.reserve(bytes.size() / 2);
+    bool ok = false;
+    {
+        TreeBuilder builder(*tree);
+        xmlDocPtr loaded = ParseBytes(bytes, url, &builder, error_);
+        ok = loaded != nullptr;
+        if (loaded)
+            xmlFreeDoc(loaded);
+    }
+    if (ok)
+        tree_ = std::move(tree);
+    return ok;
+}
+
+XmlNode XmlReadOnlyDocument::DocumentElement() const
+{
+    if (!tree_)
+        return XmlNode();
+    for (unsigned n = tree_->At(0).first; n != XmlReadTree::None; n = tree_->At(n).next) {
+        if (tree_->KindOf(n) == XmlReadTree::Element)
+            return XmlNode(tree_.get(), n);
+    }
+    return XmlNode();
+}
+
+std::vector<XmlNode> XmlReadOnlyDocument::ChildNodes() const
+{
+    return tree_ ? XmlNode(tree_.get(), 0).ChildNodes() : std::vector<XmlNode>();
 }

@@ -39,6 +39,7 @@ struct XmlParseError {
 };
 
 class XmlDocument;
+struct XmlReadTree;
 
 // Non-owning handle of a node; valid while its document lives (and, after a
 // Load, only for nodes of the newly loaded content). A default handle is null
@@ -52,14 +53,18 @@ class XmlNode {
 public:
     XmlNode() = default;
     explicit XmlNode(void* raw) : node_(raw) {}
+    // A node of a read-only document (XmlReadOnlyDocument).
+    XmlNode(const XmlReadTree* tree, unsigned index) : tree_(tree), index_(index) {}
 
-    explicit operator bool() const { return node_ != nullptr; }
-    bool IsNull() const { return node_ == nullptr; }
+    explicit operator bool() const { return node_ != nullptr || tree_ != nullptr; }
+    bool IsNull() const { return !*this; }
 
     int NodeType() const;
     // Element name; "#text", "#cdata-section", "#comment" for those nodes; the
     // target of a processing instruction.
     CString NodeName() const;
+    // NodeName().CompareNoCase(name) == 0, without making the name.
+    bool HasNameNoCase(const wchar_t* name) const;
     // Text content: for an element the concatenated text of its descendants,
     // for text, CDATA, comment and processing-instruction nodes their data.
     CString Text() const;
@@ -82,11 +87,17 @@ public:
     bool HasAttribute(const CString& name) const;
     CString GetAttribute(const CString& name) const;
 
+    // Null for a node of a read-only document.
     void* raw() const { return node_; }
-    friend bool operator==(const XmlNode& a, const XmlNode& b) { return a.node_ == b.node_; }
+    friend bool operator==(const XmlNode& a, const XmlNode& b)
+    {
+        return a.node_ == b.node_ && a.tree_ == b.tree_ && a.index_ == b.index_;
+    }
 
 private:
     void* node_ = nullptr;
+    const XmlReadTree* tree_ = nullptr;
+    unsigned index_ = 0;
 };
 
 class XmlDocument {
@@ -137,5 +148,29 @@ private:
     // and append it, so the node appended is nearly always the last one here
     // and is dropped again at once: the list stays short.
     std::vector<void*> orphans_;
+    XmlParseError error_;
+};
+
+// A document loaded only to be read, as the project model reads a file: the
+// nodes, names and texts XmlDocument::Load gives (the same white space dropped
+// and split CDATA joined, the same parse errors), but no attributes, and held
+// in a compact tree instead of libxml2's DOM, which needs several times the
+// memory of the file. Its nodes refuse every change.
+class XmlReadOnlyDocument {
+public:
+    XmlReadOnlyDocument();
+    ~XmlReadOnlyDocument();
+    XmlReadOnlyDocument(const XmlReadOnlyDocument&) = delete;
+    XmlReadOnlyDocument& operator=(const XmlReadOnlyDocument&) = delete;
+
+    bool Load(const CString& path);
+    bool LoadFromMemory(std::string_view bytes, const CString& url);
+    const XmlParseError& ParseError() const { return error_; }
+
+    XmlNode DocumentElement() const;
+    std::vector<XmlNode> ChildNodes() const;
+
+private:
+    std::unique_ptr<XmlReadTree> tree_;
     XmlParseError error_;
 };

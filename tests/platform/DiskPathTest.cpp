@@ -67,3 +67,30 @@ TEST_F(DiskPathTest, BareNamesStayInTheCurrentFolder)
     EXPECT_EQ(pellacor::ToDiskPath(L"Other.h"), fs::path("Other.h"));
     fs::current_path(old);
 }
+
+// With the listings held for a run, every lookup resolves as a fresh read of
+// the folder would: names the run creates are found under any spelling, a
+// name gone from the folder is not found, and of several spellings the first
+// in byte order wins.
+TEST_F(DiskPathTest, HeldListingsResolveAsAFreshReadWould)
+{
+    const fs::path include = root_ / "drive_c" / "Gen" / "Include";
+    pellacor::FolderListingCache listings;
+    EXPECT_EQ(pellacor::ToDiskPath(L"C:\\Gen\\Include\\demoroot.h"), include / "DemoRoot.h");
+    EXPECT_EQ(pellacor::ToDiskPath(L"C:\\Gen\\Include\\Later.h"), include / "Later.h");
+
+    std::ofstream(include / "Later.h") << "x";
+    pellacor::NoteCreated(include / "Later.h");
+    EXPECT_EQ(pellacor::ToDiskPath(L"C:\\Gen\\Include\\LATER.H"), include / "Later.h");
+    std::ofstream(include / "later.h") << "x";
+    pellacor::NoteCreated(include / "later.h");
+    EXPECT_EQ(pellacor::ToDiskPath(L"C:\\Gen\\Include\\LATER.h"), include / "Later.h");
+
+    fs::remove(include / "DemoRoot.h");
+    std::ofstream(include / "demoRoot.h") << "x";
+    EXPECT_EQ(pellacor::ToDiskPath(L"C:\\Gen\\Include\\DEMOROOT.H"), include / "demoRoot.h");
+
+    fs::create_directory(include / "Res");
+    pellacor::NoteCreated(include / "Res");
+    EXPECT_EQ(pellacor::ToDiskPath(L"C:\\Gen\\include\\RES\\New.ico"), include / "Res" / "New.ico");
+}

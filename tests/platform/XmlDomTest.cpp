@@ -6,6 +6,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -405,4 +409,115 @@ TEST_F(XmlDomFiles, SaveKeepsPermissionsAndWritesThroughLinks)
     fs::create_symlink("loop1.xml", Dir() / "loop2.xml");
     EXPECT_FALSE(doc.Save(PathOf("loop1.xml")));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Dir() / "loop1.xml")));
+}
+
+namespace {
+
+// Node by node, what a reader of the DOM sees.
+void ExpectSameTree(XmlNode dom, XmlNode tree, const std::string& where)
+{
+    ASSERT_EQ(static_cast<bool>(dom), static_cast<bool>(tree)) << where;
+    if (!dom)
+        return;
+    EXPECT_EQ(dom.NodeType(), tree.NodeType()) << where;
+    EXPECT_EQ(W(dom.NodeName()), W(tree.NodeName())) << where;
+    EXPECT_EQ(W(dom.Text()), W(tree.Text())) << where;
+    const std::vector<XmlNode> domChildren = dom.ChildNodes();
+    const std::vector<XmlNode> treeChildren = tree.ChildNodes();
+    ASSERT_EQ(domChildren.size(), treeChildren.size()) << where;
+    XmlNode treeChild = tree.FirstChild();
+    for (size_t i = 0; i < domChildren.size(); ++i) {
+        ASSERT_TRUE(treeChild == treeChildren[i]) << where;
+        EXPECT_TRUE(treeChild.Parent() == tree) << where;
+        ExpectSameTree(domChildren[i], treeChildren[i], where + "/" + std::to_string(i));
+        treeChild = treeChild.NextSibling();
+    }
+    EXPECT_FALSE(treeChild) << where;
+}
+
+void ExpectSameLoad(const std::string& bytes)
+{
+    XmlDocument dom;
+    XmlReadOnlyDocument tree;
+    const bool loaded = dom.LoadFromMemory(bytes, L"C:\\p\\x.xml");
+    ASSERT_EQ(loaded, tree.LoadFromMemory(bytes, L"C:\\p\\x.xml")) << bytes;
+    if (!loaded) {
+        const XmlParseError& a = dom.ParseError();
+        const XmlParseError& b = tree.ParseError();
+        EXPECT_EQ(a.errorCode, b.errorCode) << bytes;
+        EXPECT_EQ(a.filePos, b.filePos) << bytes;
+        EXPECT_EQ(a.line, b.line) << bytes;
+        EXPECT_EQ(a.linePos, b.linePos) << bytes;
+        EXPECT_EQ(W(a.reason), W(b.reason)) << bytes;
+        EXPECT_EQ(W(a.srcText), W(b.srcText)) << bytes;
+        EXPECT_EQ(W(a.url), W(b.url)) << bytes;
+        EXPECT_FALSE(tree.DocumentElement()) << bytes;
+        return;
+    }
+    const std::vector<XmlNode> domTop = dom.ChildNodes();
+    const std::vector<XmlNode> treeTop = tree.ChildNodes();
+    ASSERT_EQ(domTop.size(), treeTop.size()) << bytes;
+    for (size_t i = 0; i < domTop.size(); ++i)
+        ExpectSameTree(domTop[i], treeTop[i], bytes + " @" + std::to_string(i));
+    ExpectSameTree(dom.DocumentElement(), tree.DocumentElement(), bytes);
+}
+
+} // namespace
+
+// The read-only load gives what a reader of the DOM load sees, node by node,
+// and the same parse errors.
+TEST(XmlDom, ReadOnlyLoadSeesWhatTheDomLoadGives)
+{
+    const std::string cases[] = {
+        "<?xml version='1.0' encoding='ISO-8859-1'?>\n<!-- c -->\n<Root>\n  <A> keep me </A>\n  <B>\n  </B>\n"
+        "  <C>x<!--in-->y<?pi data?>z</C>\n</Root>\n<?after it?>\n",
+        "<R><A>a&amp;b&#10;&#13;c</A><B/><C></C><D>\xc3\xa9</D></R>",
+        "<?xml version='1.0' encoding='ISO-8859-1'?><R><A>\xe9\xff</A></R>",
+        "<R><A><![CDATA[one]]><![CDATA[two]]></A><B><![CDATA[x]]>&#x4e2d;&#x6587;<![CDATA[y]]>tail</B>"
+        "<C><![CDATA[p]]> <![CDATA[q]]></C><D><![CDATA[a]]>b<![CDATA[c]]></D><E><![CDATA[]]></E></R>",
+        "<R>text<A>in<B>deep</B>out</A>more</R>",
+        "<p:R xmlns:p='urn:x'><p:A>1</p:A><q:B>2</q:B><C xmlns='urn:y'>3</C></p:R>",
+        "<!DOCTYPE R [<!ENTITY e 'entity text'><!ENTITY empty ''>]><R>a&e;b&e;<A>&empty;</A></R>",
+        "<!DOCTYPE R [<!ENTITY e '<X>in</X>'>]><R>&e;&e;<A>x</A></R>",
+        "<!DOCTYPE R [<!ENTITY a 'x'><!ENTITY b '&a;&a;'>]><R>&b;</R>",
+        "<R a='1' b='&lt;'><A c='2'>t</A></R>",
+        "<R>\r\n\t <A>\r\n</A>\r\n</R>",
+        "<R>\n  <Name>abc</Nmae>\n</R>\n",
+        "<R><A>x</A>",
+        "",
+        "   ",
+        "<R/><S/>",
+        "<?xml version='1.0' encoding='ISO-8859-1'?>\r\n<R>\r\n\xe9<b></R>",
+        "<R>&undefined;</R>",
+        "<R><A>1</A></R><!-- after -->",
+    };
+    for (const std::string& bytes : cases)
+        ExpectSameLoad(bytes);
+
+    std::string deep;
+    for (int i = 0; i < 3000; ++i)
+        deep += "<D>";
+    ExpectSameLoad(deep);
+    std::string seed;
+    for (const char* name : {"project.xml", "entities.xml"}) {
+        std::ifstream in(testsupport::SourceRoot() / "tests" / "fuzz" / "seeds" / name, std::ios::binary);
+        seed.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ExpectSameLoad(seed);
+    }
+    std::ifstream sample(testsupport::SourceRoot() / "examples" / "Sample.xml", std::ios::binary);
+    ExpectSameLoad(std::string(std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>()));
+}
+
+// A read-only node takes no change.
+TEST(XmlDom, ReadOnlyNodesRefuseChanges)
+{
+    XmlReadOnlyDocument tree;
+    ASSERT_TRUE(tree.LoadFromMemory("<R><A>t</A></R>", L"m"));
+    XmlNode a = tree.DocumentElement().FirstChild();
+    a.SetText(L"changed");
+    a.SetAttribute(L"x", L"1");
+    EXPECT_FALSE(a.HasAttribute(L"x"));
+    EXPECT_FALSE(tree.DocumentElement().AppendChild(a));
+    EXPECT_EQ(W(a.Text()), L"t");
+    EXPECT_EQ(a.raw(), nullptr);
 }
