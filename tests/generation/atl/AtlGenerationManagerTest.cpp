@@ -284,6 +284,15 @@ TEST_F(AtlGenerationManagerTest, RefusedSettingsReportTheirLinesAndWriteNothing)
              return std::vector{Error(
                  L"DLL file name prefix \"..\\My\" holds a character that a DLL name or a batch line cannot carry.")};
          }},
+        {"DLL file name prefix and generation path outside Windows-1252",
+         [](Sample& s) {
+             s.atl->SetDllFileNamePrefix(L"My\u4e2d");
+             s.atl->SetGenerationPath(L"C:\\Out\\g\u00e9n \u4e2d");
+             return std::vector{
+                 Error(L"Generation path holds a character that Windows-1252 cannot represent."),
+                 Error(L"DLL file name prefix \"My\u4e2d\" holds a character that a DLL name or a batch line cannot "
+                       L"carry.")};
+         }},
         {"inherited definition that names no class",
          [](Sample& s) {
              s.backup->SetInheritClassId(L"nowhere");
