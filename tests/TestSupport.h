@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -96,5 +100,26 @@ protected:
 private:
     TempFolder temp_;
 };
+
+// Runs body in a forked child that may write no file beyond maxBytes, as on
+// a full disk: a write past the limit fails (EFBIG) instead of ending the
+// process. The child's result comes back as true or false; a child that
+// ended otherwise counts as false and fails the test.
+inline bool RunWithFileSizeLimit(rlim_t maxBytes, const std::function<bool()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{maxBytes, maxBytes};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(3);
+        // _exit: nothing of the parent's (test framework, sanitizers) runs twice.
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << "child status " << status;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 } // namespace testsupport

@@ -10,6 +10,7 @@
 #include "model/ProjectSettings.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlProject.h"
+#include "platform/FileReplace.h"
 #include "platform/Path.h"
 
 #include <algorithm>
@@ -451,7 +452,9 @@ void CDllBaseGenerator::WriteProjectIcons(IGeneratorListener* listener) const
             }
             continue;
         }
-        icon->SaveToIconFile(resFolder + fileName);
+        // The resource script names the icon: a missing one breaks the build.
+        if (!icon->SaveToIconFile(resFolder + fileName))
+            GeneratedFileFailures.Add(resFolder + fileName);
     }
 }
 
@@ -460,16 +463,12 @@ void CDllBaseGenerator::WriteProjectIcons(IGeneratorListener* listener) const
 
 bool CDllBaseGenerator::CopyOneFile(const zqString& source, const zqString& target, int* errorCode)
 {
-    std::error_code ec;
-    fs::path from = ExistingDiskPath(source);
-    const fs::path to = pellacor::ToDiskPath(target);
-    bool copied = fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    // Also after a failure: a copy that failed half-way may have left the file.
-    pellacor::NoteCreated(to);
-    if (copied && !ec)
+    int error = 0;
+    // A copy that fails half-way leaves the old copy whole.
+    if (pellacor::ReplaceFileWithCopy(ExistingDiskPath(source), pellacor::ToDiskPath(target), &error))
         return true;
     if (errorCode)
-        *errorCode = ec ? ec.value() : EIO;
+        *errorCode = error ? error : EIO;
     return false;
 }
 
@@ -499,6 +498,7 @@ bool CDllBaseGenerator::CopyReportedFile(const zqString& source, const zqString&
     int errorCode = 0;
     if (CopyOneFile(source, target, &errorCode))
         return true;
+    GeneratedFileFailures.AddCopy(target);
     if (listener) {
         listener->OnStepError(FormatZq(L"Unable to copy file %s to %s (errCode=0x%08X)", source, target,
                                        static_cast<unsigned>(errorCode)));

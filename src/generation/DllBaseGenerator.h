@@ -145,13 +145,13 @@ public:
     static zqString MakeAllComponentsText(const GeneratedFileMap& sources);
     // Every icon of the project's library into F\project\res under its file
     // name; an icon whose file name is no plain name is skipped with an error
-    // line.
+    // line, one that cannot be written goes to GeneratedFileFailures.
     void WriteProjectIcons(IGeneratorListener* listener) const;
 
     // Copies one file, overwriting; the source is looked up ignoring letter
     // case. False with errorCode set (an errno value) when it fails.
     static bool CopyOneFile(const zqString& source, const zqString& target, int* errorCode = nullptr);
-    // The same; a failure gives the line
+    // The same; a failure is added to GeneratedFileFailures and gives the line
     // "Unable to copy file <source> to <target> (errCode=0x........)" with the
     // errno value of the failed operation to listener.
     static bool CopyReportedFile(const zqString& source, const zqString& target, IGeneratorListener* listener);

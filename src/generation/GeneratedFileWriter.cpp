@@ -1,6 +1,7 @@
 #include "generation/GeneratedFileWriter.h"
 
 #include "platform/Codepage.h"
+#include "platform/FileReplace.h"
 #include "platform/Path.h"
 
 #include <algorithm>
@@ -42,18 +43,6 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& diskPath)
     if (failed)
         return std::nullopt;
     return bytes;
-}
-
-bool WriteFileBytes(const std::filesystem::path& diskPath, const std::string& bytes)
-{
-    std::FILE* file = std::fopen(diskPath.c_str(), "wb");
-    if (!file)
-        return false;
-    pellacor::NoteCreated(diskPath);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    // A full disk may show only when the buffered rest is flushed.
-    const bool closed = std::fclose(file) == 0;
-    return written && closed;
 }
 
 // Every byte of the old file counts, a zero byte and what follows it included,
@@ -129,7 +118,9 @@ bool WriteGeneratedFile(const zqString& path, const zqString& text, bool skipIfU
         if (old && IsUnchanged(*old, bytes))
             return true;
     }
-    return WriteFileBytes(diskPath, bytes);
+    // A write that fails half-way (a full disk) must not cost the good file
+    // it was to replace.
+    return pellacor::ReplaceFileBytes(diskPath, bytes);
 }
 
 bool WriteGeneratedFile(const zqString& path, const zqString& text, bool skipIfUnchanged,

@@ -35,23 +35,32 @@ void WriteIncludeGuardBegin(CCodeEmitter& out, const zqString& guard);
 void WriteIncludeGuardEnd(CCodeEmitter& out, const zqString& guard);
 
 // The generated files whose write failed, each once, in the order the writes
-// failed. The generators do not look at the writer's result; their family's
-// writer adds each failure here instead, and the manager of a run empties the
-// record at the start and has each failure reported as it happens.
+// failed, and the targets of the copies that failed. The generators do not
+// look at the writer's result; their family's writer adds each failure here
+// instead, and the manager of a run empties the record at the start, has each
+// write failure reported as it happens and counts both kinds in its verdict.
 class CGeneratedFileFailures {
 public:
     using Reporter = std::function<void(const zqString& path)>;
 
-    void Clear() { paths_.clear(); }
+    void Clear()
+    {
+        paths_.clear();
+        copyTargets_.clear();
+    }
     // A path already recorded keeps its place and is not reported again.
     void Add(const zqString& path);
     const std::vector<zqString>& Paths() const { return paths_; }
+    // A copy that failed; whoever copied has given its line already.
+    void AddCopy(const zqString& target) { copyTargets_.push_back(target); }
+    const std::vector<zqString>& CopyTargets() const { return copyTargets_; }
     // Called with each newly recorded path at the moment of the failure;
     // an empty reporter reports nothing.
     void SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
 
 private:
     std::vector<zqString> paths_;
+    std::vector<zqString> copyTargets_;
     Reporter reporter_;
 };
 

@@ -4,9 +4,12 @@
 #include "generation/GenerationChecks.h"
 #include "generation/GeneratorListener.h"
 #include "generation/ProcessLauncher.h"
+#include "platform/Codepage.h"
 #include "platform/Path.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 void CGenerationRunBase::ReportBegin(const zqString& text)
 {
@@ -85,9 +88,13 @@ bool CGenerationRunBase::CheckPrefixAndPaths(const zqString& prefix, std::initia
         ReportError(FormatZq(L"Class prefix \"%s\" is not a C identifier.", prefix));
         ok = false;
     }
-    for (const auto& [what, path] : quotedPaths) {
-        if (!IsQuotablePath(path)) {
-            ReportError(FormatZq(L"%s holds a double quote or a line break.", what));
+    for (const NamedPath& named : quotedPaths) {
+        if (!IsQuotablePath(named.path)) {
+            ReportError(FormatZq(L"%s holds a double quote or a line break.", named.what));
+            ok = false;
+        } else if (named.inGeneratedText && !pellacor::IsWindows1252(named.path)) {
+            // The file would name another path, with "?" in its place.
+            ReportError(FormatZq(L"%s holds a character that Windows-1252 cannot represent.", named.what));
             ok = false;
         }
     }
@@ -102,7 +109,7 @@ bool CGenerationRunBase::CheckDllTargetSettings(const zqString& prefix, const zq
         return false;
     bool ok = CheckPrefixAndPaths(prefix, {{L"Generation path", generationPath},
                                            {L"Post-build path", postBuildPath},
-                                           {L"Start-up directory", startupDirectory}});
+                                           {L"Start-up directory", startupDirectory, false}});
     if (!CheckClassTree(project, [this](const zqString& line) { ReportError(line); }))
         ok = false;
     if (checkTarget && !checkTarget())
@@ -110,10 +117,15 @@ bool CGenerationRunBase::CheckDllTargetSettings(const zqString& prefix, const zq
     return ok;
 }
 
-void CGenerationRunBase::EndSettingsCheck(CXmlProject* project)
+void CGenerationRunBase::EndSettingsCheck(CXmlProject* project, const zqString& startupDirectory)
 {
     ReportDone(L"Settings checked.");
     ReportMembersWithoutStorage(project, [this](const zqString& line) { ReportWarning(line); });
+    // One line says why the copies that follow fail.
+    const zqString templates = startupDirectory + L"\\templates";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(pellacor::ResolveCaseInsensitive(pellacor::ToNativePath(templates)), ec))
+        ReportError(FormatZq(L"Templates folder not found: %s", templates));
 }
 
 bool CGenerationRunBase::RunGuarded(const std::function<bool()>& run)
@@ -133,6 +145,7 @@ bool CGenerationRunBase::RunGuarded(const std::function<bool()>& run)
     } reporter(this);
     failedFolders_ = 0;
     failedFiles_ = 0;
+    GeneratedFileFailures.Clear();
     // Thousands of files go into a few folders: each folder is read once for
     // the letter-case lookups of the run.
     pellacor::FolderListingCache listings;
@@ -156,11 +169,18 @@ int CGenerationRunBase::CreateFolderList(const std::vector<zqString>& folders)
     return failed;
 }
 
+bool CGenerationRunBase::RunHasFailed() const
+{
+    return failedFolders_ > 0 || failedFiles_ > 0 || !GeneratedFileFailures.CopyTargets().empty();
+}
+
 bool CGenerationRunBase::FinishRun()
 {
-    if (failedFolders_ > 0 || failedFiles_ > 0) {
-        ReportError(FormatZq(L"Generation failed: %d folder(s) could not be created, %d file(s) could not be written.",
-                             failedFolders_, failedFiles_));
+    if (RunHasFailed()) {
+        ReportError(FormatZq(L"Generation failed: %d folder(s) could not be created, %d file(s) could not be written, "
+                             L"%d file(s) could not be copied.",
+                             failedFolders_, failedFiles_,
+                             static_cast<int>(GeneratedFileFailures.CopyTargets().size())));
         return false;
     }
     return true;

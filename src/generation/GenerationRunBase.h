@@ -22,8 +22,13 @@ public:
     void SetProcessLauncher(IProcessLauncher* launcher) { launcher_ = launcher; }
 
 protected:
-    // A named path of the settings, for the error line that refuses it.
-    using NamedPath = std::pair<const wchar_t*, zqString>;
+    // A named path of the settings, for the error line that refuses it, and
+    // whether generated text (scripts, batch files) names it.
+    struct NamedPath {
+        const wchar_t* what;
+        zqString path;
+        bool inGeneratedText = true;
+    };
 
     CGenerationRunBase() = default;
     CGenerationRunBase(const CGenerationRunBase&) = delete;
@@ -50,8 +55,9 @@ protected:
     // or generation path ends the run with its error line (false).
     bool BeginSettingsCheck(const zqString& prefix, const zqString& generationPath);
     // The prefix and every name become identifiers and file names; the paths
-    // are pasted into batch files and scripts between double quotes. One
-    // error line for each that is refused; false when any was.
+    // are pasted into batch files and scripts between double quotes, those
+    // in generated text in Windows-1252, which must hold every character of
+    // them. One error line for each that is refused; false when any was.
     bool CheckPrefixAndPaths(const zqString& prefix, std::initializer_list<NamedPath> quotedPaths);
 
     // The settings check of a DLL target up to its done line: the begin line,
@@ -62,9 +68,11 @@ protected:
     bool CheckDllTargetSettings(const zqString& prefix, const zqString& generationPath, const zqString& postBuildPath,
                                 const zqString& startupDirectory, CXmlProject* project,
                                 const std::function<bool()>& checkTarget = {});
-    // Closes an accepted settings check: its done line, then a warning line
-    // for each member the generated code leaves out (no storage type).
-    void EndSettingsCheck(CXmlProject* project);
+    // Closes an accepted settings check: its done line, a warning line for
+    // each member the generated code leaves out (no storage type), then an
+    // error line when the start-up directory holds no templates folder (every
+    // copy out of it then fails and is counted).
+    void EndSettingsCheck(CXmlProject* project, const zqString& startupDirectory);
 
     // Runs a whole run, its failure counts starting at zero. Each write that
     // fails meanwhile is counted in failedFiles_ and gets its error line at
@@ -78,8 +86,11 @@ protected:
     // how many are.
     int CreateFolderList(const std::vector<zqString>& folders);
 
-    // The end of a run: with folders or files that could not be made, the
-    // summary error line and false; true otherwise.
+    // True when a folder, a write or a copy of the current run has failed:
+    // nothing may then start a script on the tree.
+    bool RunHasFailed() const;
+    // The end of a run: with folders or files that could not be made or
+    // copied, the summary error line and false; true otherwise.
     bool FinishRun();
 
     IGeneratorListener* listener_ = nullptr;

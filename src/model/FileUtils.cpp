@@ -1,11 +1,13 @@
 #include "model/FileUtils.h"
 
+#include "platform/FileReplace.h"
 #include "platform/Path.h"
 
 #include <algorithm>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -119,20 +121,10 @@ bool ReadWholeFile(const zqString& path, std::vector<unsigned char>& bytes, uint
 bool WriteWholeFile(const zqString& path, const std::vector<unsigned char>& bytes)
 {
     // Stored paths come from a case-insensitive file system: reuse an existing
-    // file or folder whose spelling differs only in case.
-    const fs::path target = pellacor::ToDiskPath(path);
-    std::error_code ec;
-    if (fs::is_directory(target, ec))
-        return false;
-
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    pellacor::NoteCreated(target);
-    if (!bytes.empty())
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+    // file or folder whose spelling differs only in case. The old file stays
+    // whole when the new one cannot be written completely.
+    return pellacor::ReplaceFileBytes(pellacor::ToDiskPath(path),
+                                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 int SplitString(const zqString& text, const zqString& separator, std::vector<zqString>& pieces)

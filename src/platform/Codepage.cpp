@@ -12,6 +12,18 @@ constexpr char32_t kHigh[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// The byte that stands for c, or -1 when Windows-1252 has none.
+int ByteOf(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<int>(c);
+    for (int i = 0; i < 32; ++i) {
+        if (kHigh[i] == c)
+            return 0x80 + i;
+    }
+    return -1;
+}
+
 } // namespace
 
 std::string ToWindows1252(const CString& text)
@@ -19,21 +31,19 @@ std::string ToWindows1252(const CString& text)
     std::string out;
     out.reserve(static_cast<size_t>(text.GetLength()));
     for (wchar_t wc : text.str()) {
-        char32_t c = static_cast<char32_t>(wc);
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        char byte = '?';
-        for (int i = 0; i < 32; ++i) {
-            if (kHigh[i] == c) {
-                byte = static_cast<char>(0x80 + i);
-                break;
-            }
-        }
-        out += byte;
+        const int byte = ByteOf(static_cast<char32_t>(wc));
+        out += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return out;
+}
+
+bool IsWindows1252(const CString& text)
+{
+    for (wchar_t wc : text.str()) {
+        if (ByteOf(static_cast<char32_t>(wc)) < 0)
+            return false;
+    }
+    return true;
 }
 
 CString FromWindows1252(std::string_view bytes)

@@ -1,6 +1,7 @@
 #include "platform/XmlDom.h"
 
 #include "platform/Codepage.h"
+#include "platform/FileReplace.h"
 #include "platform/Path.h"
 #include "platform/Utf.h"
 
@@ -872,25 +873,6 @@ void LocateError(std::string_view bytes, int line, int column, XmlParseError& ou
 
 std::atomic<unsigned> tempCounter{0};
 
-// The file a save replaces. A symbolic link is followed to its target (a
-// chain of them; a relative one from its own folder), so that the link stays
-// a link and the file it names gets the new content; a dangling link names
-// the file to create. Empty for a loop of links.
-std::filesystem::path FollowLinks(std::filesystem::path target)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    for (int hop = 0; hop < 40; ++hop) {
-        if (!fs::is_symlink(fs::symlink_status(target, ec)))
-            return target;
-        fs::path next = fs::read_symlink(target, ec);
-        if (ec)
-            return target;
-        target = next.is_absolute() ? next : target.parent_path() / next;
-    }
-    return {};
-}
-
 bool WriteAll(int fd, const std::string& data)
 {
     size_t done = 0;
@@ -1338,7 +1320,7 @@ bool XmlDocument::Save(const CString& path) const
 {
     if (!doc_)
         return false;
-    std::filesystem::path target = FollowLinks(pellacor::ToNativePath(path));
+    std::filesystem::path target = pellacor::FollowLinks(pellacor::ToNativePath(path));
     if (target.empty() || !target.has_filename())
         return false;
     // The new file takes the place of the old one with its permissions (and,

@@ -1,5 +1,6 @@
 #include "generation/GeneratedFileWriter.h"
 
+#include "TestSupport.h"
 #include "platform/Codepage.h"
 #include "platform/Path.h"
 
@@ -150,6 +151,46 @@ TEST_F(GeneratedFileWriterTest, FolderInPlaceOfTheFileIsAFailedWriteRecordedOnce
     EXPECT_EQ(failures.Paths(), (std::vector<zqString>{File, Folder + L"missing\\A.h"}));
     failures.Clear();
     EXPECT_TRUE(failures.Paths().empty());
+}
+
+// On a full disk the new text cannot be written whole: the good file it was
+// to replace stays as it was, and nothing else is left in the folder.
+TEST_F(GeneratedFileWriterTest, FailedRewriteOnAFullDiskKeepsTheOldFile)
+{
+    const std::string good = pellacor::ToWindows1252(Generated(L"CfgServer.h", L"then", Body));
+    Put(File, good);
+    const zqString larger = Generated(L"CfgServer.h", L"now", L"") + zqString(L'x', 20000);
+    for (bool skipIfUnchanged : {true, false}) {
+        EXPECT_FALSE(testsupport::RunWithFileSizeLimit(4096, [&] {
+            return WriteGeneratedFile(File, larger, skipIfUnchanged);
+        })) << skipIfUnchanged;
+        EXPECT_EQ(Read(File), good);
+        EXPECT_EQ(std::distance(fs::directory_iterator(pellacor::ToNativePath(Folder)), fs::directory_iterator()), 1);
+    }
+    // A new file that cannot be written whole is not there at all.
+    const zqString fresh = Folder + L"CfgClient.h";
+    EXPECT_FALSE(testsupport::RunWithFileSizeLimit(4096, [&] { return WriteGeneratedFile(fresh, larger, false); }));
+    EXPECT_FALSE(fs::exists(pellacor::ToNativePath(fresh)));
+    EXPECT_TRUE(testsupport::RunWithFileSizeLimit(65536, [&] { return WriteGeneratedFile(File, larger, true); }));
+    EXPECT_EQ(Read(File), pellacor::ToWindows1252(larger));
+}
+
+// A rewrite keeps the file's permissions; a file this process may not write
+// is refused and stays as it was, as Windows refuses a read-only file.
+TEST_F(GeneratedFileWriterTest, RewriteKeepsPermissionsAndRefusesAFileItMayNotWrite)
+{
+    Put(File, "old");
+    const fs::path native = pellacor::ToNativePath(File);
+    fs::permissions(native, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(WriteGeneratedFile(File, L"new", false));
+    EXPECT_EQ(fs::status(native).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    fs::permissions(native, fs::perms::owner_read);
+    // The superuser may write any file: there is nothing to refuse then.
+    if (::access(native.c_str(), W_OK) != 0) {
+        EXPECT_FALSE(WriteGeneratedFile(File, L"newer", false));
+        EXPECT_EQ(Read(File), "new");
+    }
 }
 
 TEST_F(GeneratedFileWriterTest, PathsIgnoreLetterCaseAsOnWindows)

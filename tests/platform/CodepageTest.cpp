@@ -28,6 +28,9 @@ TEST(Codepage, EveryByteRoundTripsAndTheUnmappableBecomeQuestionMarks)
         all += static_cast<char>(b);
     EXPECT_EQ(pellacor::ToWindows1252(pellacor::FromWindows1252(all)), all);
     EXPECT_EQ(pellacor::ToWindows1252(L"a\u4e2d\u0080\u0100b"), "a???b");
+    EXPECT_TRUE(pellacor::IsWindows1252(pellacor::FromWindows1252(all)));
+    for (const wchar_t* text : {L"a\u4e2d", L"\u0080", L"\u0100", L"C:\\Out\\g\u00e9n \u4e2d"})
+        EXPECT_FALSE(pellacor::IsWindows1252(text)) << CString(text).ToUtf8();
 }
 
 TEST(LocalTime, IsTodaysWallClockWithMilliseconds)

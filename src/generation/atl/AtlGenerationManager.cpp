@@ -19,6 +19,7 @@
 #include "model/ProjectSettings.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlProject.h"
+#include "platform/Codepage.h"
 
 #include <utility>
 
@@ -177,7 +178,7 @@ bool CAtlGenerationManager::CheckSettings()
                                     return namesOk && guidsOk && offsetOk && propertiesOk && coclassesOk && gridsOk;
                                 }))
         return false;
-    EndSettingsCheck(project_);
+    EndSettingsCheck(project_, startupDirectory_);
     ReportSharedEnumTypes();
     return true;
 }
@@ -202,7 +203,7 @@ bool CAtlGenerationManager::CheckBuildNames()
     const zqString dllPrefix = atlSettings_->GetDllFileNamePrefix();
     // A file name (no folder) that the quoted batch lines and script literals
     // can carry as it stands.
-    if (dllPrefix.FindOneOf(L"\"%&|<>^\\/:*?\r\n\t") >= 0) {
+    if (dllPrefix.FindOneOf(L"\"%&|<>^\\/:*?\r\n\t") >= 0 || !pellacor::IsWindows1252(dllPrefix)) {
         ReportError(FormatZq(L"DLL file name prefix \"%s\" holds a character that a DLL name or a batch line cannot carry.",
                              dllPrefix));
         ok = false;

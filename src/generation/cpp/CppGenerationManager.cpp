@@ -135,7 +135,7 @@ bool CCppGenerationManager::CheckSettings()
                                     return offsetOk && gridsOk;
                                 }))
         return false;
-    EndSettingsCheck(project_);
+    EndSettingsCheck(project_, GetStartupDirectory());
     return true;
 }
 
@@ -434,8 +434,9 @@ zqString CCppGenerationManager::MakeTestProjectScriptText() const
 void CCppGenerationManager::WriteTestProjectScript()
 {
     const zqString path = TestProjectFolder() + L"\\testProjectVc.vbs";
-    // A failed write has been reported; an old script must not run instead.
-    if (!WriteGeneratedFile(path, MakeTestProjectScriptText(), false))
+    // A failed write has been reported; an old script must not run instead,
+    // nor this one on a tree that is not whole.
+    if (!WriteGeneratedFile(path, MakeTestProjectScriptText(), false) || RunHasFailed())
         return;
     if (!Launch(L"open", path, zqString(), enLaunchShow_Hidden)) {
         pendingNotes_.push_back(

@@ -128,6 +128,27 @@ protected:
     }
 };
 
+// The last line of a run (the last one reported) whose copies alone failed,
+// each with its line.
+Report CopiesFailed(const std::vector<Report>& reports)
+{
+    const auto start = std::find(reports.rbegin(), reports.rend(), Begin(L"Checking settings ..."));
+    const auto copies = std::count_if(reports.rbegin(), start, [](const Report& r) {
+        return r.text.rfind(L"Unable to copy file ", 0) == 0;
+    });
+    return Error(FormatZq(L"Generation failed: 0 folder(s) could not be created, 0 file(s) could not be written, "
+                          L"%d file(s) could not be copied.",
+                          static_cast<int>(copies))
+                     .str());
+}
+
+// The lines of a run with the verdict that ends them.
+std::vector<Report> WithVerdict(std::vector<Report> reports)
+{
+    reports.push_back(CopiesFailed(reports));
+    return reports;
+}
+
 class AtlGenerationManagerTest : public ::testing::Test {
 protected:
     AtlGenerationManagerTest() : sample_(temp_)
@@ -137,11 +158,14 @@ protected:
         fs::create_directories(temp_.Path() / "startup");
     }
 
+    // The start-up directory holds no templates, so every copy fails and the
+    // run with it: true when the run worked but for its copies.
     bool Run(CAtlGenerationManager& manager)
     {
         manager.SetListener(&listener_);
         manager.SetGuidSource(&guids_);
-        return manager.Generate(startup_, &sample_.project);
+        return manager.Generate(startup_, &sample_.project) ||
+               (!listener_.reports.empty() && listener_.reports.back() == CopiesFailed(listener_.reports));
     }
     bool Run()
     {
@@ -164,6 +188,7 @@ protected:
 std::vector<Report> RunReports(const std::wstring& startup, const std::wstring& f)
 {
     std::vector<Report> r = {Begin(L"Checking settings ..."),        Done(L"Settings checked."),
+                             Error(L"Templates folder not found: " + startup + L"\\templates"),
                              Begin(L"Creating folder structure ..."), Done(L"Folder structure created."),
                              Begin(L"Generating IDL & rgs files ..."), Done(L"IDL & rgs Generation complete"),
                              Begin(L"Generating classes ..."),        Done(L"Class generation complete")};
@@ -259,6 +284,15 @@ TEST_F(AtlGenerationManagerTest, RefusedSettingsReportTheirLinesAndWriteNothing)
              return std::vector{Error(
                  L"DLL file name prefix \"..\\My\" holds a character that a DLL name or a batch line cannot carry.")};
          }},
+        {"DLL file name prefix and generation path outside Windows-1252",
+         [](Sample& s) {
+             s.atl->SetDllFileNamePrefix(L"My\u4e2d");
+             s.atl->SetGenerationPath(L"C:\\Out\\g\u00e9n \u4e2d");
+             return std::vector{
+                 Error(L"Generation path holds a character that Windows-1252 cannot represent."),
+                 Error(L"DLL file name prefix \"My\u4e2d\" holds a character that a DLL name or a batch line cannot "
+                       L"carry.")};
+         }},
         {"inherited definition that names no class",
          [](Sample& s) {
              s.backup->SetInheritClassId(L"nowhere");
@@ -334,7 +368,7 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
     EXPECT_TRUE(Run());
     std::vector<Report> expected = RunReports(startup_.str(), F());
     expected.insert(expected.end(), {Begin(L"Generating test project ..."), Done(L"Test project generated")});
-    EXPECT_EQ(listener_.reports, expected);
+    EXPECT_EQ(listener_.reports, WithVerdict(expected));
 
     for (const char* folder : {"include", "lib", "Demo/src", "Demo/include", "Demo/lib", "Demo/project/res",
                                "Demo/components/zqOptionList", "Demo/components/zqTable", "Demo/components/common",
@@ -415,7 +449,7 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
 TEST_F(AtlGenerationManagerTest, RunWithoutGuiOrTestProjectHasNoTestProjectStepOrFolder)
 {
     EXPECT_TRUE(Run());
-    EXPECT_EQ(listener_.reports, RunReports(startup_.str(), F()));
+    EXPECT_EQ(listener_.reports, WithVerdict(RunReports(startup_.str(), F())));
     EXPECT_FALSE(fs::exists(Gen() / "Demo" / "testProject"));
     EXPECT_TRUE(fs::exists(Gen() / "Demo" / "project" / "resource.h"));
     // The skeleton's resource script binds the classes' registry scripts in
@@ -505,8 +539,10 @@ TEST_F(AtlGenerationManagerTest, FileThatCannotBeWrittenFailsTheRun)
     fs::create_directories(Gen() / "Demo" / "project" / "resource.h");
     EXPECT_FALSE(Run());
     EXPECT_THAT(listener_.reports, ::testing::Contains(Error(L"Unable to write file " + F() + L"\\project\\resource.h")));
-    EXPECT_EQ(listener_.reports.back(),
-              Error(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could not be written."));
+    const std::wstring& verdict = listener_.reports.back().text;
+    EXPECT_EQ(verdict.rfind(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could not be written, ", 0),
+              0u)
+        << CString(verdict).ToUtf8();
 }
 
 TEST_F(AtlGenerationManagerTest, FailedWriteIsReportedWithinItsStep)
@@ -541,7 +577,7 @@ TEST_F(AtlGenerationManagerTest, MembersWithoutStorageTypeGetAWarningAfterTheSet
         warnings.push_back(Skipped(line));
     }
     expected.insert(expected.begin() + 2, warnings.begin(), warnings.end());
-    EXPECT_EQ(listener_.reports, expected);
+    EXPECT_EQ(listener_.reports, WithVerdict(expected));
 }
 
 TEST_F(AtlGenerationManagerTest, IconsAreWrittenFromTheLibraryOnly)
@@ -611,6 +647,7 @@ TEST_F(AtlGenerationManagerTest, GuidThatCannotBeMadeEndsTheRunAndIsNotStored)
     guids_.failFrom = 12;
     EXPECT_FALSE(Run());
     std::vector<Report> expected = {Begin(L"Checking settings ..."),        Done(L"Settings checked."),
+                                    Error(L"Templates folder not found: " + startup_.str() + L"\\templates"),
                                     Begin(L"Creating folder structure ..."), Done(L"Folder structure created."),
                                     Begin(L"Generating IDL & rgs files ...")};
     for (const wchar_t* field : {L"MapInterfaceGuid of class Client", L"MapClassGuid of class Client",
@@ -696,7 +733,7 @@ TEST(AtlResourceHeader, RootAloneWithoutGui)
     CAtlGenerationManager manager;
     FakeGuidSource guids;
     manager.SetGuidSource(&guids);
-    ASSERT_TRUE(manager.Generate(temp.Text("startup"), &project));
+    ASSERT_TRUE(manager.Generate(CString::FromUtf8(SourceRoot().string()), &project));
     EXPECT_EQ(ReadText(temp.Path() / "gen" / "Demo" / "project" / "resource.h"),
               ResourceHeader(false, {L"#define IDR_ROOT               102"}));
 }
@@ -722,7 +759,7 @@ TEST(AtlResourceHeader, OneIdForEveryClassAndCollectionInKeyOrder)
     CAtlGenerationManager manager;
     FakeGuidSource guids;
     manager.SetGuidSource(&guids);
-    ASSERT_TRUE(manager.Generate(temp.Text("startup"), &project));
+    ASSERT_TRUE(manager.Generate(CString::FromUtf8(SourceRoot().string()), &project));
     EXPECT_EQ(ReadText(temp.Path() / "gen" / "Demo" / "project" / "resource.h"),
               ResourceHeader(true, {
                                        L"#define IDR_ROOT               102",

@@ -285,7 +285,7 @@ TEST_F(AtlIdlWriterTest, SharedEnumerationTypeWithOtherItemsIsReported)
         CAtlGenerationManager manager;
         manager.SetListener(&listener);
         manager.SetGuidSource(&guids_);
-        EXPECT_TRUE(manager.Generate(temp_.Text("startup"), &project_));
+        EXPECT_TRUE(manager.Generate(CString::FromUtf8(SourceRoot().string()), &project_));
         std::vector<std::wstring> lines;
         for (const Report& report : listener.reports) {
             if (report.op == "skipped")

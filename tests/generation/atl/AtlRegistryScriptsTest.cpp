@@ -66,7 +66,7 @@ protected:
         CAtlGenerationManager manager;
         listener_.reports.clear();
         manager.SetListener(&listener_);
-        return manager.Generate(temp_.Text("startup"), &project_);
+        return manager.Generate(CString::FromUtf8(SourceRoot().string()), &project_);
     }
 
     fs::path ProjectFolder() const { return temp_.Path() / "gen" / "Demo" / "project"; }

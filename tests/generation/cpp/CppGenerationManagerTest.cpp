@@ -194,6 +194,16 @@ TEST_F(CppGenerationManagerTest, RefusedSettingsReportTheirLineAndWriteNothing)
              s.cpp->SetPostBuildPath(L"C:\\out\r\ndel x");
              return std::vector{Error(L"Post-build path holds a double quote or a line break.")};
          }},
+        {"generation path that Windows-1252 cannot hold",
+         [](Sample& s, zqString&) {
+             s.cpp->SetGenerationPath(L"C:\\Out\\g\u00e9n \u4e2d");
+             return std::vector{Error(L"Generation path holds a character that Windows-1252 cannot represent.")};
+         }},
+        {"post-build path that Windows-1252 cannot hold",
+         [](Sample& s, zqString&) {
+             s.cpp->SetPostBuildPath(L"C:\\\u0413\u0435\u043d");
+             return std::vector{Error(L"Post-build path holds a character that Windows-1252 cannot represent.")};
+         }},
         {"quote in the start-up directory",
          [](Sample&, zqString& startup) {
              startup += L"\"";
@@ -262,6 +272,21 @@ TEST_F(CppGenerationManagerTest, RefusedSettingsReportTheirLineAndWriteNothing)
     };
     for (const SettingsCase& c : cases)
         ExpectRefused(c, startup_);
+}
+
+// The generated files name the paths in Windows-1252, which holds these; the
+// start-up directory is only read from, never named, so it may hold anything.
+TEST_F(CppGenerationManagerTest, PathsWithinWindows1252AndAnyStartupDirectoryAreAccepted)
+{
+    const fs::path startup = temp_.Path() / "\xe4\xb8\xad";
+    fs::create_directory_symlink(SourceRoot(), startup);
+    startup_ = CString::FromUtf8(startup.string());
+    sample_.cpp->SetGenerationPath(temp_.Text("g\xc3\xa9n \xe2\x82\xac"));
+    sample_.cpp->SetPostBuildPath(L"C:\\Caf\u00e9");
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(listener_.reports, FullRunReports(false, false));
+    EXPECT_NE(ReadBytes(temp_.Path() / "g\xc3\xa9n \xe2\x82\xac" / "Demo" / "project" / "postbuild_D.bat").find("\"C:\\Caf\xe9\\"),
+              std::string::npos);
 }
 
 // Models whose generated code would not compile or would lose data.
@@ -577,7 +602,8 @@ TEST_F(CppGenerationManagerTest, ScriptsThatCannotBeWrittenAreNotStarted)
     std::vector<Report> expected = FullRunReports(true, true);
     const auto testDone = std::find(expected.begin(), expected.end(), Done(L"Test Project Created."));
     expected.insert(testDone, Error(L"Unable to write file " + GenText() + L"\\Demo\\testProject\\testProjectVc.vbs"));
-    expected.push_back(Error(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could not be written."));
+    expected.push_back(Error(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could not be written, "
+                             L"0 file(s) could not be copied."));
     EXPECT_EQ(listener_.reports, expected);
     EXPECT_TRUE(launcher.launches.empty());
 
@@ -699,8 +725,13 @@ TEST_F(CppGenerationManagerTest, GenerationPathThatCannotBeCreatedIsReportedAndF
     expected.push_back(copyFailed(f + L"\\project\\zqSplitDialog.h", gp + L"\\include\\zqSplitDialog.h"));
     expected.push_back(copyFailed(f + L"\\project\\zqSplitDialog.h", f + L"\\include\\zqSplitDialog.h"));
     expected.push_back(Done(L"All files have been copied."));
-    expected.push_back(
-        Error(L"Generation failed: 13 folder(s) could not be created, 15 file(s) could not be written."));
+    const auto copies = std::count_if(expected.begin(), expected.end(), [](const Report& r) {
+        return r.text.rfind(L"Unable to copy file ", 0) == 0;
+    });
+    expected.push_back(Error(FormatZq(L"Generation failed: 13 folder(s) could not be created, 15 file(s) could not be "
+                                      L"written, %d file(s) could not be copied.",
+                                      static_cast<int>(copies))
+                                 .str()));
     EXPECT_EQ(listener_.reports, expected);
     EXPECT_FALSE(fs::exists(temp_.Path() / "missing"));
 }
@@ -713,8 +744,11 @@ TEST_F(CppGenerationManagerTest, GeneratedFileThatCannotBeWrittenFailsTheRun)
     EXPECT_FALSE(Run());
     const std::wstring header = GenText() + L"\\Demo\\include\\DemoRoot.h";
     EXPECT_THAT(listener_.reports, ::testing::Contains(Error(L"Unable to write file " + header)));
-    EXPECT_EQ(listener_.reports.back(),
-              Error(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could not be written."));
+    // Publishing the header it could not write fails as well.
+    EXPECT_THAT(listener_.reports, ::testing::Contains(Error(L"Unable to copy file " + header + L" to " + GenText() +
+                                                             L"\\include\\DemoRoot.h (errCode=0x00000002)")));
+    EXPECT_EQ(listener_.reports.back(), Error(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could "
+                                              L"not be written, 1 file(s) could not be copied."));
 }
 
 TEST_F(CppGenerationManagerTest, GeneratedFileReplacedByAFolderFailsTheNextRun)
@@ -734,9 +768,97 @@ TEST_F(CppGenerationManagerTest, GeneratedFileReplacedByAFolderFailsTheNextRun)
     const auto filesDone = std::find(expected.begin(), expected.end(), Done(L"All files have been copied."));
     expected.insert(filesDone, Error(L"Unable to copy file " + GenText() + L"\\Demo\\include\\DemoRoot.h to " +
                                      GenText() + L"\\include\\DemoRoot.h (errCode=0x00000016)"));
-    expected.push_back(
-        Error(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could not be written."));
+    expected.push_back(Error(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could not be written, "
+                             L"1 file(s) could not be copied."));
     EXPECT_EQ(listener_.reports, expected);
+}
+
+// A failed template copy and an icon that cannot be written each have their
+// line and fail the run; the test project's script is then not started.
+TEST_F(CppGenerationManagerTest, FailedCopiesAndIconWritesFailTheRunAndStartNoScript)
+{
+    XmlDocument doc;
+    ASSERT_TRUE(doc.LoadFromMemory("<ProjectIcons><Icon><FileName>a.ico</FileName><![CDATA[0001]]></Icon>"
+                                   "</ProjectIcons>",
+                                   L"icons.xml"));
+    sample_.project.GetProjectIcons()->BuildFromXml(doc.DocumentElement());
+    sample_.cpp->SetGenerateTestProject(true);
+    // Folders took the places of a template copy and of the icon.
+    fs::create_directories(Gen() / "Demo" / "project" / "StdAfx.h");
+    fs::create_directories(Gen() / "Demo" / "project" / "res" / "a.ico");
+    CCppGenerationManager manager;
+    RecordingLauncher launcher;
+    manager.SetProcessLauncher(&launcher);
+    EXPECT_FALSE(Run(manager));
+
+    const std::wstring f = GenText() + L"\\Demo\\project\\";
+    std::vector<Report> expected = FullRunReports(true, true);
+    auto at = [&](const wchar_t* line) { return std::find(expected.begin(), expected.end(), Done(line)); };
+    expected.insert(at(L"All files have been copied."),
+                    {Error(L"Unable to write file " + f + L"res\\a.ico"),
+                     Error(L"Unable to copy file " + startup_.str() + L"\\templates\\ProjectConfigDll\\StdAfx.h to " +
+                           f + L"StdAfx.h (errCode=0x00000015)")});
+    expected.push_back(Error(L"Generation failed: 0 folder(s) could not be created, 1 file(s) could not be written, "
+                             L"1 file(s) could not be copied."));
+    EXPECT_EQ(listener_.reports, expected);
+    EXPECT_TRUE(launcher.launches.empty());
+}
+
+// Without the templates folder one line says so at the start, and every copy
+// out of it fails the run.
+TEST_F(CppGenerationManagerTest, MissingTemplatesFolderIsOneLineAndFailsTheRun)
+{
+    startup_ = temp_.Text("nowhere");
+    EXPECT_FALSE(Run());
+    const Report missing = Error(L"Templates folder not found: " + startup_.str() + L"\\templates");
+    ASSERT_GE(listener_.reports.size(), 3u);
+    EXPECT_EQ(listener_.reports[2], missing);
+    EXPECT_EQ(std::count(listener_.reports.begin(), listener_.reports.end(), missing), 1);
+    const std::wstring& verdict = listener_.reports.back().text;
+    EXPECT_EQ(verdict.rfind(L"Generation failed: 0 folder(s) could not be created, 0 file(s) could not be written, ", 0),
+              0u)
+        << CString(verdict).ToUtf8();
+    EXPECT_EQ(verdict.find(L", 0 file(s) could not be copied"), std::wstring::npos);
+}
+
+// A full disk: every file the run cannot write whole keeps its old content
+// (all.cpp stays the good one), a header that could not be written is not
+// published as an empty file but gives a copy line, and the run fails.
+TEST_F(CppGenerationManagerTest, RunOnAFullDiskKeepsOldFilesWholeAndFails)
+{
+    ASSERT_TRUE(Run());
+    std::map<std::string, std::string> before;
+    for (const std::string& file : FileTree(Gen()))
+        before[file] = ReadBytes(Gen() / file);
+    const std::string allCpp = before.at("Demo/project/all.cpp");
+    // A new class makes all.cpp grow past the limit, and its header as well.
+    Sample::Member(Sample::Class(sample_.root, L"Extra", enCardinality_SingleInstance, enRenderingMode_None),
+                   enDataType_String, L"Text");
+    const rlim_t limit = allCpp.size();
+
+    const std::wstring f = GenText() + L"\\Demo";
+    const Report headerNotCopied = Error(L"Unable to copy file " + f + L"\\include\\DemoExtra.h to " + GenText() +
+                                         L"\\include\\DemoExtra.h (errCode=0x00000002)");
+    EXPECT_TRUE(testsupport::RunWithFileSizeLimit(limit, [&] {
+        RecordingListener listener;
+        CCppGenerationManager manager;
+        manager.SetListener(&listener);
+        return !manager.Generate(startup_, &sample_.project) &&
+               std::count(listener.reports.begin(), listener.reports.end(), headerNotCopied) == 1 &&
+               listener.reports.back().text.rfind(L"Generation failed: ", 0) == 0;
+    }));
+
+    EXPECT_EQ(ReadBytes(Gen() / "Demo" / "project" / "all.cpp"), allCpp);
+    EXPECT_FALSE(fs::exists(Gen() / "Demo" / "include" / "DemoExtra.h"));
+    EXPECT_FALSE(fs::exists(Gen() / "include" / "DemoExtra.h"));
+    for (const std::string& file : FileTree(Gen())) {
+        const std::string bytes = ReadBytes(Gen() / file);
+        const auto old = before.find(file);
+        // Nothing half-written: each file is its old self or a new one that fit.
+        if (old == before.end() || bytes != old->second)
+            EXPECT_LE(bytes.size(), limit) << file;
+        EXPECT_EQ(fs::path(file).filename().string().rfind(".pellacor-", 0), std::string::npos) << file;
+    }
 }
 
 TEST_F(CppGenerationManagerTest, RunWithoutListenerReportsNothingAndStillWorks)
