@@ -540,10 +540,17 @@ void CCatListDialogWriter::WriteStoreData()
 
 void CCatListDialogWriter::WriteValueChangedHandlers()
 {
-    // The key member's cell calls the handler of the key's type; that one
-    // guards the rename.
+    // The handler that the key member's cell calls guards the rename: a
+    // Double key in a cell without decimals reports whole numbers.
     const CMapKey key(generator_, classElement_);
-    const int keyType = IsMapItem() && key.Exists() ? key.Member()->GetDataType() : 0;
+    int keyType = 0;
+    if (IsMapItem() && key.Exists()) {
+        keyType = key.Member()->GetDataType();
+        for (const OptionField* field : Fields()) {
+            if (field->member == key.Member() && ReportedDataType(*field->member, field->kind) != 0)
+                keyType = ReportedDataType(*field->member, field->kind);
+        }
+    }
     const struct {
         int dataType;
         const wchar_t* type;
@@ -590,6 +597,20 @@ void CCatListDialogWriter::WriteCategoryBanner(const wchar_t* what, const Option
                   {{L"What", what}, {L"Caption", EscapeCStringLiteral(category.category->GetCaption())}});
 }
 
+CCatListDialogWriter::KeyGuardValues CCatListDialogWriter::GuardValues(const CMapKey& key, int dataType,
+                                                                       const zqString& currentKey)
+{
+    // A Double key is shown rounded to its decimals while the map may hold
+    // more of them (read from a file, set by a client): the old key is the
+    // object's own, and a value the handler takes as a whole number is made
+    // the key's type again.
+    if (!key.Exists() || key.Member()->GetDataType() != enDataType_Double)
+        return {L"oldValue", L"newValue"};
+    if (dataType == enDataType_Double)
+        return {currentKey, L"newValue"};
+    return {currentKey, L"(" + key.TypeName() + L")newValue"};
+}
+
 void CCatListDialogWriter::WriteKeyGuard(int dataType)
 {
     if (com_) {
@@ -624,8 +645,9 @@ void CCatListDialogWriter::WriteKeyGuard(int dataType)
         }
 )");
     if (!text) {
-        source_.Line(L"        $S$", {{L"S", key.TextStatement(L"oldKey", L"oldValue")}});
-        source_.Line(L"        $S$", {{L"S", key.TextStatement(L"newKey", L"newValue")}});
+        const KeyGuardValues values = GuardValues(key, dataType, source_.Substitute(L"$obj$_->Get$Key$()", {{L"Key", key.Name()}}));
+        source_.Line(L"        $S$", {{L"S", key.TextStatement(L"oldKey", values.oldKey)}});
+        source_.Line(L"        $S$", {{L"S", key.TextStatement(L"newKey", values.newKey)}});
     }
     source_.Lines(LR"(
         map_->ReplaceKey($Old$, $New$);
@@ -662,10 +684,16 @@ void CCatListDialogWriter::WriteComKeyGuard(int dataType)
         zqString newKey;
 )");
     }
+    const KeyGuardValues values = GuardValues(key, dataType, L"currentKey");
+    if (values.oldKey == L"currentKey")
+        source_.Line(L"        $T$ currentKey;", {{L"T", key.TypeName()}});
     source_.Blank();
+    if (values.oldKey == L"currentKey") {
+        source_.Line(L"        $obj$_->get_$K$(&currentKey);", {{L"K", key.Name()}});
+    }
     if (!text) {
-        source_.Line(L"        $S$", {{L"S", key.TextStatement(L"oldKey", L"oldValue")}});
-        source_.Line(L"        $S$", {{L"S", key.TextStatement(L"newKey", L"newValue")}});
+        source_.Line(L"        $S$", {{L"S", key.TextStatement(L"oldKey", values.oldKey)}});
+        source_.Line(L"        $S$", {{L"S", key.TextStatement(L"newKey", values.newKey)}});
     }
     // A key set to the text it has is no rename; the item the map hands
     // out for a taken key carries a reference.
@@ -766,9 +794,7 @@ BOOL $Dlg$::OnInitDialog()
                 source_.Line(L"    $Cell$ = dynamic_cast<$Class$*>(newRow->GetValueCell());",
                              {{L"Class", cell.cellClass}});
             if (field.kind == CellKind::Num) {
-                const int precision =
-                    field.member->GetDataType() == enDataType_Double ? field.member->GetDecimalPlaces() : 0;
-                source_.Line(L"    $Cell$->SetPrecision($P$);", {{L"P", FormatZq(L"%d", precision)}});
+                source_.Line(L"    $Cell$->SetPrecision($P$);", {{L"P", FormatZq(L"%d", NumCellPrecision(*field.member))}});
             } else if (field.kind == CellKind::Hex) {
                 source_.Line(L"    $Cell$->SetBitCount($Bits$);",
                              {{L"Bits", FormatZq(L"%d", field.member->GetMemberGui_Long()->GetHexBitCount())}});

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CDllBaseGenerator;
+class CMapKey;
 class CXmlClassInfo;
 
 class CCatListDialogWriter {
@@ -72,7 +73,16 @@ private:
     void WriteExchangeHead(const wchar_t* method);
     void WriteStoreData();
     void WriteValueChangedHandlers();
+    // The key guard in the OnValueChanged handler of dataType, the one the
+    // key member's cell calls.
     void WriteKeyGuard(int dataType);
+    // The expressions whose texts a rename replaces in the map and the tree:
+    // the key before (currentKey: the object's key) and after.
+    struct KeyGuardValues {
+        zqString oldKey;
+        zqString newKey;
+    };
+    static KeyGuardValues GuardValues(const CMapKey& key, int dataType, const zqString& currentKey);
     void WriteComKeyGuard(int dataType);
     // The slash line and "// <what> category "<Caption>"" above a
     // category's lines in StoreData and DisplayData.

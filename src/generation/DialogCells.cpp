@@ -39,6 +39,28 @@ CellKind ClassifyCell(const CXmlMemberInfo& member)
     }
 }
 
+int NumCellPrecision(const CXmlMemberInfo& member)
+{
+    return member.GetDataType() == enDataType_Double ? member.GetDecimalPlaces() : 0;
+}
+
+int ReportedDataType(const CXmlMemberInfo& member, CellKind kind)
+{
+    switch (kind) {
+    case CellKind::Num:
+        return NumCellPrecision(member) > 0 ? enDataType_Double : enDataType_Long;
+    case CellKind::Hex:
+    case CellKind::Smart:
+        return enDataType_Long;
+    case CellKind::Text:
+        return enDataType_String;
+    case CellKind::CheckBox:
+        return enDataType_Boolean;
+    default:
+        return 0;
+    }
+}
+
 CellKind ClassifyOptionCell(const CXmlMemberInfo& member)
 {
     const CellKind kind = ClassifyCell(member);

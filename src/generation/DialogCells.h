@@ -49,6 +49,16 @@ struct CellKindNames {
 const CellKindNames& NamesOf(CellKind kind);
 bool HasCell(CellKind kind);
 
+// The decimals a numeric cell of member is given: a Double's DecimalPlaces,
+// 0 for a Long.
+int NumCellPrecision(const CXmlMemberInfo& member);
+
+// The value type of the OnValueChanged overload that the cell of a kind calls
+// for member, as a data type: a numeric cell without decimals (its precision
+// 0 or below) reports whole numbers, so a Long. 0 for a cell that reports no
+// change (combo box, caption) and for none.
+int ReportedDataType(const CXmlMemberInfo& member, CellKind kind);
+
 // The value of a cell is written back into the object. A read-only combo box
 // is not: its key is only shown.
 bool IsStoredBack(const CXmlMemberInfo& member, CellKind kind);

@@ -323,7 +323,7 @@ void CMainDialogWriter::WriteInsertItemDeclarations()
             return;
         const bool map = visit.Cardinality() == enCardinality_Map;
         const zqString name = visit.definition->GetName();
-        const zqString op = MakeInsertItemOperationName(ParentPath(visit), name, map ? L"Map" : L"Array");
+        const zqString op = InsertItemOperation(visit);
         DeclareOnce(written, header_.Substitute(map ? L"HTREEITEM $Op$($Ref$ newItem, HTREEITEM parentItem, "
                                                       L"const zqString& itemKey);"
                                                     : L"HTREEITEM $Op$($Ref$ newItem, HTREEITEM parentItem, "
@@ -765,6 +765,9 @@ BOOL $M$::OnInitDialog()
 
     GetClientRect(rc);
 
+)");
+    WriteRunReset();
+    source_.Lines(LR"(
     imageList_.Create(16, 16, ILC_COLOR32 | ILC_MASK, 50, 50);
     tree_.SetImageList(&imageList_, TVSIL_NORMAL);
     tree_.ModifyStyle($OffStyles$, $OnStyles$);
@@ -857,6 +860,30 @@ BOOL $M$::PreTranslateMessage(MSG* pMsg)
 
     return zqSplitDialog::PreTranslateMessage(pMsg);
 }
+)");
+}
+
+void CMainDialogWriter::WriteRunReset()
+{
+    // The dialog object may run more than once: the views and images of the
+    // run before are freed and its tree handles forgotten.
+    source_.Lines(LR"(
+    // start clean when the dialog runs again
+    //
+)");
+    ForEachDialog([this](const MainDialogChildView& dialog) {
+        source_.Lines(LR"(
+    delete $d$_;
+    $d$_ = NULL;
+)",
+                      {{L"d", dialog.member}});
+    });
+    source_.Lines(LR"(
+    imageList_.DeleteImageList();
+    node2InfoMap_.clear();
+    lastSelNode_ = NULL;
+    lastSelectedViewIndex_ = -1;
+
 )");
 }
 
@@ -1593,12 +1620,13 @@ $C$* $M$::GetItem$Q$_$N$(HTREEITEM treeItem)
 )");
         return;
     }
-    zqString index = L"GetNodeInfo(treeItem)->GetArrayIndex()";
+    // A map item is found by its exact key; a key the map lacks gives no
+    // item (never a default one filed under it).
+    zqString lookup = L"ret = &(*parentItem)[GetNodeInfo(treeItem)->GetArrayIndex()];";
     if (cardinality == enCardinality_Map) {
         const CMapKey key(names_, visit.definition);
-        index = L"GetNodeInfo(treeItem)->GetMapKey()";
-        if (key.Exists())
-            index = key.KeyExpression(index);
+        const zqString text = L"GetNodeInfo(treeItem)->GetMapKey()";
+        lookup = L"parentItem->Find(" + (key.Exists() ? key.KeyExpression(text) : text) + L", &ret);";
     }
     source_.Lines(LR"(
 $C$* $M$::GetItem$Q$_$N$$S$_$N$(HTREEITEM treeItem)
@@ -1607,13 +1635,13 @@ $C$* $M$::GetItem$Q$_$N$$S$_$N$(HTREEITEM treeItem)
     $C$* ret;
 
     parentItem = GetItem$Q$_$N$$S$(tree_.GetParentItem(treeItem));
-    ret = &(*parentItem)[$Index$];
+    $Lookup$
 
     return ret;
 }
 
 )",
-                  {{L"Index", index}});
+                  {{L"Lookup", lookup}});
 }
 
 void CMainDialogWriter::WriteContainerAccessor()
@@ -2076,22 +2104,79 @@ void $M$::OnTreeNodeExpansion(HTREEITEM item)
 )");
 }
 
+zqString CMainDialogWriter::InsertItemOperation(const MainDialogClassVisit& visit) const
+{
+    return MakeInsertItemOperationName(ParentPath(visit), visit.definition->GetName(),
+                                       visit.Cardinality() == enCardinality_Map ? L"Map" : L"Array");
+}
+
+std::vector<std::pair<zqString, zqString>> CMainDialogWriter::InsertItemRoutes(
+    const MainDialogClassVisit& visit, const std::vector<MainDialogClassVisit>& visits) const
+{
+    // The container dialog of a class is written once, where the class
+    // stands, and calls that place's operation; elements that take the
+    // class's definition show the same dialog on their own containers.
+    std::vector<std::pair<zqString, zqString>> routes;
+    if (visit.element != visit.definition || !visit.hasOwnDialogs)
+        return routes;
+    const zqString own = InsertItemOperation(visit);
+    const zqString suffix = visit.Cardinality() == enCardinality_Map ? L"_MAP" : L"_ARRAY";
+    std::set<zqString> paths;
+    for (const MainDialogClassVisit& other : visits) {
+        // Elements sharing a path share its builders and the class id the
+        // first of them gives the container node.
+        if (!paths.insert(other.treePath).second || other.definition != visit.definition || !HasContainerDialog(other))
+            continue;
+        const zqString op = InsertItemOperation(other);
+        if (!(op == own))
+            routes.emplace_back(names_.MakeDialogId(other.number) + suffix, op);
+    }
+    return routes;
+}
+
+void CMainDialogWriter::WriteInsertItemRouting(const std::vector<std::pair<zqString, zqString>>& routes,
+                                               const zqString& lastArgument)
+{
+    if (routes.empty())
+        return;
+    source_.Lines(LR"(
+    // the container the dialog was opened on receives the item
+    //
+    if (GetNodeInfo(parentItem) != NULL) {
+        switch (GetNodeInfo(parentItem)->GetClassId()) {
+)");
+    for (const auto& [classId, op] : routes) {
+        source_.Line(L"            case $Id$:", {{L"Id", classId}});
+        source_.Line(L"                return $Route$(newItem, parentItem, $Arg$);", {{L"Route", op}, {L"Arg", lastArgument}});
+    }
+    source_.Lines(LR"(
+        }
+    }
+
+)");
+}
+
 void CMainDialogWriter::WriteInsertItemOperations()
 {
+    const std::vector<MainDialogClassVisit> visits = CollectMainDialogClasses(rootClass_);
     std::set<zqString> written;
-    WalkMainDialogClasses(rootClass_, [&](const MainDialogClassVisit& visit) {
+    for (const MainDialogClassVisit& visit : visits) {
         if (!HasContainerDialog(visit))
-            return;
+            continue;
         const bool map = visit.Cardinality() == enCardinality_Map;
         const zqString name = visit.definition->GetName();
-        const zqString op = MakeInsertItemOperationName(ParentPath(visit), name, map ? L"Map" : L"Array");
+        const zqString op = InsertItemOperation(visit);
         if (!written.insert(op).second)
-            return;
+            continue;
+        const auto routes = InsertItemRoutes(visit, visits);
         source_.Set({{L"Op", op}, {L"Ref", ObjectType(names_.MakeClassName(name))}, {L"X", visit.treePath}});
         if (map) {
             source_.Lines(LR"(
 HTREEITEM $M$::$Op$($Ref$ newItem, HTREEITEM parentItem, const zqString& itemKey)
 {
+)");
+            WriteInsertItemRouting(routes, L"itemKey");
+            source_.Lines(LR"(
     BuildNode_$X$(newItem, parentItem);
     tree_.SortChildren(parentItem);
     tree_.RedrawWindow();
@@ -2100,7 +2185,7 @@ HTREEITEM $M$::$Op$($Ref$ newItem, HTREEITEM parentItem, const zqString& itemKey
 }
 
 )");
-            return;
+            continue;
         }
         source_.Lines(LR"(
 HTREEITEM $M$::$Op$($Ref$ newItem, HTREEITEM parentItem, int itemIndex)
@@ -2112,8 +2197,9 @@ HTREEITEM $M$::$Op$($Ref$ newItem, HTREEITEM parentItem, int itemIndex)
 )");
         if (!com_)
             source_.Line(L"    $P$TreeNodeInfo newNodeInfo;");
+        source_.Blank();
+        WriteInsertItemRouting(routes, L"itemIndex");
         source_.Lines(LR"(
-
     newNode = BuildNode_$X$(newItem, parentItem, itemIndex);
 
     // renumber items
@@ -2141,7 +2227,7 @@ HTREEITEM $M$::$Op$($Ref$ newItem, HTREEITEM parentItem, int itemIndex)
 }
 
 )");
-    });
+    }
 }
 
 void CMainDialogWriter::WriteDeleteArrayItemNode()

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class CDllBaseGenerator;
@@ -87,6 +88,8 @@ private:
     void WriteDestructor();
     void WriteMessageMap();
     void WriteOnInitDialog();
+    // The start of OnInitDialog that drops what a run before left.
+    void WriteRunReset();
     void WriteDialogCreation();
     void WriteChildViewSetup();
     void WriteInitializeTree();
@@ -127,6 +130,17 @@ private:
     void WriteUpdateNodeImages();
     void WriteTreeNodeCallbacks();
     void WriteInsertItemOperations();
+    // The operation a container dialog calls to insert an item of the
+    // visit's container.
+    zqString InsertItemOperation(const MainDialogClassVisit& visit) const;
+    // For the operation the shared container dialog of the visit's class
+    // calls: the container class id and operation of every other container
+    // of elements that take the class's definition.
+    std::vector<std::pair<zqString, zqString>> InsertItemRoutes(const MainDialogClassVisit& visit,
+                                                                const std::vector<MainDialogClassVisit>& visits) const;
+    // The switch that hands the item to the route of the container node
+    // parentItem; nothing without routes.
+    void WriteInsertItemRouting(const std::vector<std::pair<zqString, zqString>>& routes, const zqString& lastArgument);
     void WriteDeleteArrayItemNode();
     void WriteSelectArrayItemNode();
     void WriteDeleteMapItemNode();

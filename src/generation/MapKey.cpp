@@ -55,7 +55,7 @@ zqString CMapKey::TextStatement(const zqString& text, const zqString& key) const
     case enDataType_Long:
         return text + L".Format(_T(\"%ld\"), " + key + L");";
     case enDataType_Double:
-        return text + FormatZq(L".Format(_T(\"%%.%df\"), ", Decimals()) + key + L");";
+        return text + L" = zqString::FromDouble(" + key + FormatZq(L", %d);", Decimals());
     case enDataType_Boolean:
         return text + L".Format(_T(\"%d\"), " + key + L" ? 1 : 0);";
     default:

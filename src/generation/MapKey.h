@@ -9,8 +9,10 @@
 // Both families (the C++ and the ATL target) spell keys by this one rule.
 //
 // The rule: a String key is its own text; a Long key is written "%ld"; a
-// Double key with the member's DecimalPlaces (0 to 15) as "%.<d>f", the same
-// text the configuration class stores in its XML; a Boolean key as "0" or
+// Double key with the member's DecimalPlaces (0 to 15) as "%.<d>f" when that
+// text reads back to exactly the key, else with every digit it needs
+// (zqString::FromDouble), so that a key holding more decimals (read from a
+// file, set by a client) keeps a text of its own; a Boolean key as "0" or
 // "1". A text goes back through zqString's decimal conversions.
 #pragma once
 

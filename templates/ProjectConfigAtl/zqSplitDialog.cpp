@@ -53,6 +53,11 @@ BOOL zqSplitDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
+    // a dialog object run again registers its views anew
+    children_.RemoveAll();
+    activeChild_ = -1;
+    dragging_ = false;
+
     tree_.SetFont(GetFont());
     UpdateWindowSize();
     return TRUE;

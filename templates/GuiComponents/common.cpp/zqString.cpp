@@ -85,6 +85,16 @@ double zqString::ToDouble() const
     return _tcstod((LPCTSTR)*this, NULL);
 }
 
+zqString zqString::FromDouble(double value, int decimals)
+{
+    zqString text;
+
+    text.Format(_T("%.*f"), decimals, value);
+    for (int digits = 15; text.ToDouble() != value && digits <= 17; digits++)
+        text.Format(_T("%.*g"), digits, value);
+    return text;
+}
+
 zqString::operator long() const
 {
     return ToLong();

@@ -32,6 +32,11 @@ public:
     // decimal conversions; text that does not start with a number gives 0
     long ToLong() const;
     double ToDouble() const;
+
+    // The text of value with the given decimals when that text reads back to
+    // exactly value, else with the fewest significant digits that do:
+    // distinct numbers always get distinct texts.
+    static zqString FromDouble(double value, int decimals);
     operator long() const;
     operator double() const;
 };

@@ -49,9 +49,10 @@ TEST_F(AtlCatListDialogGeneratorTest, DialogFiles)
 }
 
 // A Double key: the double handler guards the rename; both keys become
-// their text with the key's decimals (the text the map is keyed by), so a
-// rename within the shown decimals is no rename, a taken key is refused and
-// any other re-keys the map and the tree node.
+// their exact texts (the texts the map is keyed by), the old one that of the
+// object's own key, which the cell shows rounded; so a rename to the same
+// text is no rename, a taken key is refused and any other re-keys the map
+// and the tree node.
 TEST_F(AtlCatListDialogGeneratorTest, DoubleKeyRenameIsGuardedAndReKeyedByItsText)
 {
     CXmlClassInfo* rate = Shown(group_, L"Rate", enCardinality_Map);
@@ -78,9 +79,11 @@ TEST_F(AtlCatListDialogGeneratorTest, DoubleKeyRenameIsGuardedAndReKeyedByItsTex
         IDemoRate* item;
         zqString oldKey;
         zqString newKey;
+        double currentKey;
 
-        oldKey.Format(_T("%.2f"), oldValue);
-        newKey.Format(_T("%.2f"), newValue);
+        rate_->get_Value(&currentKey);
+        oldKey = zqString::FromDouble(currentKey, 2);
+        newKey = zqString::FromDouble(newValue, 2);
         if (newKey == oldKey)
             return true;
         map_->FindItem(CComBSTR((const TCHAR*)newKey), &item);
@@ -111,6 +114,13 @@ TEST_F(AtlCatListDialogGeneratorTest, FilesAreWrittenAndRegisteredInTheAtlRegist
     EXPECT_EQ(CAtlBaseGenerator::GeneratedHeaderFiles, (GeneratedFileMap{{L"DemoSettingsDlg.h", header}}));
     EXPECT_EQ(CAtlBaseGenerator::GeneratedSourceFiles, (GeneratedFileMap{{L"DemoSettingsDlg.cpp", source}}));
     EXPECT_TRUE(CCppBaseGenerator::GeneratedHeaderFiles.empty());
+}
+
+// A Double key's rename is guarded in the handler its cell calls, by the
+// keys' exact texts.
+TEST_F(AtlCatListDialogGeneratorTest, DoubleKeyGuardedInTheHandlerItsCellCalls)
+{
+    ExpectDoubleKeyGuardedWhereItsCellReports<CAtlCatListDialogGenerator>(L"currentKey");
 }
 
 } // namespace

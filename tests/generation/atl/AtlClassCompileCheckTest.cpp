@@ -11,6 +11,7 @@
 #include "generation/cpp/ProjectCompileCheck.h"
 
 #include "generation/GenerationRunTestSupport.h"
+#include "generation/SharedDialogModels.h"
 #include "generation/atl/AtlGenerationManager.h"
 #include "model/ClassCardinality.h"
 #include "model/MemberValidation.h"
@@ -261,6 +262,16 @@ TEST(AtlClassCompileCheck, ServerWithEveryDialogKindCompiles)
     for (const char* file : {"CfgCfgManagerDlg.cpp", "CfgMainDialog.cpp", "CfgTreeNodeInfo.cpp", "CfgAliasDlg.cpp",
                              "CfgPeerMapDlg.cpp", "CfgPortArrayDlg.cpp", "CfgPeerDlg.cpp"})
         EXPECT_TRUE(fs::exists(folder / "src" / file)) << file;
+}
+
+// Container dialogs that classes taking another's definition share, and maps
+// keyed by a Double shown with and without decimals.
+TEST(AtlClassCompileCheck, SharedDialogModelsCompile)
+{
+    TempFolder temp;
+    CXmlProject project;
+    BuildSharedDialogModels(project);
+    CheckGeneratedServer(project, true, 0, temp);
 }
 
 // The example project, with and without its user interface.

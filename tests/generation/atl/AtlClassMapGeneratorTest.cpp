@@ -160,7 +160,7 @@ TEST_F(AtlClassMapGeneratorTest, NumberKeysAreFiledByTheirOwnTypeAndCrossTheInte
         const wchar_t* toText;
     } cases[] = {
         {L"Age", L"long", L"zqString(W2T(key)).ToLong()", L"tmpKey.Format(_T(\"%ld\"), it_->first);"},
-        {L"Score", L"double", L"zqString(W2T(key)).ToDouble()", L"tmpKey.Format(_T(\"%.2f\"), it_->first);"},
+        {L"Score", L"double", L"zqString(W2T(key)).ToDouble()", L"tmpKey = zqString::FromDouble(it_->first, 2);"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(CString(c.key).ToUtf8());

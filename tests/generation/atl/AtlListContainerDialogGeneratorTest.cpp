@@ -53,7 +53,7 @@ TEST_F(AtlListContainerDialogGeneratorTest, DoubleKeyIsSetAsANumberAndPassedAsIt
              L"    inputBox.Init(_T(\"Create new item\"), _T(\"Please enter 'Ratio'\"), 0, 2);\r\n",
              L"    newItemText.Format(_T(\"%.2f\"), inputBox.GetValueDouble());\r\n"
              L"    newItemKey = newItemText.ToDouble();\r\n"
-             L"    newItemText.Format(_T(\"%.2f\"), newItemKey);\r\n"
+             L"    newItemText = zqString::FromDouble(newItemKey, 2);\r\n"
              L"    map_->FindItem(CComBSTR((const TCHAR*)newItemText), &tmp);\r\n",
              L"    newItem->put_Ratio(newItemKey);\r\n",
              L"    mainDialog_->InsertMapItem_Root_GroupArray_Group_UserMap(tmp, parentItem_, newItemText);\r\n",

@@ -155,7 +155,7 @@ TEST_F(AtlMainDialogGeneratorTest, NumericMapKeyGoesThroughItsText)
     const std::wstring source = Source();
     for (const wchar_t* part : {
              L"    double key;\r\n    zqString keyText;\r\n\r\n    user->get_Id(&key);\r\n"
-             L"    keyText.Format(_T(\"%.2f\"), key);\r\n    newItem = tree_.InsertItem(keyText, parentItem);\r\n",
+             L"    keyText = zqString::FromDouble(key, 2);\r\n    newItem = tree_.InsertItem(keyText, parentItem);\r\n",
              L"    newNodeInfo.SetMapKey(keyText);\r\n",
              L"    CComBSTR key;\r\n    IDemoUser* value;\r\n",
              L"        key.Empty();\r\n        userMap->GetPair(&key, &value, &ret);\r\n",
@@ -189,6 +189,18 @@ TEST_F(AtlMainDialogGeneratorTest, GeneratedProjectsFitTogether)
 {
     ExpectWholeRunsFitTogether<CAtlGenerationManager>(
         [](CXmlProject* project) { return project->GetProjectSettings()->GetProjectSettings_Atl(); });
+}
+
+// An item inserted through a container dialog that a class taking another's
+// definition shares lands in the container the dialog was opened on.
+TEST_F(AtlMainDialogGeneratorTest, InsertsRoutedByTheContainerTheDialogShows)
+{
+    ExpectInsertsRoutedByTheirContainer<CAtlMainDialogGenerator>();
+}
+
+TEST_F(AtlMainDialogGeneratorTest, ASecondRunStartsClean)
+{
+    ExpectASecondRunStartsClean<CAtlMainDialogGenerator>();
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cwctype>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace assembly_test {
@@ -131,6 +133,65 @@ protected:
         generator->SetProject(&project_);
         generator->Generate();
         return generator;
+    }
+
+    // A map class below Group keyed by the Double Value with the given
+    // decimals, shown in its category list; run through generator.
+    template <typename Generator>
+    std::wstring DoubleKeyedMapSource(const wchar_t* name, int decimals)
+    {
+        CXmlClassInfo* rate = Shown(group_, name, enCardinality_Map);
+        CXmlMemberInfo* value = AddMember(rate, enDataType_Double, L"Value", L"Value");
+        value->SetDecimalPlaces(decimals);
+        Field(Category(rate, L"Main"), value);
+        rate->GetCardinality()->SetMapSortKey(L"Value");
+        Generator generator;
+        generator.SetClass(rate, {root_class_, group_});
+        generator.SetProject(&project_);
+        generator.Generate();
+        return generator.GetSourceText().str();
+    }
+
+    // The OnValueChanged handler of the value type in source, up to its end.
+    static std::wstring Handler(const std::wstring& source, const std::wstring& type)
+    {
+        const size_t begin = source.find(L"::OnValueChanged(const zqString& fieldName, " + type + L" oldValue");
+        if (begin == std::wstring::npos)
+            return {};
+        return source.substr(begin, source.find(L"\r\n}\r\n", begin) - begin);
+    }
+
+    // The rename guard of a Double key stands in the handler its cell calls:
+    // a cell without decimals reports whole numbers through the long one.
+    // Its texts are the keys' exact ones, the old one that of the object's
+    // own key (the cell shows it rounded: currentKey, "$o$" standing for the
+    // dialog's object), a whole number made a double first.
+    template <typename Generator>
+    void ExpectDoubleKeyGuardedWhereItsCellReports(const std::wstring& currentKey)
+    {
+        const struct {
+            const wchar_t* name;
+            int decimals;
+            const wchar_t* handler;
+            const wchar_t* newKey;
+        } cases[] = {
+            {L"Whole", 0, L"long", L"newKey = zqString::FromDouble((double)newValue, 0);"},
+            {L"Rate", 2, L"double", L"newKey = zqString::FromDouble(newValue, 2);"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.decimals);
+            const std::wstring source = DoubleKeyedMapSource<Generator>(c.name, c.decimals);
+            const std::wstring guard = Handler(source, c.handler);
+            std::wstring oldKey = L"oldKey = zqString::FromDouble(" + currentKey + FormatZq(L", %d);", c.decimals).str();
+            if (const size_t at = oldKey.find(L"$o$"); at != std::wstring::npos) {
+                std::wstring object = c.name;
+                object[0] = static_cast<wchar_t>(std::towlower(object[0]));
+                oldKey.replace(at, 3, object);
+            }
+            for (const std::wstring& part : {std::wstring(L"if (fieldName == _T(\"Value\"))"), oldKey, std::wstring(c.newKey)})
+                EXPECT_NE(guard.find(part), std::wstring::npos) << CString(part).ToUtf8() << "\n" << CString(guard).ToUtf8();
+            EXPECT_EQ(dialog_test::Count(source, L"if (fieldName =="), 1u);
+        }
     }
 
     CXmlClassInfo* settings_ = nullptr;

@@ -330,4 +330,11 @@ TEST_F(CppCatListDialogGeneratorTest, FilesAreWrittenAndRegistered)
     ExpectWrittenAndRegistered(*Run(settings_), L"DemoSettingsDlg");
 }
 
+// A Double key's rename is guarded in the handler its cell calls, by the
+// keys' exact texts.
+TEST_F(CppCatListDialogGeneratorTest, DoubleKeyGuardedInTheHandlerItsCellCalls)
+{
+    ExpectDoubleKeyGuardedWhereItsCellReports<CCppCatListDialogGenerator>(L"$o$_->GetValue()");
+}
+
 } // namespace

@@ -65,12 +65,12 @@ TEST_F(CppListContainerDialogGeneratorTest, MapKeyOfEveryTypeGoesThroughItsText)
     } cases[] = {
         {L"Ratio",
          L"double",
-         {L"    double key;\r\n    zqString keyText;\r\n", L"        keyText.Format(_T(\"%.3f\"), key);\r\n",
+         {L"    double key;\r\n    zqString keyText;\r\n", L"        keyText = zqString::FromDouble(key, 3);\r\n",
           L"        map_->Delete(selectedItems[i].ToDouble());\r\n",
           L"    inputBox.Init(_T(\"Create new item\"), _T(\"Please enter 'Ratio'\"), 0, 3);\r\n",
           L"    newItemText.Format(_T(\"%.3f\"), inputBox.GetValueDouble());\r\n"
           L"    newItemKey = newItemText.ToDouble();\r\n"
-          L"    newItemText.Format(_T(\"%.3f\"), newItemKey);\r\n",
+          L"    newItemText = zqString::FromDouble(newItemKey, 3);\r\n",
           L"    newItem.SetRatio(newItemKey);\r\n"}},
         {L"Active",
          L"bool",
@@ -92,18 +92,19 @@ TEST_F(CppListContainerDialogGeneratorTest, MapKeyOfEveryTypeGoesThroughItsText)
     }
 }
 
-// A Double key's text carries as many decimals as its XML form, at most 15.
+// A Double key's text carries as many decimals as its XML form, at most 15,
+// unless the key needs more to be read back exactly.
 TEST_F(CppListContainerDialogGeneratorTest, DoubleKeyDecimalsAreThoseItIsStoredWith)
 {
     auto* ratio = static_cast<CXmlMemberInfo*>(user_->FindElementByName(L"Ratio", 0, false));
     user_->GetCardinality()->SetMapSortKey(L"Ratio");
     CCppArrayDialogGenerator generator;
     generator.SetProject(&project_);
-    for (const auto& [places, format] : std::vector<std::pair<int, const wchar_t*>>{{0, L"%.0f"}, {15, L"%.15f"}}) {
+    for (const auto& [places, decimals] : std::vector<std::pair<int, const wchar_t*>>{{0, L"0"}, {15, L"15"}, {-3, L"0"}}) {
         ratio->SetDecimalPlaces(places);
         CMapKey key(generator, user_);
         ASSERT_TRUE(key.Exists());
-        EXPECT_EQ(key.TextStatement(L"t", L"k").str(), std::wstring(L"t.Format(_T(\"") + format + L"\"), k);");
+        EXPECT_EQ(key.TextStatement(L"t", L"k").str(), std::wstring(L"t = zqString::FromDouble(k, ") + decimals + L");");
     }
 }
 

@@ -158,8 +158,7 @@ TEST_F(CppMainDialogGeneratorTest, RootRenderedNoneOrHidden)
 // A root holding no class: the per-class sections hold the root alone.
 TEST_F(CppMainDialogGeneratorTest, RootAloneRenderedNone)
 {
-    while (!root_class_->GetMemberList()->empty())
-        root_class_->RemoveElementById(root_class_->GetMemberList()->begin()->second->GetId());
+    ClearRoot();
     root_class_->SetRenderingMode(enRenderingMode_None);
     const std::wstring header = Header();
     EXPECT_TRUE(Holds(header, L"#include \"zqSplitDialog.h\"\r\n\r\n\r\nusing namespace std;\r\n"));
@@ -199,7 +198,7 @@ TEST_F(CppMainDialogGeneratorTest, NumericMapKeyGoesThroughItsText)
                                 L"    newItem = tree_.InsertItem(keyText, parentItem);\r\n",
                                 L"    newNodeInfo.SetMapKey(keyText);\r\n",
                                 L"    long key;\r\n    DemoUser* value;\r\n",
-                                L"    ret = &(*parentItem)[GetNodeInfo(treeItem)->GetMapKey().ToLong()];\r\n"})
+                                L"    parentItem->Find(GetNodeInfo(treeItem)->GetMapKey().ToLong(), &ret);\r\n"})
         EXPECT_TRUE(Holds(source, part)) << CString(part).ToUtf8();
 }
 
@@ -215,6 +214,18 @@ TEST_F(CppMainDialogGeneratorTest, FilesAreWrittenRegisteredAndKeptWhenUnchanged
 {
     ExpectWrittenRegisteredAndKeptWhenUnchanged<MainDialogUnderTest>(CCppBaseGenerator::GeneratedHeaderFiles,
                                                                      CCppBaseGenerator::GeneratedSourceFiles);
+}
+
+// An item inserted through a container dialog that a class taking another's
+// definition shares lands in the container the dialog was opened on.
+TEST_F(CppMainDialogGeneratorTest, InsertsRoutedByTheContainerTheDialogShows)
+{
+    ExpectInsertsRoutedByTheirContainer<MainDialogUnderTest>();
+}
+
+TEST_F(CppMainDialogGeneratorTest, ASecondRunStartsClean)
+{
+    ExpectASecondRunStartsClean<MainDialogUnderTest>();
 }
 
 } // namespace

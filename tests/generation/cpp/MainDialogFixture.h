@@ -220,6 +220,113 @@ protected:
 
     CXmlMainDialog* MainDialog() { return project_.GetMainDialog(); }
 
+    // Empties the root class, for a test that builds a class tree of its own.
+    void ClearRoot()
+    {
+        while (!root_class_->GetMemberList()->empty())
+            root_class_->RemoveElementById(root_class_->GetMemberList()->begin()->second->GetId());
+    }
+
+    // A category-list class of the root; a map keyed by the member keyName of type keyType.
+    CXmlClassInfo* AddShown(CXmlClassInfo* parent, const wchar_t* name, int cardinality,
+                            const wchar_t* keyName = L"Name", int keyType = enDataType_String)
+    {
+        CXmlClassInfo* c = Shown(AddClass(parent, name, cardinality), enRenderingMode_CategoryList);
+        if (cardinality == enCardinality_Map) {
+            auto* key = static_cast<CXmlMemberInfo*>(CreateProjectElement(keyType));
+            key->SetName(keyName);
+            EXPECT_TRUE(c->AttachElement(key));
+            c->GetCardinality()->SetMapSortKey(keyName);
+        }
+        return c;
+    }
+
+    // An element below parent that takes definition's definition.
+    CXmlClassInfo* AddInheriting(CXmlClassInfo* parent, const wchar_t* name, CXmlClassInfo* definition)
+    {
+        CXmlClassInfo* c = AddClass(parent, name);
+        c->SetDefinitionInheritance(true);
+        c->SetInheritClassId(definition->GetId());
+        definition->SetLockedByInheritance(true);
+        return c;
+    }
+
+    // The definition of the main dialog's operation op in source.
+    static std::wstring Body(const std::wstring& source, const std::wstring& op)
+    {
+        const size_t at = source.find(L"::" + op + L"(");
+        if (at == std::wstring::npos)
+            return {};
+        return source.substr(at, source.find(L"\r\n}\r\n", at) - at);
+    }
+
+    // A dialog object run twice (DoModal again) starts clean: before the
+    // second run makes its views and images, those of the first are freed
+    // and its tree handles forgotten.
+    template <typename Generator>
+    void ExpectASecondRunStartsClean()
+    {
+        const std::wstring init = Body(WithoutStamp(RunOn<Generator>()->GetSourceText().str()), L"OnInitDialog");
+        const size_t create = init.find(L"    imageList_.Create(");
+        ASSERT_NE(create, std::wstring::npos);
+        const std::wstring reset = init.substr(0, create);
+        const std::wregex made(LR"(\r\n    (\w+_) = new \w+;)");
+        int views = 0;
+        for (auto it = std::wsregex_iterator(init.begin(), init.end(), made); it != std::wsregex_iterator(); ++it) {
+            ++views;
+            const std::wstring view = (*it)[1];
+            EXPECT_TRUE(Holds(reset, L"    delete " + view + L";\r\n    " + view + L" = NULL;\r\n"))
+                << CString(view).ToUtf8();
+        }
+        EXPECT_EQ(views, 12);
+        EXPECT_TRUE(Holds(reset, L"    imageList_.DeleteImageList();\r\n    node2InfoMap_.clear();\r\n"
+                                 L"    lastSelNode_ = NULL;\r\n    lastSelectedViewIndex_ = -1;\r\n"))
+            << CString(reset).ToUtf8();
+    }
+
+    // A class whose definition another element takes shows one container
+    // dialog on both containers, and that dialog calls the insert operation
+    // of the class's own place: the operation hands the item to the one of
+    // the container node it was given, so the item gets that container's
+    // builder and class id. Root { Srv (array), Grp (map) { Mirror takes
+    // Srv's definition } }, and Root { Usr (map), Site { Alias takes Usr's
+    // definition } }.
+    template <typename Generator>
+    void ExpectInsertsRoutedByTheirContainer()
+    {
+        const struct {
+            bool map;
+            const wchar_t* own;
+            const wchar_t* caseLine;
+            const wchar_t* route;
+        } cases[] = {
+            {false, L"InsertArrayItem_Root_SrvArray", L"            case IDD_DEMO_0003_ARRAY:\r\n",
+             L"                return InsertArrayItem_Root_GrpMap_Grp_SrvArray(newItem, parentItem, itemIndex);\r\n"},
+            {true, L"InsertMapItem_Root_UsrMap", L"            case IDD_DEMO_0003_MAP:\r\n",
+             L"                return InsertMapItem_Root_Site_UsrMap(newItem, parentItem, itemKey);\r\n"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(CString(c.own).ToUtf8());
+            ClearRoot();
+            if (c.map) {
+                CXmlClassInfo* usr = AddShown(root_class_, L"Usr", enCardinality_Map);
+                AddInheriting(AddShown(root_class_, L"Site", enCardinality_SingleInstance), L"Alias", usr);
+            } else {
+                CXmlClassInfo* srv = AddShown(root_class_, L"Srv", enCardinality_Array);
+                AddInheriting(AddShown(root_class_, L"Grp", enCardinality_Map), L"Mirror", srv);
+            }
+            const std::wstring source = WithoutStamp(RunOn<Generator>()->GetSourceText().str());
+            const std::wstring own = Body(source, c.own);
+            EXPECT_TRUE(Holds(own, std::wstring(c.caseLine) + c.route)) << CString(own).ToUtf8();
+            // The operation routed to builds the item itself.
+            const std::wstring route = std::wstring(c.route);
+            const size_t name = route.find(L"Insert");
+            const std::wstring routed = Body(source, route.substr(name, route.find(L'(') - name));
+            EXPECT_FALSE(routed.empty());
+            EXPECT_FALSE(Holds(routed, L"case ")) << CString(routed).ToUtf8();
+        }
+    }
+
     CXmlClassInfo* copy_ = nullptr;
     CXmlClassInfo* item_ = nullptr;
     CXmlClassInfo* table_ = nullptr;

@@ -4,6 +4,7 @@
 #include "generation/cpp/ProjectCompileCheck.h"
 
 #include "generation/GenerationRunTestSupport.h"
+#include "generation/SharedDialogModels.h"
 #include "generation/atl/AtlGenerationManager.h"
 #include "generation/cpp/CppGenerationManager.h"
 #include "model/ElementId.h"
@@ -278,6 +279,20 @@ TEST_P(FixtureCompiles, AllKindsInEveryConfiguration)
 
 INSTANTIATE_TEST_SUITE_P(GenerateGui, FixtureCompiles, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
+
+// Container dialogs that classes taking another's definition share, whose
+// inserts the main dialog routes by container, and maps keyed by a Double
+// shown with and without decimals.
+TEST(SharedDialogModelsCompile, InEveryConfiguration)
+{
+    ResetElementCounter();
+    CXmlProject project;
+    project.GetProjectSettings()->GetProjectSettings_Cpp()->SetClassPrefix(L"Sd");
+    BuildSharedDialogModels(project);
+    Generated g;
+    Generate(project, true, g);
+    ExpectCompiles(g, true);
+}
 
 // ---------------------------------------------------------------------------
 // The ATL target's IDL
