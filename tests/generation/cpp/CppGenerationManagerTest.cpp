@@ -567,6 +567,7 @@ TEST_F(CppGenerationManagerTest, ResourcesOffsetKeepsEveryIconIdInRange)
 // A script that could not be written is not started: no older copy runs.
 TEST_F(CppGenerationManagerTest, ScriptsThatCannotBeWrittenAreNotStarted)
 {
+    sample_.cpp->SetGenerateGui(true);
     sample_.cpp->SetGenerateTestProject(true);
     const fs::path testScript = Gen() / "Demo" / "testProject" / "testProjectVc.vbs";
     fs::create_directories(testScript);
@@ -602,6 +603,21 @@ TEST_F(CppGenerationManagerTest, RunWithoutGuiOrTestProjectWritesNoDialogRecordO
         expected.erase(name);
     EXPECT_EQ(FileTree(Gen()), expected);
     EXPECT_FALSE(fs::exists(Gen() / "Demo" / "testProject"));
+}
+
+// The test project opens the main dialog, which a run without the user
+// interface does not write: no test project, one warning line in its place.
+TEST_F(CppGenerationManagerTest, RunWithoutGuiLeavesTheAskedForTestProjectOutWithAWarning)
+{
+    sample_.cpp->SetGenerateTestProject(true);
+    EXPECT_TRUE(Run());
+    std::vector<Report> expected = FullRunReports(false, false);
+    const std::wstring warning =
+        L"Test project not written: it opens the main dialog, which only a run with Generate GUI writes.";
+    expected.insert(expected.end(), {Begin(warning), Skipped(warning)});
+    EXPECT_EQ(listener_.reports, expected);
+    EXPECT_FALSE(fs::exists(Gen() / "Demo" / "testProject"));
+    EXPECT_EQ(ReadBytes(Gen() / "Demo" / "project" / "postbuild_D.bat").find("testProject"), std::string::npos);
 }
 
 TEST_F(CppGenerationManagerTest, SecondRunLeavesEveryFileAsItWas)
@@ -994,6 +1010,8 @@ TEST_F(CppGenerationManagerTest, TestProjectStartsOnlyWhenAskedAndGenerated)
         bool generated;
         bool starts;
     } cases[] = {{0, true, false}, {1, true, false}, {2, false, false}, {2, true, true}};
+    // the test project is written only with the user interface
+    sample_.cpp->SetGenerateGui(true);
     CCppGenerationManager manager;
     ASSERT_TRUE(Run(manager));
     for (const auto& c : cases) {
@@ -1019,6 +1037,7 @@ TEST_F(CppGenerationManagerTest, TestProjectStartsOnlyWhenAskedAndGenerated)
 
 TEST_F(CppGenerationManagerTest, TestProjectScriptAddsTheLibrariesAndIsStarted)
 {
+    sample_.cpp->SetGenerateGui(true);
     sample_.cpp->SetGenerateTestProject(true);
     CCppGenerationManager manager;
     RecordingLauncher launcher;
@@ -1049,6 +1068,7 @@ TEST_F(CppGenerationManagerTest, TestProjectScriptAddsTheLibrariesAndIsStarted)
 
 TEST_F(CppGenerationManagerTest, TestProjectDialogUsesTheGeneratedClasses)
 {
+    sample_.cpp->SetGenerateGui(true);
     sample_.cpp->SetGenerateTestProject(true);
     ASSERT_TRUE(Run());
     const std::wstring text = ReadText(Gen() / "Demo" / "testProject" / "TestProjectDlg.cpp");
