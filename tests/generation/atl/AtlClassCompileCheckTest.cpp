@@ -190,9 +190,10 @@ fs::path CheckGeneratedServer(CXmlProject& project, bool gui, size_t comClassCou
         return folder;
 
     // The skeleton's own sources and the DLL entry file beside the generated
-    // classes.
+    // classes, each of which is compiled alone and also through all.cpp, as
+    // the project builds them.
     std::vector<std::string> sources = {".\\zqSplitDialog.cpp", ".\\MainTreeCtrl.cpp", ".\\InputBox.cpp",
-                                        ".\\ProjectConfigAtl.cpp"};
+                                        ".\\ProjectConfigAtl.cpp", ".\\all.cpp"};
     std::vector<std::string> comClasses;
     for (const auto& entry : fs::directory_iterator(folder / "src")) {
         const std::string file = entry.path().filename().string();

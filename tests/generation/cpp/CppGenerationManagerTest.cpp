@@ -1237,14 +1237,10 @@ TEST(CppGenerationManagerIncludes, SampleProjectHasNoDanglingInclude)
         for (const Report& report : listener.reports)
             EXPECT_NE(report.op, "error") << CString(report.text).ToUtf8();
 
-        // The only includes allowed to dangle: without GenerateGui the main
-        // dialog's header, which the test application's dialog includes and
-        // which only a GUI run writes.
-        std::vector<Include> allowed;
-        if (!gui)
-            allowed.push_back({prefix + "/testProject/TestProjectDlg.cpp", prefix + "CfgManagerDlg.h"});
+        // Without GenerateGui there is no test project either, whose dialog
+        // would include the main dialog's header.
         int checked = 0;
-        EXPECT_EQ(DanglingIncludes(temp.Path() / "gen", prefix, checked), allowed);
+        EXPECT_EQ(DanglingIncludes(temp.Path() / "gen", prefix, checked), std::vector<Include>{});
         // The scan saw the includes of the generated classes, not just a few.
         EXPECT_GT(checked, 150);
     }
