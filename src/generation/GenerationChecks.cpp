@@ -2,6 +2,7 @@
 
 #include "model/ClassCardinality.h"
 #include "model/MemberValidation.h"
+#include "model/ProjectSettings.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlProject.h"
 #include "platform/Path.h"
@@ -409,6 +410,11 @@ bool CheckGridClasses(CXmlProject* project, const std::function<void(const zqStr
     };
     visit(project ? project->GetRootClass() : nullptr);
     return ok;
+}
+
+bool WritesTestProject(const CXmlProjectSettings_Dll& settings)
+{
+    return settings.GetGenerateTestProject() && settings.GetGenerateGui();
 }
 
 bool HasStorageType(int dataType)

@@ -10,6 +10,7 @@
 class CXmlClassInfo;
 class CXmlMemberInfo;
 class CXmlProject;
+class CXmlProjectSettings_Dll;
 
 // Letters, digits and underscores, not starting with a digit (ASCII only):
 // names from the project become identifiers and file names of the generated
@@ -54,6 +55,11 @@ bool IsEnumValueOfType(int dataType, const zqString& value);
 // One warning line through reportWarning for each member of the class tree
 // that is left out of the generated code for want of a storage type.
 void ReportMembersWithoutStorage(CXmlProject* project, const std::function<void(const zqString&)>& reportWarning);
+
+// The test project of a DLL target opens the generated main dialog, which
+// only a run with the user interface writes: without it there is no test
+// project (folder, files, post-build copy).
+bool WritesTestProject(const CXmlProjectSettings_Dll& settings);
 
 // A word the C++ compilers of the generated code reserve: the keywords and
 // the alternative operator spellings.

@@ -4,6 +4,7 @@
 #include "generation/GenerationChecks.h"
 #include "generation/GeneratorListener.h"
 #include "generation/ProcessLauncher.h"
+#include "model/ProjectSettings.h"
 #include "platform/Codepage.h"
 #include "platform/Path.h"
 
@@ -115,6 +116,15 @@ bool CGenerationRunBase::CheckDllTargetSettings(const zqString& prefix, const zq
     if (checkTarget && !checkTarget())
         ok = false;
     return ok;
+}
+
+bool CGenerationRunBase::TestProjectStep(const CXmlProjectSettings_Dll& settings)
+{
+    if (WritesTestProject(settings))
+        return true;
+    if (settings.GetGenerateTestProject())
+        ReportWarning(L"Test project not written: it opens the main dialog, which only a run with Generate GUI writes.");
+    return false;
 }
 
 void CGenerationRunBase::EndSettingsCheck(CXmlProject* project, const zqString& startupDirectory)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CXmlProject;
+class CXmlProjectSettings_Dll;
 class IGeneratorListener;
 class IProcessLauncher;
 
@@ -68,6 +69,10 @@ protected:
     bool CheckDllTargetSettings(const zqString& prefix, const zqString& generationPath, const zqString& postBuildPath,
                                 const zqString& startupDirectory, CXmlProject* project,
                                 const std::function<bool()>& checkTarget = {});
+    // Where a run writes its test project: true when it does
+    // (WritesTestProject); a run that asks for one without the user interface
+    // gets one warning line instead.
+    bool TestProjectStep(const CXmlProjectSettings_Dll& settings);
     // Closes an accepted settings check: its done line, a warning line for
     // each member the generated code leaves out (no storage type), then an
     // error line when the start-up directory holds no templates folder (every

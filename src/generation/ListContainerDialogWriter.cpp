@@ -152,8 +152,8 @@ void CListContainerDialogWriter::WriteHeaderIncludes(CCodeEmitter& out)
 #include "$Resource$"
 #include <vector>
 )");
-    if (names_.isMap || names_.com)
-        out.Line(LR"(#include "zqString.h")");
+    // The header compiles also when a source includes it first.
+    out.Line(LR"(#include "zqString.h")");
     out.Lines(LR"(
 
 using namespace std;
@@ -163,6 +163,9 @@ using namespace std;
 
 void CListContainerDialogWriter::WriteForwardDeclarations(CCodeEmitter& out)
 {
+    // The ATL container is an interface that the type library header declares.
+    if (!names_.com)
+        out.Line(L"class $Container$;");
     out.Line(L"class $Main$;");
 }
 

@@ -153,7 +153,7 @@ bool CAtlGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
     CopyXmlSerializableFiles();
     CopyHeadersToInclude();
 
-    if (atlSettings_->GetGenerateTestProject()) {
+    if (TestProjectStep(*atlSettings_)) {
         ReportBegin(L"Generating test project ...");
         GenerateVbTestProject();
         ReportDone(L"Test project generated");
@@ -231,7 +231,7 @@ bool CAtlGenerationManager::CheckStoredGuids()
 void CAtlGenerationManager::CreateFolderStructure()
 {
     std::vector<zqString> folders = MakeProjectFolderList();
-    if (atlSettings_->GetGenerateTestProject())
+    if (WritesTestProject(*atlSettings_))
         folders.push_back(GetGenerationPath() + L"\\" + GetClassPrefix() + L"\\testProject");
     failedFolders_ += CreateFolderList(folders);
 }

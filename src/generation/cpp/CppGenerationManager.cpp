@@ -109,7 +109,7 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
     CopyHeaders(listener_);
     ReportDone(L"All files have been copied.");
 
-    if (cppSettings_->GetGenerateTestProject()) {
+    if (TestProjectStep(*cppSettings_)) {
         ReportBegin(L"Creating Test Project ...");
         CreateTestProject();
         WriteTestProjectDialog();
@@ -151,7 +151,7 @@ bool CCppGenerationManager::CheckResourcesOffset()
 void CCppGenerationManager::CreateFolders()
 {
     std::vector<zqString> folders = MakeProjectFolderList();
-    if (cppSettings_->GetGenerateTestProject()) {
+    if (WritesTestProject(*cppSettings_)) {
         const zqString f = GetGenerationPath() + L"\\" + GetClassPrefix();
         folders.push_back(f + L"\\testProject\\");
         folders.push_back(f + L"\\testProject\\res");
@@ -360,7 +360,7 @@ void CCppGenerationManager::StartTestProject()
         return;
     const int action = cppSettings_->GetProjectPostGen()->GetTestProjectActionId();
     if (action == enTestProjectAction_DoNotGenerate || action == enTestProjectAction_GenerateOnly ||
-        !cppSettings_->GetGenerateTestProject())
+        !WritesTestProject(*cppSettings_))
         return;
     ReportBegin(L"Starting test project ...");
     const zqString workspace = L"\"" + TestProjectFolder() + L"\\testProject.dsw\"";

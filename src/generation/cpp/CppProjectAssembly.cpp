@@ -1,6 +1,7 @@
 #include "generation/cpp/CppProjectAssembly.h"
 
 #include "generation/CodeEmitter.h"
+#include "generation/GenerationChecks.h"
 #include "generation/GeneratorListener.h"
 #include "generation/cpp/CppResourceGenerator.h"
 #include "model/FileUtils.h"
@@ -201,7 +202,7 @@ copy "$L$\$D$" "$PB$\$D$"
 )",
                   {{L"PB", postBuildPath}});
     }
-    if (cppSettings_ && cppSettings_->GetGenerateTestProject()) {
+    if (cppSettings_ && WritesTestProject(*cppSettings_)) {
         out.Lines(LR"(
 echo "copying dll to test project directory"
 copy "$L$\$D$" "..\testProject\$D$"

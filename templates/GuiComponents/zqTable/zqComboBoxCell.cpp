@@ -9,6 +9,7 @@
 
 zqComboBoxCell::zqComboBoxCell()
     : selected_(-1),
+      key_(-1),
       dropped_(false)
 {
     editable_ = true;
@@ -23,6 +24,7 @@ void zqComboBoxCell::DeleteAllItems()
     texts_.RemoveAll();
     keys_.RemoveAll();
     selected_ = -1;
+    key_ = -1;
 }
 
 void zqComboBoxCell::AddItem(const zqString& text, int key)
@@ -43,14 +45,13 @@ int zqComboBoxCell::FindKey(int key) const
 void zqComboBoxCell::SelectItem(int key)
 {
     selected_ = FindKey(key);
+    key_ = key;
     Redraw();
 }
 
 int zqComboBoxCell::GetSelectedItemKey() const
 {
-    if (selected_ < 0 || selected_ >= keys_.GetSize())
-        return -1;
-    return (int)keys_[selected_];
+    return key_;
 }
 
 zqString zqComboBoxCell::GetDisplayText() const
@@ -103,5 +104,6 @@ void zqComboBoxCell::OnListEnd(long key, bool accept)
     if (listener_ != NULL && !listener_->OnValueChanged(name_, (long)GetSelectedItemKey(), key))
         return;
     selected_ = FindKey((int)key);
+    key_ = (int)key;
     Redraw();
 }

@@ -14,9 +14,11 @@ public:
 
     void DeleteAllItems();
     void AddItem(const zqString& text, int key);
-    // selects the item of the key; no item is selected when no item has it
+    // selects the item of the key; no item is selected when no item has it,
+    // yet the cell keeps that key
     void SelectItem(int key);
-    // key of the selected item; -1 when none is selected
+    // the key last selected or chosen, whether an item has it or not, so that
+    // a value no item names is stored back unchanged; -1 before any selection
     int GetSelectedItemKey() const;
 
     virtual void Draw(CDC* dc, const CRect& rect, bool selected);
@@ -32,6 +34,7 @@ protected:
     CStringArray texts_;
     CDWordArray keys_;
     int selected_;
+    int key_;
     bool dropped_;
 };
 

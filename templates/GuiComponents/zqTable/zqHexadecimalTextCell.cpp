@@ -18,7 +18,6 @@ zqHexadecimalTextCell::~zqHexadecimalTextCell()
 void zqHexadecimalTextCell::SetBitCount(int bitCount)
 {
     bitCount_ = (bitCount < 4) ? 4 : ((bitCount > 32) ? 32 : bitCount);
-    value_ = Mask(value_);
 }
 
 int zqHexadecimalTextCell::GetBitCount() const
@@ -35,7 +34,7 @@ long zqHexadecimalTextCell::Mask(long value) const
 
 void zqHexadecimalTextCell::SetValue(long value, bool redraw /*= true*/)
 {
-    value_ = Mask(value);
+    value_ = value;
     if (redraw)
         Redraw();
 }
@@ -83,6 +82,9 @@ void zqHexadecimalTextCell::OnEditEnd(const zqString& text, bool accept)
         ::MessageBeep(MB_ICONEXCLAMATION);
         return;
     }
+    // the value as shown, wider than the bit count: nothing was changed
+    if (entered == value_)
+        return;
     entered = Mask(entered);
     if (entered == value_)
         return;

@@ -1,6 +1,8 @@
 // zqHexadecimalTextCell.h : cell holding a whole number shown in hexadecimal
 //
-// The bit count (8, 16, 32) sets the number of digits shown and masks the value.
+// The bit count (8, 16, 32) sets the number of digits shown and masks what the
+// user enters. A value given by SetValue is kept whole, shown with as many
+// digits as it needs, so that a cell left unedited gives it back unchanged.
 
 #if !defined(_ZQHEXADECIMALTEXTCELL_H_)
 #define _ZQHEXADECIMALTEXTCELL_H_

@@ -19,7 +19,6 @@ zqNumericTextCell::~zqNumericTextCell()
 void zqNumericTextCell::SetPrecision(int precision)
 {
     precision_ = (precision < 0) ? 0 : ((precision > 15) ? 15 : precision);
-    value_ = Round(value_);
 }
 
 int zqNumericTextCell::GetPrecision() const
@@ -34,7 +33,7 @@ void zqNumericTextCell::SetValue(long value, bool redraw /*= true*/)
 
 void zqNumericTextCell::SetValue(double value, bool redraw /*= true*/)
 {
-    value_ = Round(value);
+    value_ = value;
     if (redraw)
         Redraw();
 }
@@ -87,7 +86,8 @@ void zqNumericTextCell::OnEditEnd(const zqString& text, bool accept)
         return;
     }
     entered = Round(entered);
-    if (entered == value_)
+    // the value as shown: nothing was changed
+    if (entered == Round(value_))
         return;
     if (listener_ != NULL) {
         bool accepted = (precision_ == 0)

@@ -2,6 +2,8 @@
 //
 // With precision 0 the cell holds a whole number and reports changes through
 // the long overload of its listener, otherwise through the double overload.
+// The precision rounds what is shown and what the user enters; a value given
+// by SetValue is kept as it is, so that a cell left unedited gives it back.
 
 #if !defined(_ZQNUMERICTEXTCELL_H_)
 #define _ZQNUMERICTEXTCELL_H_

@@ -191,9 +191,10 @@ fs::path CheckGeneratedServer(CXmlProject& project, bool gui, size_t comClassCou
         return folder;
 
     // The skeleton's own sources and the DLL entry file beside the generated
-    // classes.
+    // classes, each of which is compiled alone and also through all.cpp, as
+    // the project builds them.
     std::vector<std::string> sources = {".\\zqSplitDialog.cpp", ".\\MainTreeCtrl.cpp", ".\\InputBox.cpp",
-                                        ".\\ProjectConfigAtl.cpp"};
+                                        ".\\ProjectConfigAtl.cpp", ".\\all.cpp"};
     std::vector<std::string> comClasses;
     for (const auto& entry : fs::directory_iterator(folder / "src")) {
         const std::string file = entry.path().filename().string();
@@ -284,6 +285,76 @@ TEST(AtlClassCompileCheck, SampleProjectCompiles)
         ASSERT_TRUE(
             project.LoadFromXmlFile(CString::FromUtf8((SourceRoot() / "examples" / "Sample.xml").string())));
         CheckGeneratedServer(project, gui, 0, temp);
+    }
+}
+
+// The check's own declarations create every class the object map lists, as
+// the real library does: a class that leaves a method of its interface out
+// fails to compile where the map enters it.
+TEST(AtlClassCompileCheck, ObjectMapRefusesAClassMissingAnInterfaceMethod)
+{
+    const std::string classText = R"(#include "stdafx.h"
+
+struct IThing : public IDispatch
+{
+    virtual HRESULT STDMETHODCALLTYPE get_Size(long* size) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_Size(long size) = 0;
+};
+extern const IID IID_IThing = {0x1, 0x2, 0x3, {0, 0, 0, 0, 0, 0, 0, 1}};
+extern const CLSID CLSID_Thing = {0x1, 0x2, 0x3, {0, 0, 0, 0, 0, 0, 0, 2}};
+extern const GUID LIBID_ThingLib = {0x1, 0x2, 0x3, {0, 0, 0, 0, 0, 0, 0, 3}};
+
+class ATL_NO_VTABLE Thing :
+public CComObjectRootEx<CComSingleThreadModel>,
+public CComCoClass<Thing, &CLSID_Thing>,
+public IDispatchImpl<IThing, &IID_IThing, &LIBID_ThingLib>
+{
+public:
+    DECLARE_REGISTRY_RESOURCEID(101)
+    DECLARE_NOT_AGGREGATABLE(Thing)
+
+    BEGIN_COM_MAP(Thing)
+        COM_INTERFACE_ENTRY(IThing)
+        COM_INTERFACE_ENTRY(IDispatch)
+    END_COM_MAP()
+
+    STDMETHOD(get_Size)(long* size);
+PUT_SIZE
+};
+
+CComModule _Module;
+
+BEGIN_OBJECT_MAP(ObjectMap)
+    OBJECT_ENTRY(CLSID_Thing, Thing)
+END_OBJECT_MAP()
+)";
+    for (bool complete : {true, false}) {
+        SCOPED_TRACE(complete ? "every method" : "put_Size left out");
+        TempFolder temp;
+        const fs::path project = temp.Path() / "Cfg" / "project";
+        std::string text = classText;
+        text.replace(text.find("PUT_SIZE"), 8, complete ? "    STDMETHOD(put_Size)(long size);" : "");
+        WriteText(project / "Thing.cpp", text);
+        WriteText(project / "stdafx.h", "#include <afxwin.h>\r\n#include <atlbase.h>\r\n"
+                                        "extern CComModule _Module;\r\n#include <atlcom.h>\r\n");
+        WriteText(project / "StdAfx.cpp", "#include \"stdafx.h\"\r\n");
+        WriteText(project / "ClassCheck.dsp", CheckProjectText({".\\Thing.cpp"}));
+
+        TempFolder scratch;
+        const compilecheck::Result result =
+            compilecheck::CompileProject({temp.Path(), project / "ClassCheck.dsp", scratch.Path(), {}, {}});
+        ASSERT_TRUE(result.setupError.empty()) << result.setupError;
+        if (complete) {
+            EXPECT_TRUE(result.Passed()) << result.Describe();
+            continue;
+        }
+        ASSERT_EQ(result.failures.size(), 2u) << result.Describe();
+        for (const compilecheck::Failure& failure : result.failures) {
+            EXPECT_EQ(failure.file, "Cfg/project/Thing.cpp");
+            ASSERT_FALSE(failure.errorLines.empty()) << result.Describe();
+            EXPECT_NE(failure.errorLines[0].find("abstract class type"), std::string::npos) << result.Describe();
+            EXPECT_NE(failure.errorLines[0].find("CComObject<Thing>"), std::string::npos) << result.Describe();
+        }
     }
 }
 

@@ -446,6 +446,20 @@ TEST_F(AtlGenerationManagerTest, FullRunReportsEveryStepAndBuildsTheFolderTree)
                                      "include/DemoTreeNodeInfo.h"}));
 }
 
+// The test project creates the main dialog's COM class, which a run without
+// the user interface does not write: no test project, one warning line.
+TEST_F(AtlGenerationManagerTest, RunWithoutGuiLeavesTheAskedForTestProjectOutWithAWarning)
+{
+    sample_.atl->SetGenerateTestProject(true);
+    EXPECT_TRUE(Run());
+    std::vector<Report> expected = RunReports(startup_.str(), F());
+    const std::wstring warning =
+        L"Test project not written: it opens the main dialog, which only a run with Generate GUI writes.";
+    expected.insert(expected.end(), {Begin(warning), Skipped(warning)});
+    EXPECT_EQ(listener_.reports, expected);
+    EXPECT_FALSE(fs::exists(Gen() / "Demo" / "testProject"));
+}
+
 TEST_F(AtlGenerationManagerTest, RunWithoutGuiOrTestProjectHasNoTestProjectStepOrFolder)
 {
     EXPECT_TRUE(Run());
@@ -1074,6 +1088,7 @@ TEST_F(AtlGenerationManagerTest, AllComponentsListsTheTemplateSourcesWithTheAtlO
 
 TEST_F(AtlGenerationManagerTest, VisualBasicTestProject)
 {
+    sample_.atl->SetGenerateGui(true);
     sample_.atl->SetGenerateTestProject(true);
     sample_.atl->SetTypeLibraryName(L"Demo 1.0 Type Library");
     ASSERT_TRUE(Run());

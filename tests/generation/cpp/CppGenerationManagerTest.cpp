@@ -592,6 +592,7 @@ TEST_F(CppGenerationManagerTest, ResourcesOffsetKeepsEveryIconIdInRange)
 // A script that could not be written is not started: no older copy runs.
 TEST_F(CppGenerationManagerTest, ScriptsThatCannotBeWrittenAreNotStarted)
 {
+    sample_.cpp->SetGenerateGui(true);
     sample_.cpp->SetGenerateTestProject(true);
     const fs::path testScript = Gen() / "Demo" / "testProject" / "testProjectVc.vbs";
     fs::create_directories(testScript);
@@ -628,6 +629,21 @@ TEST_F(CppGenerationManagerTest, RunWithoutGuiOrTestProjectWritesNoDialogRecordO
         expected.erase(name);
     EXPECT_EQ(FileTree(Gen()), expected);
     EXPECT_FALSE(fs::exists(Gen() / "Demo" / "testProject"));
+}
+
+// The test project opens the main dialog, which a run without the user
+// interface does not write: no test project, one warning line in its place.
+TEST_F(CppGenerationManagerTest, RunWithoutGuiLeavesTheAskedForTestProjectOutWithAWarning)
+{
+    sample_.cpp->SetGenerateTestProject(true);
+    EXPECT_TRUE(Run());
+    std::vector<Report> expected = FullRunReports(false, false);
+    const std::wstring warning =
+        L"Test project not written: it opens the main dialog, which only a run with Generate GUI writes.";
+    expected.insert(expected.end(), {Begin(warning), Skipped(warning)});
+    EXPECT_EQ(listener_.reports, expected);
+    EXPECT_FALSE(fs::exists(Gen() / "Demo" / "testProject"));
+    EXPECT_EQ(ReadBytes(Gen() / "Demo" / "project" / "postbuild_D.bat").find("testProject"), std::string::npos);
 }
 
 TEST_F(CppGenerationManagerTest, SecondRunLeavesEveryFileAsItWas)
@@ -1116,6 +1132,8 @@ TEST_F(CppGenerationManagerTest, TestProjectStartsOnlyWhenAskedAndGenerated)
         bool generated;
         bool starts;
     } cases[] = {{0, true, false}, {1, true, false}, {2, false, false}, {2, true, true}};
+    // the test project is written only with the user interface
+    sample_.cpp->SetGenerateGui(true);
     CCppGenerationManager manager;
     ASSERT_TRUE(Run(manager));
     for (const auto& c : cases) {
@@ -1141,6 +1159,7 @@ TEST_F(CppGenerationManagerTest, TestProjectStartsOnlyWhenAskedAndGenerated)
 
 TEST_F(CppGenerationManagerTest, TestProjectScriptAddsTheLibrariesAndIsStarted)
 {
+    sample_.cpp->SetGenerateGui(true);
     sample_.cpp->SetGenerateTestProject(true);
     CCppGenerationManager manager;
     RecordingLauncher launcher;
@@ -1171,6 +1190,7 @@ TEST_F(CppGenerationManagerTest, TestProjectScriptAddsTheLibrariesAndIsStarted)
 
 TEST_F(CppGenerationManagerTest, TestProjectDialogUsesTheGeneratedClasses)
 {
+    sample_.cpp->SetGenerateGui(true);
     sample_.cpp->SetGenerateTestProject(true);
     ASSERT_TRUE(Run());
     const std::wstring text = ReadText(Gen() / "Demo" / "testProject" / "TestProjectDlg.cpp");
@@ -1339,14 +1359,10 @@ TEST(CppGenerationManagerIncludes, SampleProjectHasNoDanglingInclude)
         for (const Report& report : listener.reports)
             EXPECT_NE(report.op, "error") << CString(report.text).ToUtf8();
 
-        // The only includes allowed to dangle: without GenerateGui the main
-        // dialog's header, which the test application's dialog includes and
-        // which only a GUI run writes.
-        std::vector<Include> allowed;
-        if (!gui)
-            allowed.push_back({prefix + "/testProject/TestProjectDlg.cpp", prefix + "CfgManagerDlg.h"});
+        // Without GenerateGui there is no test project either, whose dialog
+        // would include the main dialog's header.
         int checked = 0;
-        EXPECT_EQ(DanglingIncludes(temp.Path() / "gen", prefix, checked), allowed);
+        EXPECT_EQ(DanglingIncludes(temp.Path() / "gen", prefix, checked), std::vector<Include>{});
         // The scan saw the includes of the generated classes, not just a few.
         EXPECT_GT(checked, 150);
     }

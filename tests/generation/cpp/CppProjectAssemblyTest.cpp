@@ -178,22 +178,27 @@ copy "C:\Out\Demo\lib\Demo_RU.dll" ..\..\lib\Demo_RU.dll
 copy "C:\Out\Demo\lib\Demo_RU.lib" ..\..\lib\Demo_RU.lib
 
 )";
+    const std::wstring toProject = LR"(echo "copying C:\OUT\DEMO\LIB dll to project directory"
+copy "C:\Out\Demo\lib\Demo_RU.dll" "D:\Apps\Bin\Demo_RU.dll"
+)";
     struct Case {
         const wchar_t* postBuildPath;
         bool testProject;
+        bool gui;
         std::wstring text;
     } cases[] = {
-        {L"", false, head},
-        {L"D:\\Apps\\Bin", true, head + LR"(echo "copying C:\OUT\DEMO\LIB dll to project directory"
-copy "C:\Out\Demo\lib\Demo_RU.dll" "D:\Apps\Bin\Demo_RU.dll"
-echo "copying dll to test project directory"
+        {L"", false, true, head},
+        {L"D:\\Apps\\Bin", true, true, head + toProject + LR"(echo "copying dll to test project directory"
 copy "C:\Out\Demo\lib\Demo_RU.dll" "..\testProject\Demo_RU.dll"
 
 )"},
+        // without the user interface there is no test project to copy to
+        {L"D:\\Apps\\Bin", true, false, head + toProject},
     };
     for (const Case& c : cases) {
         cpp_->SetPostBuildPath(c.postBuildPath);
         cpp_->SetGenerateTestProject(c.testProject);
+        cpp_->SetGenerateGui(c.gui);
         assembly_.WritePostBuildScripts();
         const std::wstring expected = Crlf(c.text);
         EXPECT_EQ(Project(L"postbuild_RU.bat"), expected) << c.postBuildPath;

@@ -106,6 +106,15 @@ void ExpectCompiles(const Generated& g, bool gui, const std::vector<fs::path>& e
     ExpectPassesButForTheMainDialogHeader(g, gui, dll, g.prefix + "/project/all.cpp");
     // a precompiled header, six sources and the resource script, in four configurations
     EXPECT_EQ(dll.compiled, 4 * (1 + 6 + 1 + static_cast<int>(extraSources.size())));
+    // Each generated source also compiles alone, its own header first after
+    // the precompiled one, not only after the sources all.cpp takes first.
+    std::vector<fs::path> generated;
+    for (const auto& entry : fs::directory_iterator(g.Project() / "src"))
+        generated.push_back(entry.path());
+    const std::string debug = "ProjectConfigDll - Win32 Debug";
+    const compilecheck::Result alone = Compile(g, DllProject(g), {debug}, generated);
+    ExpectPassesButForTheMainDialogHeader(g, gui, alone, g.prefix + "/project/all.cpp");
+    EXPECT_EQ(alone.compiled, 1 + 6 + 1 + static_cast<int>(generated.size()));
     if (gui) {
         const compilecheck::Result test = Compile(g, g.Project() / "testProject" / "TestProject.dsp");
         ExpectPassesButForTheMainDialogHeader(g, gui, test, g.prefix + "/testProject/TestProjectDlg.cpp");

@@ -2,10 +2,12 @@
 // roots, class objects, dispatch implementation, the object that ends a
 // class's derivation, the COM map and registry macros) for the syntax-only
 // compile check of generated ATL projects. Declarations only, except where a
-// body makes the check find a fault: CComObject::CreateInstance creates the
-// object, so a generated class that leaves a method of its interface
-// unimplemented (or spells its signature otherwise) cannot be made; the COM
-// map names each interface's IID and casts the class to it.
+// body makes the check find a fault: CComObject::CreateInstance and the
+// creator that DECLARE_NOT_AGGREGATABLE names (which the object map's
+// OBJECT_ENTRY takes) create the object, so a generated class that leaves a
+// method of its interface unimplemented (or spells its signature otherwise)
+// cannot be made; the COM map names each interface's IID and casts the class
+// to it.
 #ifndef PELLACOR_CHECK_ATLCOM_H
 #define PELLACOR_CHECK_ATLCOM_H
 
@@ -80,10 +82,18 @@ public:
     }
 };
 
+// Makes the class's objects; the object map takes the address of
+// CreateInstance, which, as in the real library, instantiates CComObject of
+// the class: a listed class that leaves a method of its interface out is
+// abstract and cannot be entered.
 template <class T>
 class CComCreator {
 public:
-    static HRESULT WINAPI CreateInstance(void* pv, REFIID riid, LPVOID* ppv);
+    static HRESULT WINAPI CreateInstance(void* pv, REFIID riid, LPVOID* ppv)
+    {
+        T* p = new T(pv);
+        return p->QueryInterface(riid, ppv);
+    }
 };
 
 struct _ATL_INTMAP_ENTRY {
