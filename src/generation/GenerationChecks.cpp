@@ -51,14 +51,6 @@ wchar_t LowerAscii(wchar_t c)
     return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
 }
 
-zqString LowerAscii(const zqString& text)
-{
-    zqString lower;
-    for (int i = 0; i < text.GetLength(); ++i)
-        lower += LowerAscii(text[i]);
-    return lower;
-}
-
 zqString LowerFirst(const zqString& text)
 {
     return text.IsEmpty() ? text : zqString(LowerAscii(text[0])) + zqString(text.Mid(1));
@@ -110,7 +102,6 @@ public:
     {
         if (root_) {
             CheckClass(root_, {});
-            CheckGeneratedNames();
         }
         return ok_;
     }
@@ -293,7 +284,6 @@ private:
     void CheckClass(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain)
     {
         CheckName(classElement);
-        classes_.push_back(classElement);
         if (classElement->GetDefinitionInheritance()) {
             CheckInheritance(classElement, chain);
         } else {
@@ -313,32 +303,8 @@ private:
         }
     }
 
-    // Every class writes files named after it (and after its container), and
-    // Windows does not tell names apart by letter case: two classes giving
-    // the same name would overwrite each other's files.
-    void CheckGeneratedNames()
-    {
-        std::map<zqString, CXmlClassInfo*> owners;
-        std::set<std::pair<CXmlClassInfo*, CXmlClassInfo*>> reported;
-        for (CXmlClassInfo* classElement : classes_) {
-            std::vector<zqString> names{classElement->GetName()};
-            if (zqString suffix = CardinalitySuffix(classElement); !suffix.IsEmpty())
-                names.push_back(classElement->GetName() + suffix);
-            for (const zqString& name : names) {
-                auto [it, added] = owners.emplace(LowerAscii(name), classElement);
-                if (!added && it->second != classElement && reported.emplace(it->second, classElement).second) {
-                    Refuse(FormatZq(L"Classes %s and %s (elements %s and %s) both give the generated name %s: the "
-                                    L"files of one would overwrite the other's.",
-                                    it->second->GetName(), classElement->GetName(), it->second->GetId(),
-                                    classElement->GetId(), name));
-                }
-            }
-        }
-    }
-
     CXmlClassInfo* root_;
     const std::function<void(const zqString&)>& reportError_;
-    std::vector<CXmlClassInfo*> classes_;
     bool ok_ = true;
 };
 

@@ -287,24 +287,25 @@ TEST_F(CppGenerationManagerTest, RefusedClassTreesReportTheirLineAndWriteNothing
         {"two classes of one name",
          [&](Sample& s, zqString&) {
              s.option->SetName(L"Server");
-             return std::vector{Error(L"Classes Server and Server (elements " + id(s.server) + L" and " + id(s.option) +
-                                      L") both give the generated name Server: the files of one would overwrite the "
-                                      L"other's.")};
+             return std::vector{Error(L"Class Server (element " + id(s.server) + L") and class Server (element " +
+                                      id(s.option) + L") both give the generated name DemoServer: the files of one "
+                                      L"would overwrite the other's.")};
          }},
         {"names apart only by letter case",
          [&](Sample& s, zqString&) {
              s.option->SetName(L"SERVER");
-             return std::vector{Error(L"Classes Server and SERVER (elements " + id(s.server) + L" and " + id(s.option) +
-                                      L") both give the generated name SERVER: the files of one would overwrite the "
-                                      L"other's.")};
+             return std::vector{Error(L"Class Server (element " + id(s.server) + L") and class SERVER (element " +
+                                      id(s.option) + L") both give the generated name DemoSERVER: the files of one "
+                                      L"would overwrite the other's.")};
          }},
         {"a class named like a container",
          [&](Sample& s, zqString&) {
              CXmlClassInfo* c = Sample::Class(s.option, L"ServerArray", enCardinality_SingleInstance,
                                               enRenderingMode_None);
-             return std::vector{Error(L"Classes Server and ServerArray (elements " + id(s.server) + L" and " + id(c) +
-                                      L") both give the generated name ServerArray: the files of one would overwrite "
-                                      L"the other's.")};
+             return std::vector{Error(L"The array of class Server (element " + id(s.server) +
+                                      L") and class ServerArray (element " + id(c) +
+                                      L") both give the generated name DemoServerArray: the files of one would "
+                                      L"overwrite the other's.")};
          }},
         {"Boolean map key",
          [&](Sample& s, zqString&) {
@@ -418,6 +419,77 @@ TEST_F(CppGenerationManagerTest, RefusedClassTreesReportTheirLineAndWriteNothing
     };
     for (const SettingsCase& c : cases)
         ExpectRefused(c, startup_);
+}
+
+// A class named like a file another part of the run writes: the later file
+// would replace the earlier one while the code still uses both.
+TEST_F(CppGenerationManagerTest, ClassesNamedLikeAnotherGeneratedFileAreRefused)
+{
+    auto id = [](CXmlBaseElement* e) { return e->GetId().str(); };
+    auto clash = [](const std::wstring& first, const std::wstring& second, const wchar_t* name) {
+        return std::vector{Error(first + L" and " + second + L" both give the generated name " + name +
+                                 L": the files of one would overwrite the other's.")};
+    };
+    // Added to the root class with the user interface on or off.
+    auto added = [](Sample& s, const wchar_t* name, bool gui) {
+        s.cpp->SetGenerateGui(gui);
+        return Sample::Class(s.root, name, enCardinality_SingleInstance, enRenderingMode_None);
+    };
+    const SettingsCase cases[] = {
+        {"a class named like another's dialog",
+         [&](Sample& s, zqString&) {
+             CXmlClassInfo* c = added(s, L"OptionDlg", true);
+             return clash(L"The dialog of class Option (element " + id(s.option) + L")",
+                          L"class OptionDlg (element " + id(c) + L")", L"DemoOptionDlg");
+         }},
+        {"the same apart from letter case",
+         [&](Sample& s, zqString&) {
+             CXmlClassInfo* c = added(s, L"OPTIONdlg", true);
+             return clash(L"The dialog of class Option (element " + id(s.option) + L")",
+                          L"class OPTIONdlg (element " + id(c) + L")", L"DemoOPTIONdlg");
+         }},
+        {"a class named like an array dialog",
+         [&](Sample& s, zqString&) {
+             CXmlClassInfo* c = added(s, L"ServerArrayDlg", true);
+             return clash(L"The array dialog of class Server (element " + id(s.server) + L")",
+                          L"class ServerArrayDlg (element " + id(c) + L")", L"DemoServerArrayDlg");
+         }},
+        {"a class named like a map dialog",
+         [&](Sample& s, zqString&) {
+             CXmlClassInfo* c = added(s, L"ClientMapDlg", true);
+             return clash(L"The map dialog of class Client (element " + id(s.client) + L")",
+                          L"class ClientMapDlg (element " + id(c) + L")", L"DemoClientMapDlg");
+         }},
+        {"a class named like the resource class, also without the user interface",
+         [&](Sample& s, zqString&) {
+             CXmlClassInfo* c = added(s, L"Resource", false);
+             return clash(L"Class Resource (element " + id(c) + L")", L"the resource class", L"DemoResource");
+         }},
+        {"a class named like the tree's node record",
+         [&](Sample& s, zqString&) {
+             CXmlClassInfo* c = added(s, L"TreeNodeInfo", true);
+             return clash(L"Class TreeNodeInfo (element " + id(c) + L")", L"the tree's node record",
+                          L"DemoTreeNodeInfo");
+         }},
+        {"a class named like the main dialog",
+         [&](Sample& s, zqString&) {
+             CXmlClassInfo* c = added(s, L"CfgManagerDlg", true);
+             return clash(L"Class CfgManagerDlg (element " + id(c) + L")", L"the main dialog",
+                          L"DemoCfgManagerDlg");
+         }},
+    };
+    for (const SettingsCase& c : cases)
+        ExpectRefused(c, startup_);
+}
+
+// The names of dialogs, the main dialog and the node record are free when
+// the run writes no user interface.
+TEST_F(CppGenerationManagerTest, NamesOfTheUserInterfaceAreFreeWithoutIt)
+{
+    for (const wchar_t* name : {L"OptionDlg", L"ServerArrayDlg", L"ClientMapDlg", L"TreeNodeInfo", L"CfgManagerDlg"})
+        Sample::Class(sample_.root, name, enCardinality_SingleInstance, enRenderingMode_None);
+    EXPECT_TRUE(Run());
+    EXPECT_TRUE(fs::exists(Gen() / "Demo" / "include" / "DemoCfgManagerDlg.h"));
 }
 
 TEST_F(CppGenerationManagerTest, DisabledTargetReportsOneLineAndKeepsTheRegistries)
