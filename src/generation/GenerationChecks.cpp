@@ -425,24 +425,6 @@ void ReportMembersWithoutStorage(CXmlProject* project, const std::function<void(
         walk(root);
 }
 
-bool IsCppKeyword(const zqString& word)
-{
-    static const std::set<std::wstring> keywords = {
-        L"alignas", L"alignof", L"and", L"and_eq", L"asm", L"auto", L"bitand", L"bitor", L"bool", L"break",
-        L"case", L"catch", L"char", L"char8_t", L"char16_t", L"char32_t", L"class", L"compl", L"concept",
-        L"const", L"consteval", L"constexpr", L"constinit", L"const_cast", L"continue", L"co_await",
-        L"co_return", L"co_yield", L"decltype", L"default", L"delete", L"do", L"double", L"dynamic_cast",
-        L"else", L"enum", L"explicit", L"export", L"extern", L"false", L"float", L"for", L"friend", L"goto",
-        L"if", L"inline", L"int", L"long", L"mutable", L"namespace", L"new", L"noexcept", L"not", L"not_eq",
-        L"nullptr", L"operator", L"or", L"or_eq", L"private", L"protected", L"public", L"register",
-        L"reinterpret_cast", L"requires", L"return", L"short", L"signed", L"sizeof", L"static",
-        L"static_assert", L"static_cast", L"struct", L"switch", L"template", L"this", L"thread_local",
-        L"throw", L"true", L"try", L"typedef", L"typeid", L"typename", L"union", L"unsigned", L"using",
-        L"virtual", L"void", L"volatile", L"wchar_t", L"while", L"xor", L"xor_eq",
-    };
-    return keywords.count(word.str()) != 0;
-}
-
 zqString MakeDistinctLocalName(const zqString& name, const std::vector<const wchar_t*>& fixedNames)
 {
     bool clashes = IsCppKeyword(name);

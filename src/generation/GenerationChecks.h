@@ -2,6 +2,7 @@
 // generators of every target share.
 #pragma once
 
+#include "generation/CppKeywords.h"
 #include "model/zqString.h"
 
 #include <functional>
@@ -55,9 +56,6 @@ bool IsEnumValueOfType(int dataType, const zqString& value);
 // that is left out of the generated code for want of a storage type.
 void ReportMembersWithoutStorage(CXmlProject* project, const std::function<void(const zqString&)>& reportWarning);
 
-// A word the C++ compilers of the generated code reserve: the keywords and
-// the alternative operator spellings.
-bool IsCppKeyword(const zqString& word);
 
 // A parameter or local name derived from a model name: the name itself, or,
 // when it is a keyword or one of the names the function already uses
