@@ -353,24 +353,6 @@ TEST_F(AtlGenerationManagerTest, GeneratedNameClashesAndIdlKeywordsAreRefused)
         return Class(s.root, name, enCardinality_SingleInstance, enRenderingMode_None);
     };
     const SettingsCase cases[] = {
-        {"a class named like another's dialog",
-         [&](Sample& s) {
-             CXmlClassInfo* c = added(s, L"OptionDlg", true);
-             return std::vector{files(L"The dialog of class Option (element " + id(s.option) + L")",
-                                      L"class OptionDlg (element " + id(c) + L")", L"DemoOptionDlg")};
-         }},
-        {"a class named like an array dialog",
-         [&](Sample& s) {
-             CXmlClassInfo* c = added(s, L"serverarraydlg", true);
-             return std::vector{files(L"The array dialog of class Server (element " + id(s.server) + L")",
-                                      L"class serverarraydlg (element " + id(c) + L")", L"Demoserverarraydlg")};
-         }},
-        {"a class named like a map dialog",
-         [&](Sample& s) {
-             CXmlClassInfo* c = added(s, L"ClientMapDlg", true);
-             return std::vector{files(L"The map dialog of class Client (element " + id(s.client) + L")",
-                                      L"class ClientMapDlg (element " + id(c) + L")", L"DemoClientMapDlg")};
-         }},
         {"classes named like the resource class, the node record and the main dialog",
          [&](Sample& s) {
              CXmlClassInfo* resource = added(s, L"Resource", true);
@@ -430,6 +412,29 @@ TEST_F(AtlGenerationManagerTest, GeneratedNameClashesAndIdlKeywordsAreRefused)
     };
     for (const SettingsCase& c : cases)
         ExpectRefused(c, startup_);
+    // A class named like the dialog of another.
+    const struct {
+        const wchar_t* className;
+        const wchar_t* dialog;
+        CXmlClassInfo* Sample::*owner;
+    } dialogs[] = {
+        {L"OptionDlg", L"The dialog", &Sample::option},
+        {L"serverarraydlg", L"The array dialog", &Sample::server},
+        {L"ClientMapDlg", L"The map dialog", &Sample::client},
+    };
+    for (const auto& row : dialogs) {
+        const std::string label = CString(row.className).ToUtf8();
+        ExpectRefused({label.c_str(),
+                       [&](Sample& s) {
+                           CXmlClassInfo* c = added(s, row.className, true);
+                           CXmlClassInfo* owner = s.*row.owner;
+                           return std::vector{files(std::wstring(row.dialog) + L" of class " + owner->GetName().str() +
+                                                        L" (element " + id(owner) + L")",
+                                                    L"class " + std::wstring(row.className) + L" (element " + id(c) + L")",
+                                                    (L"Demo" + std::wstring(row.className)).c_str())};
+                       }},
+                      startup_);
+    }
 }
 
 // ---------------------------------------------------------------------------

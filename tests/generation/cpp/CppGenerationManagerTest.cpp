@@ -425,61 +425,47 @@ TEST_F(CppGenerationManagerTest, RefusedClassTreesReportTheirLineAndWriteNothing
 // would replace the earlier one while the code still uses both.
 TEST_F(CppGenerationManagerTest, ClassesNamedLikeAnotherGeneratedFileAreRefused)
 {
-    auto id = [](CXmlBaseElement* e) { return e->GetId().str(); };
-    auto clash = [](const std::wstring& first, const std::wstring& second, const wchar_t* name) {
-        return std::vector{Error(first + L" and " + second + L" both give the generated name " + name +
-                                 L": the files of one would overwrite the other's.")};
+    auto of = [](const wchar_t* what, CXmlClassInfo* Sample::*c) {
+        return [=](Sample& s) {
+            return std::wstring(what) + L" of class " + (s.*c)->GetName().str() + L" (element " +
+                   (s.*c)->GetId().str() + L")";
+        };
     };
-    // Added to the root class with the user interface on or off.
-    auto added = [](Sample& s, const wchar_t* name, bool gui) {
-        s.cpp->SetGenerateGui(gui);
-        return Sample::Class(s.root, name, enCardinality_SingleInstance, enRenderingMode_None);
+    auto fixed = [](const wchar_t* what) { return [=](Sample&) { return std::wstring(what); }; };
+    // A class of that name added to the root class; what else gives the name,
+    // and whether it comes first in the run.
+    const struct {
+        const wchar_t* className;
+        bool gui;
+        std::function<std::wstring(Sample&)> other;
+        bool otherFirst;
+    } rows[] = {
+        {L"OptionDlg", true, of(L"The dialog", &Sample::option), true},
+        {L"OPTIONdlg", true, of(L"The dialog", &Sample::option), true},
+        {L"ServerArrayDlg", true, of(L"The array dialog", &Sample::server), true},
+        {L"ClientMapDlg", true, of(L"The map dialog", &Sample::client), true},
+        // Written also without the user interface.
+        {L"Resource", false, fixed(L"the resource class"), false},
+        {L"TreeNodeInfo", true, fixed(L"the tree's node record"), false},
+        {L"CfgManagerDlg", true, fixed(L"the main dialog"), false},
     };
-    const SettingsCase cases[] = {
-        {"a class named like another's dialog",
-         [&](Sample& s, zqString&) {
-             CXmlClassInfo* c = added(s, L"OptionDlg", true);
-             return clash(L"The dialog of class Option (element " + id(s.option) + L")",
-                          L"class OptionDlg (element " + id(c) + L")", L"DemoOptionDlg");
-         }},
-        {"the same apart from letter case",
-         [&](Sample& s, zqString&) {
-             CXmlClassInfo* c = added(s, L"OPTIONdlg", true);
-             return clash(L"The dialog of class Option (element " + id(s.option) + L")",
-                          L"class OPTIONdlg (element " + id(c) + L")", L"DemoOPTIONdlg");
-         }},
-        {"a class named like an array dialog",
-         [&](Sample& s, zqString&) {
-             CXmlClassInfo* c = added(s, L"ServerArrayDlg", true);
-             return clash(L"The array dialog of class Server (element " + id(s.server) + L")",
-                          L"class ServerArrayDlg (element " + id(c) + L")", L"DemoServerArrayDlg");
-         }},
-        {"a class named like a map dialog",
-         [&](Sample& s, zqString&) {
-             CXmlClassInfo* c = added(s, L"ClientMapDlg", true);
-             return clash(L"The map dialog of class Client (element " + id(s.client) + L")",
-                          L"class ClientMapDlg (element " + id(c) + L")", L"DemoClientMapDlg");
-         }},
-        {"a class named like the resource class, also without the user interface",
-         [&](Sample& s, zqString&) {
-             CXmlClassInfo* c = added(s, L"Resource", false);
-             return clash(L"Class Resource (element " + id(c) + L")", L"the resource class", L"DemoResource");
-         }},
-        {"a class named like the tree's node record",
-         [&](Sample& s, zqString&) {
-             CXmlClassInfo* c = added(s, L"TreeNodeInfo", true);
-             return clash(L"Class TreeNodeInfo (element " + id(c) + L")", L"the tree's node record",
-                          L"DemoTreeNodeInfo");
-         }},
-        {"a class named like the main dialog",
-         [&](Sample& s, zqString&) {
-             CXmlClassInfo* c = added(s, L"CfgManagerDlg", true);
-             return clash(L"Class CfgManagerDlg (element " + id(c) + L")", L"the main dialog",
-                          L"DemoCfgManagerDlg");
-         }},
-    };
-    for (const SettingsCase& c : cases)
-        ExpectRefused(c, startup_);
+    for (const auto& row : rows) {
+        const std::string label = CString(row.className).ToUtf8();
+        ExpectRefused({label.c_str(),
+                       [&](Sample& s, zqString&) {
+                           s.cpp->SetGenerateGui(row.gui);
+                           CXmlClassInfo* c = Sample::Class(s.root, row.className, enCardinality_SingleInstance,
+                                                            enRenderingMode_None);
+                           const std::wstring added =
+                               L"class " + std::wstring(row.className) + L" (element " + c->GetId().str() + L")";
+                           // The line starts with a capital.
+                           const std::wstring first = row.otherFirst ? row.other(s) : L"C" + added.substr(1);
+                           const std::wstring second = row.otherFirst ? added : row.other(s);
+                           return std::vector{Error(first + L" and " + second + L" both give the generated name Demo" +
+                                                    row.className + L": the files of one would overwrite the other's.")};
+                       }},
+                      startup_);
+    }
 }
 
 // The names of dialogs, the main dialog and the node record are free when
