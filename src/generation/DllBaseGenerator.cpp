@@ -163,6 +163,11 @@ zqString CDllBaseGenerator::MakeResourceClassName() const
     return GetClassPrefix() + L"Resource";
 }
 
+zqString CDllBaseGenerator::MakeTreeNodeInfoClassName() const
+{
+    return GetClassPrefix() + L"TreeNodeInfo";
+}
+
 zqString CDllBaseGenerator::MakeDialogClassName(CXmlBaseElement* element) const
 {
     return GetClassPrefix() + NameOrClassName(element) + L"Dlg";

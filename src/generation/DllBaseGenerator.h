@@ -63,6 +63,8 @@ public:
     virtual zqString MakeDialogId(int n) const;
     // P + "Resource".
     virtual zqString MakeResourceClassName() const;
+    // P + "TreeNodeInfo": the record the main dialog keeps for each tree node.
+    zqString MakeTreeNodeInfoClassName() const;
     // P + Name + "Dlg", "ArrayDlg" or "MapDlg"; the class element's Name when
     // element is null.
     virtual zqString MakeDialogClassName(CXmlBaseElement* element) const;

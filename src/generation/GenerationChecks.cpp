@@ -52,14 +52,6 @@ wchar_t LowerAscii(wchar_t c)
     return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
 }
 
-zqString LowerAscii(const zqString& text)
-{
-    zqString lower;
-    for (int i = 0; i < text.GetLength(); ++i)
-        lower += LowerAscii(text[i]);
-    return lower;
-}
-
 zqString LowerFirst(const zqString& text)
 {
     return text.IsEmpty() ? text : zqString(LowerAscii(text[0])) + zqString(text.Mid(1));
@@ -111,7 +103,6 @@ public:
     {
         if (root_) {
             CheckClass(root_, {});
-            CheckGeneratedNames();
         }
         return ok_;
     }
@@ -294,7 +285,6 @@ private:
     void CheckClass(CXmlClassInfo* classElement, std::vector<CXmlClassInfo*> chain)
     {
         CheckName(classElement);
-        classes_.push_back(classElement);
         if (classElement->GetDefinitionInheritance()) {
             CheckInheritance(classElement, chain);
         } else {
@@ -314,32 +304,8 @@ private:
         }
     }
 
-    // Every class writes files named after it (and after its container), and
-    // Windows does not tell names apart by letter case: two classes giving
-    // the same name would overwrite each other's files.
-    void CheckGeneratedNames()
-    {
-        std::map<zqString, CXmlClassInfo*> owners;
-        std::set<std::pair<CXmlClassInfo*, CXmlClassInfo*>> reported;
-        for (CXmlClassInfo* classElement : classes_) {
-            std::vector<zqString> names{classElement->GetName()};
-            if (zqString suffix = CardinalitySuffix(classElement); !suffix.IsEmpty())
-                names.push_back(classElement->GetName() + suffix);
-            for (const zqString& name : names) {
-                auto [it, added] = owners.emplace(LowerAscii(name), classElement);
-                if (!added && it->second != classElement && reported.emplace(it->second, classElement).second) {
-                    Refuse(FormatZq(L"Classes %s and %s (elements %s and %s) both give the generated name %s: the "
-                                    L"files of one would overwrite the other's.",
-                                    it->second->GetName(), classElement->GetName(), it->second->GetId(),
-                                    classElement->GetId(), name));
-                }
-            }
-        }
-    }
-
     CXmlClassInfo* root_;
     const std::function<void(const zqString&)>& reportError_;
-    std::vector<CXmlClassInfo*> classes_;
     bool ok_ = true;
 };
 
@@ -463,24 +429,6 @@ void ReportMembersWithoutStorage(CXmlProject* project, const std::function<void(
     };
     if (CXmlClassInfo* root = project->GetRootClass())
         walk(root);
-}
-
-bool IsCppKeyword(const zqString& word)
-{
-    static const std::set<std::wstring> keywords = {
-        L"alignas", L"alignof", L"and", L"and_eq", L"asm", L"auto", L"bitand", L"bitor", L"bool", L"break",
-        L"case", L"catch", L"char", L"char8_t", L"char16_t", L"char32_t", L"class", L"compl", L"concept",
-        L"const", L"consteval", L"constexpr", L"constinit", L"const_cast", L"continue", L"co_await",
-        L"co_return", L"co_yield", L"decltype", L"default", L"delete", L"do", L"double", L"dynamic_cast",
-        L"else", L"enum", L"explicit", L"export", L"extern", L"false", L"float", L"for", L"friend", L"goto",
-        L"if", L"inline", L"int", L"long", L"mutable", L"namespace", L"new", L"noexcept", L"not", L"not_eq",
-        L"nullptr", L"operator", L"or", L"or_eq", L"private", L"protected", L"public", L"register",
-        L"reinterpret_cast", L"requires", L"return", L"short", L"signed", L"sizeof", L"static",
-        L"static_assert", L"static_cast", L"struct", L"switch", L"template", L"this", L"thread_local",
-        L"throw", L"true", L"try", L"typedef", L"typeid", L"typename", L"union", L"unsigned", L"using",
-        L"virtual", L"void", L"volatile", L"wchar_t", L"while", L"xor", L"xor_eq",
-    };
-    return keywords.count(word.str()) != 0;
 }
 
 zqString MakeDistinctLocalName(const zqString& name, const std::vector<const wchar_t*>& fixedNames)

@@ -2,6 +2,7 @@
 // generators of every target share.
 #pragma once
 
+#include "generation/CppKeywords.h"
 #include "model/zqString.h"
 
 #include <functional>
@@ -60,10 +61,6 @@ void ReportMembersWithoutStorage(CXmlProject* project, const std::function<void(
 // only a run with the user interface writes: without it there is no test
 // project (folder, files, post-build copy).
 bool WritesTestProject(const CXmlProjectSettings_Dll& settings);
-
-// A word the C++ compilers of the generated code reserve: the keywords and
-// the alternative operator spellings.
-bool IsCppKeyword(const zqString& word);
 
 // A parameter or local name derived from a model name: the name itself, or,
 // when it is a keyword or one of the names the function already uses

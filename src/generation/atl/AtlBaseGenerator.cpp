@@ -23,6 +23,11 @@ zqString CAtlBaseGenerator::MakeLibraryName() const
     return UpperCase(GetClassPrefix()) + L"Lib";
 }
 
+zqString CAtlBaseGenerator::MakeMainDialogWrapperClassName() const
+{
+    return MakeClassName(MainDialogCoclassName);
+}
+
 zqString CAtlBaseGenerator::MakeDialogId(CXmlBaseElement*, int n) const
 {
     return MakeDialogId(n);

@@ -29,6 +29,10 @@ public:
 
     // upper(P) + "Lib": the type library, whose id is LIBID_ + this name.
     zqString MakeLibraryName() const;
+    // P + "MainDialog": the COM class through which a client shows the main
+    // dialog; its coclass is MainDialogCoclassName.
+    zqString MakeMainDialogWrapperClassName() const;
+    static constexpr const wchar_t* MainDialogCoclassName = L"MainDialog";
 
     using CDllBaseGenerator::MakeDialogId;
     // The element does not enter the id; callers name it for the reader.

@@ -35,7 +35,7 @@ zqString MakeAtlCollectionCoclassName(const CAtlBaseGenerator& names, CXmlClassI
 
 zqString MakeAtlMainDialogInterfaceName(const CAtlBaseGenerator& names)
 {
-    return L"I" + names.MakeClassName(L"MainDialog");
+    return L"I" + names.MakeMainDialogWrapperClassName();
 }
 
 std::vector<AtlProperty> CollectAtlProperties(const CAtlBaseGenerator& names, CXmlClassInfo* classElement)
@@ -134,4 +134,40 @@ bool HaveSameAtlEnumItems(const CXmlMemberInfo* first, const CXmlMemberInfo* sec
             right.emplace_back(item->GetEnumIdentifier(), item->GetItemEnumValue());
     }
     return left == right;
+}
+
+std::vector<GeneratedName> CollectAtlTypeLibraryNames(const CAtlBaseGenerator& names, CXmlClassInfo* root)
+{
+    std::vector<GeneratedName> out;
+    WalkAtlInterfaceClasses(root, [&](CXmlClassInfo* c) {
+        out.push_back({MakeAtlInterfaceName(names, c), DescribeClassOrigin(c, L"the interface"), c});
+        out.push_back({c->GetName(), DescribeClassOrigin(c, L"the coclass"), c});
+        if (!names.MakeCardinalitySuffix(c).IsEmpty()) {
+            out.push_back({MakeAtlCollectionInterfaceName(names, c), DescribeClassOrigin(c, L"the collection interface"), c});
+            out.push_back({MakeAtlCollectionCoclassName(names, c), DescribeClassOrigin(c, L"the collection coclass"), c});
+        }
+    });
+    out.push_back({MakeAtlMainDialogInterfaceName(names), L"the main dialog's interface", nullptr});
+    out.push_back({CAtlBaseGenerator::MainDialogCoclassName, L"the main dialog's coclass", nullptr});
+    out.push_back({names.MakeLibraryName(), L"the type library", nullptr});
+    return out;
+}
+
+std::vector<GeneratedName> CollectAtlIdlNames(const CAtlBaseGenerator& names, CXmlClassInfo* root)
+{
+    std::vector<GeneratedName> out = CollectAtlTypeLibraryNames(names, root);
+    WalkAtlInterfaceClasses(root, [&](CXmlClassInfo* c) {
+        for (const AtlProperty& property : CollectAtlProperties(names, c)) {
+            const zqString origin = FormatZq(
+                L"%s %s (element %s) of class %s",
+                property.kind == AtlProperty::Kind::NestedClass ? L"nested class" : L"member",
+                property.element->GetName(), property.element->GetId(), c->GetName());
+            out.push_back({property.name, origin, property.element});
+            if (property.kind == AtlProperty::Kind::Enumerated) {
+                out.push_back({property.name + L"_Value", origin, property.element});
+                out.push_back({property.type, origin, property.element});
+            }
+        }
+    });
+    return out;
 }

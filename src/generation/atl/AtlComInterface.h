@@ -13,6 +13,7 @@
 // first such member the IDL's class walk meets.
 #pragma once
 
+#include "generation/GeneratedNames.h"
 #include "model/zqString.h"
 
 #include <functional>
@@ -73,6 +74,15 @@ zqString MakeAtlCollectionInterfaceName(const CAtlBaseGenerator& names, CXmlClas
 zqString MakeAtlCollectionCoclassName(const CAtlBaseGenerator& names, CXmlClassInfo* classElement);
 // I + P + "MainDialog". (The library's name is CAtlBaseGenerator::MakeLibraryName.)
 zqString MakeAtlMainDialogInterfaceName(const CAtlBaseGenerator& names);
+
+// The names the type library declares at its top level, in the IDL's class
+// walk: each class's interface and coclass, then its collection's, then the
+// main dialog's interface and coclass and the library itself. A coclass also
+// names its registry script, project\<coclass>.rgs.
+std::vector<GeneratedName> CollectAtlTypeLibraryNames(const CAtlBaseGenerator& names, CXmlClassInfo* root);
+// Every name the IDL declares: those of the type library, then, class by
+// class, the properties and enumeration types of each interface.
+std::vector<GeneratedName> CollectAtlIdlNames(const CAtlBaseGenerator& names, CXmlClassInfo* root);
 
 // The properties of the class's interface in dispatch order. A member
 // without a storage type (Date, unknown types) has no property but keeps

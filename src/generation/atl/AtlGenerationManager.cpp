@@ -170,12 +170,12 @@ bool CAtlGenerationManager::CheckSettings()
                                     const bool guidsOk = CheckStoredGuids();
                                     const bool offsetOk = CheckResourcesOffset();
                                     const bool propertiesOk = CheckPropertyNames();
-                                    const bool coclassesOk = CheckCoclassNames();
+                                    const bool generatedNamesOk = CheckGeneratedNames();
                                     const bool gridsOk = !atlSettings_->GetGenerateGui() ||
                                                          CheckGridClasses(project_, [this](const zqString& line) {
                                                              ReportError(line);
                                                          });
-                                    return namesOk && guidsOk && offsetOk && propertiesOk && coclassesOk && gridsOk;
+                                    return namesOk && guidsOk && offsetOk && propertiesOk && generatedNamesOk && gridsOk;
                                 }))
         return false;
     EndSettingsCheck(project_, startupDirectory_);

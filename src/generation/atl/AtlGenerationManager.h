@@ -171,9 +171,11 @@ private:
     // DllFileNamePrefix a C identifier when given; no batch metacharacter in
     // PostBuildPath. One error line for each refusal.
     bool CheckBuildNames();
-    // No generated class may take the main dialog's coclass name: one error
-    // line for each that does.
-    bool CheckCoclassNames();
+    // No two classes of the run (and so no two of its header or source files)
+    // and no two names of the type library may be alike, letter case
+    // ignored; no name the IDL declares may be a keyword of the IDL. One
+    // error line for each clash and each keyword.
+    bool CheckGeneratedNames();
     // No two properties of one class interface share a name (a member named
     // like another's "_Value" property). One error line for each clash.
     bool CheckPropertyNames();

@@ -1,6 +1,7 @@
 #include "generation/atl/AtlGenerationManager.h"
 
 #include "generation/LiteralText.h"
+#include "generation/atl/IdlKeywords.h"
 #include "model/ClassCardinality.h"
 #include "model/MemberValidation.h"
 #include "model/ProjectSettings.h"
@@ -289,7 +290,7 @@ void CAtlGenerationManager::AppendIdlMainDialogDeclarations()
     out.Line(LR"(    [id(1), helpstring("method Display")] HRESULT Display([in] $Root$* data, [out, retval] VARIANT_BOOL* retval);)",
              {{L"Root", MakeAtlInterfaceName(*this, rootClass_)}});
     WriteInterfaceEnd(out);
-    WriteCoclass(IdlCoclassDeclarations, L"MainDialog", EnsureMainDialogClassGuid(), L"Main Dialog MainDialog Class",
+    WriteCoclass(IdlCoclassDeclarations, MainDialogCoclassName, EnsureMainDialogClassGuid(), L"Main Dialog MainDialog Class",
                  name);
 }
 
@@ -317,6 +318,25 @@ bool CAtlGenerationManager::CheckPropertyNames()
             claim(property.name, property.element);
         }
     });
+    return ok;
+}
+
+bool CAtlGenerationManager::CheckGeneratedNames()
+{
+    if (!project_)
+        return true;
+    CXmlClassInfo* root = project_->GetRootClass();
+    const bool gui = atlSettings_->GetGenerateGui();
+    auto report = [this](const zqString& line) { ReportError(line); };
+    std::vector<GeneratedName> classes = CollectGeneratedClassNames(*this, root, {gui, gui});
+    if (gui)
+        classes.push_back({MakeMainDialogWrapperClassName(), L"the main dialog's COM wrapper", nullptr});
+    bool ok = CheckGeneratedClassNameClashes(classes, report);
+    if (!CheckGeneratedNameClashes(CollectAtlTypeLibraryNames(*this, root), L": the type library would declare it twice.",
+                                   report))
+        ok = false;
+    if (!CheckGeneratedNameKeywords(CollectAtlIdlNames(*this, root), IsIdlKeyword, L"the IDL", report))
+        ok = false;
     return ok;
 }
 

@@ -5,7 +5,7 @@
 
 zqString CAtlMainDialogWrapperGenerator::MakeMainDialogClassName() const
 {
-    return GetClassPrefix() + L"MainDialog";
+    return MakeMainDialogWrapperClassName();
 }
 
 // W the wrapper, Main the dialog it shows, RootT the root class's data

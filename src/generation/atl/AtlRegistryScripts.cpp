@@ -37,22 +37,6 @@ std::vector<Coclass> CollectCoclasses(const CAtlGenerationManager& manager, CXml
 
 } // namespace
 
-bool CAtlGenerationManager::CheckCoclassNames()
-{
-    // The class would share the coclass, its registry script, its C++ class
-    // and its header with the main dialog's wrapper; Windows tells file
-    // names apart without letter case.
-    bool ok = true;
-    WalkGeneratedClasses(project_->GetRootClass(), {}, [&](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>&) {
-        if (LowerCase(c->GetName()) == L"maindialog") {
-            ReportError(FormatZq(L"Class %s (element %s) takes the name of the main dialog's coclass MainDialog.",
-                                 c->GetName(), c->GetId()));
-            ok = false;
-        }
-    });
-    return ok;
-}
-
 void CAtlGenerationManager::GenerateClassRegistryScripts(CXmlClassInfo* classElement)
 {
     const zqString prefix = GetClassPrefix();
@@ -73,7 +57,7 @@ void CAtlGenerationManager::GenerateClassRegistryScripts(CXmlClassInfo* classEle
 void CAtlGenerationManager::GenerateMainDialogRegistryScript()
 {
     // The main dialog's coclass is the last GUID field of the run.
-    WriteRegistryScript(GetClassPrefix() + L".MainDialog", L"MainDialog", EnsureGuid(CollectGuidFields().back()));
+    WriteRegistryScript(GetClassPrefix() + L"." + MainDialogCoclassName, MainDialogCoclassName, EnsureGuid(CollectGuidFields().back()));
 }
 
 void CAtlGenerationManager::WriteRegistryScript(const zqString& progId, const zqString& name, const zqString& guid)

@@ -5,7 +5,7 @@
 
 zqString CAtlTreeNodeInfoGenerator::MakeNodeInfoClassName() const
 {
-    return MakeClassName(L"TreeNodeInfo");
+    return MakeTreeNodeInfoClassName();
 }
 
 void CAtlTreeNodeInfoGenerator::SetRecordVars(CCodeEmitter& out) const

@@ -1,6 +1,7 @@
 #include "generation/cpp/CppGenerationManager.h"
 
 #include "generation/CodeEmitter.h"
+#include "generation/GeneratedNames.h"
 #include "generation/GenerationChecks.h"
 #include "generation/ResourceIdWriter.h"
 #include "generation/ProcessLauncher.h"
@@ -128,11 +129,13 @@ bool CCppGenerationManager::CheckSettings()
                                 GetStartupDirectory(), project_, [this] {
                                     // Both are checked, so that every refusal gets its line.
                                     const bool offsetOk = CheckResourcesOffset();
-                                    const bool gridsOk = !cppSettings_->GetGenerateGui() ||
-                                                         CheckGridClasses(project_, [this](const zqString& line) {
-                                                             ReportError(line);
-                                                         });
-                                    return offsetOk && gridsOk;
+                                    const bool gui = cppSettings_->GetGenerateGui();
+                                    auto report = [this](const zqString& line) { ReportError(line); };
+                                    const bool gridsOk = !gui || CheckGridClasses(project_, report);
+                                    const bool namesOk = CheckGeneratedClassNameClashes(
+                                        CollectGeneratedClassNames(*this, project_->GetRootClass(), {gui, true}),
+                                        report);
+                                    return offsetOk && gridsOk && namesOk;
                                 }))
         return false;
     EndSettingsCheck(project_, GetStartupDirectory());

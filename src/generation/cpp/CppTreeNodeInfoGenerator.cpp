@@ -5,7 +5,7 @@
 
 zqString CCppTreeNodeInfoGenerator::GetRecordClassName() const
 {
-    return MakeClassName(L"TreeNodeInfo");
+    return MakeTreeNodeInfoClassName();
 }
 
 void CCppTreeNodeInfoGenerator::SetRecordVars(CCodeEmitter& out) const

@@ -155,12 +155,9 @@ void ShowEveryDialogKind(CXmlProject& project)
     }
 }
 
-// Generates the fixture with or without the user interface and compiles the
-// classes, the persistence base, the skeleton's sources and the DLL entry
-// file, then creates every COM class the entry file's object map lists.
-// comClasses: how many data classes and collections the run writes (0: any).
-// Returns the generated project's folder, which lives as long as temp.
-fs::path CheckGeneratedServer(CXmlProject& project, bool gui, size_t comClassCount, const TempFolder& temp)
+// The ATL target with prefix Cfg, generating only, into temp's "gen",
+// without a test project.
+void EnableTarget(CXmlProject& project, bool gui, const TempFolder& temp)
 {
     CXmlProjectSettings_Atl* atl = project.GetProjectSettings()->GetProjectSettings_Atl();
     atl->SetEnabled(true);
@@ -169,6 +166,16 @@ fs::path CheckGeneratedServer(CXmlProject& project, bool gui, size_t comClassCou
     atl->SetGenerateGui(gui);
     atl->SetGenerateTestProject(false);
     atl->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
+}
+
+// Generates the fixture with or without the user interface and compiles the
+// classes, the persistence base, the skeleton's sources and the DLL entry
+// file, then creates every COM class the entry file's object map lists.
+// comClasses: how many data classes and collections the run writes (0: any).
+// Returns the generated project's folder, which lives as long as temp.
+fs::path CheckGeneratedServer(CXmlProject& project, bool gui, size_t comClassCount, const TempFolder& temp)
+{
+    EnableTarget(project, gui, temp);
 
     RecordingListener listener;
     CAtlGenerationManager manager;
@@ -273,6 +280,40 @@ TEST(AtlClassCompileCheck, SharedDialogModelsCompile)
     CXmlProject project;
     BuildSharedDialogModels(project);
     CheckGeneratedServer(project, true, 0, temp);
+}
+
+// A member or class named like a keyword of the IDL is refused before
+// anything is written; the same words in another letter case are no keywords
+// to the IDL compiler and compile.
+TEST(AtlClassCompileCheck, IdlKeywordsAreRefusedAndOtherLetterCasesCompile)
+{
+    const struct {
+        const wchar_t* member;
+        const wchar_t* className;
+        bool accepted;
+    } cases[] = {
+        {L"default", L"Extra", false},
+        {L"Value", L"module", false},
+        {L"Default", L"Module", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.member).ToUtf8() + " " + CString(c.className).ToUtf8());
+        TempFolder temp;
+        CXmlProject project;
+        BuildProject(project);
+        CXmlClassInfo* added = AddClass(project.GetRootClass(), c.className);
+        AddMember(added, enDataType_Long, c.member, enPersistanceMode_ChildNode);
+        EnableTarget(project, false, temp);
+        CAtlGenerationManager manager;
+        EXPECT_EQ(manager.Generate(CString::FromUtf8(SourceRoot().string()), &project), c.accepted);
+        const fs::path idlFile = temp.Path() / "gen" / "Cfg" / "project" / "ProjectConfigAtl.idl";
+        ASSERT_EQ(fs::exists(idlFile), c.accepted);
+        if (!c.accepted)
+            continue;
+        TempFolder scratch;
+        const compilecheck::Result idl = compilecheck::CompileIdl({idlFile, {}, scratch.Path()});
+        EXPECT_TRUE(idl.Passed()) << idl.Describe();
+    }
 }
 
 // The example project, with and without its user interface.

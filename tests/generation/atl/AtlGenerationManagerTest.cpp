@@ -4,8 +4,10 @@
 #include "generation/atl/GuidSource.h"
 #include "model/ElementId.h"
 #include "model/MainDialog.h"
+#include "model/MemberValidation.h"
 #include "model/ProjectIcons.h"
 #include "model/ProjectSettings.h"
+#include "model/XmlMemberInfo.h"
 #include "model/XmlProject.h"
 
 #include <gmock/gmock.h>
@@ -239,6 +241,27 @@ struct SettingsCase {
     std::function<std::vector<Report>(Sample&)> change;
 };
 
+// The run stops after the lines the case expects, writes nothing and makes
+// no GUID.
+void ExpectRefused(const SettingsCase& c, const zqString& startup)
+{
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    Sample sample(temp);
+    std::vector<Report> expected{Begin(L"Checking settings ...")};
+    for (const Report& r : c.change(sample))
+        expected.push_back(r);
+    RecordingListener listener;
+    FakeGuidSource guids;
+    CAtlGenerationManager manager;
+    manager.SetListener(&listener);
+    manager.SetGuidSource(&guids);
+    EXPECT_FALSE(manager.Generate(startup, &sample.project));
+    EXPECT_EQ(listener.reports, expected);
+    EXPECT_TRUE(FileTree(temp.Path()).empty());
+    EXPECT_EQ(guids.calls, 0);
+}
+
 TEST_F(AtlGenerationManagerTest, RefusedSettingsReportTheirLinesAndWriteNothing)
 {
     const SettingsCase cases[] = {
@@ -339,22 +362,112 @@ TEST_F(AtlGenerationManagerTest, RefusedSettingsReportTheirLinesAndWriteNothing)
                  Error(L"MapClassGuid of class Client is not a GUID: \"{01234567-89AB-CDEF-FEDC-BA9876543210\".")};
          }},
     };
-    for (const SettingsCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder temp;
-        Sample sample(temp);
-        std::vector<Report> expected{Begin(L"Checking settings ...")};
-        for (const Report& r : c.change(sample))
-            expected.push_back(r);
-        RecordingListener listener;
-        FakeGuidSource guids;
-        CAtlGenerationManager manager;
-        manager.SetListener(&listener);
-        manager.SetGuidSource(&guids);
-        EXPECT_FALSE(manager.Generate(startup_, &sample.project));
-        EXPECT_EQ(listener.reports, expected);
-        EXPECT_TRUE(FileTree(temp.Path()).empty());
-        EXPECT_EQ(guids.calls, 0);
+    for (const SettingsCase& c : cases)
+        ExpectRefused(c, startup_);
+}
+
+// Two parts of the run that would write one file or declare one name in the
+// type library, and names that the IDL reserves.
+TEST_F(AtlGenerationManagerTest, GeneratedNameClashesAndIdlKeywordsAreRefused)
+{
+    auto id = [](CXmlBaseElement* e) { return e->GetId().str(); };
+    auto files = [](const std::wstring& first, const std::wstring& second, const wchar_t* name) {
+        return Error(first + L" and " + second + L" both give the generated name " + name +
+                     L": the files of one would overwrite the other's.");
+    };
+    auto library = [](const std::wstring& first, const std::wstring& second, const wchar_t* name) {
+        return Error(first + L" and " + second + L" both give the generated name " + name +
+                     L": the type library would declare it twice.");
+    };
+    auto keyword = [](const std::wstring& origin, const wchar_t* name) {
+        return Error(origin + L" gives the generated name " + name + L", which is a keyword of the IDL.");
+    };
+    auto added = [](Sample& s, const wchar_t* name, bool gui) {
+        s.atl->SetGenerateGui(gui);
+        return Class(s.root, name, enCardinality_SingleInstance, enRenderingMode_None);
+    };
+    const SettingsCase cases[] = {
+        {"classes named like the resource class, the node record and the main dialog",
+         [&](Sample& s) {
+             CXmlClassInfo* resource = added(s, L"Resource", true);
+             CXmlClassInfo* record = added(s, L"TreeNodeInfo", true);
+             CXmlClassInfo* dialog = added(s, L"CfgManagerDlg", true);
+             return std::vector{
+                 files(L"Class Resource (element " + id(resource) + L")", L"the resource class", L"DemoResource"),
+                 files(L"Class CfgManagerDlg (element " + id(dialog) + L")", L"the main dialog",
+                       L"DemoCfgManagerDlg"),
+                 files(L"Class TreeNodeInfo (element " + id(record) + L")", L"the tree's node record",
+                       L"DemoTreeNodeInfo")};
+         }},
+        {"a class named like the main dialog's COM wrapper",
+         [&](Sample& s) {
+             CXmlClassInfo* c = added(s, L"MainDialog", true);
+             return std::vector{files(L"Class MainDialog (element " + id(c) + L")", L"the main dialog's COM wrapper",
+                                      L"DemoMainDialog"),
+                                library(L"The interface of class MainDialog (element " + id(c) + L")",
+                                        L"the main dialog's interface", L"IDemoMainDialog")};
+         }},
+        {"a class named like another's interface",
+         [&](Sample& s) {
+             CXmlClassInfo* c = added(s, L"IDemoOption", false);
+             return std::vector{library(L"The interface of class Option (element " + id(s.option) + L")",
+                                        L"the coclass of class IDemoOption (element " + id(c) + L")",
+                                        L"IDemoOption")};
+         }},
+        {"a class named like the type library",
+         [&](Sample& s) {
+             CXmlClassInfo* c = added(s, L"DemoLib", false);
+             return std::vector{library(L"The coclass of class DemoLib (element " + id(c) + L")", L"the type library",
+                                        L"DEMOLib")};
+         }},
+        {"members and classes named like keywords of the IDL",
+         [&](Sample& s) {
+             std::vector<Report> lines;
+             CXmlClassInfo* c = added(s, L"interface", false);
+             lines.push_back(keyword(L"The coclass of class interface (element " + id(c) + L")", L"interface"));
+             for (const wchar_t* name : {L"default", L"module", L"library", L"import", L"switch", L"int", L"float",
+                                         L"short"}) {
+                 CXmlBaseElement* m = Member(s.server, enDataType_Long, name);
+                 lines.push_back(keyword(L"Member " + std::wstring(name) + L" (element " + id(m) + L") of class Server",
+                                         name));
+             }
+             // Keywords as the IDL compiler reads them: in this letter case only.
+             Member(s.option, enDataType_Long, L"Default");
+             Member(s.option, enDataType_Long, L"INT");
+             return lines;
+         }},
+        {"an enumeration type named like a keyword",
+         [&](Sample& s) {
+             auto* m = static_cast<CXmlMemberInfo*>(Member(s.server, enDataType_Long, L"um"));
+             m->GetMemberValidation()->SetValidationMode(enValidationMode_StaticEnum);
+             m->GetMemberValidation()->GetStaticEnum()->SetItem(L"A", 1, L"1", L"");
+             return std::vector{keyword(L"Member um (element " + id(m) + L") of class Server", L"enum")};
+         }},
+    };
+    for (const SettingsCase& c : cases)
+        ExpectRefused(c, startup_);
+    // A class named like the dialog of another.
+    const struct {
+        const wchar_t* className;
+        const wchar_t* dialog;
+        CXmlClassInfo* Sample::*owner;
+    } dialogs[] = {
+        {L"OptionDlg", L"The dialog", &Sample::option},
+        {L"serverarraydlg", L"The array dialog", &Sample::server},
+        {L"ClientMapDlg", L"The map dialog", &Sample::client},
+    };
+    for (const auto& row : dialogs) {
+        const std::string label = CString(row.className).ToUtf8();
+        ExpectRefused({label.c_str(),
+                       [&](Sample& s) {
+                           CXmlClassInfo* c = added(s, row.className, true);
+                           CXmlClassInfo* owner = s.*row.owner;
+                           return std::vector{files(std::wstring(row.dialog) + L" of class " + owner->GetName().str() +
+                                                        L" (element " + id(owner) + L")",
+                                                    L"class " + std::wstring(row.className) + L" (element " + id(c) + L")",
+                                                    (L"Demo" + std::wstring(row.className)).c_str())};
+                       }},
+                      startup_);
     }
 }
 

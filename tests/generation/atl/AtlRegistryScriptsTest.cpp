@@ -148,9 +148,16 @@ TEST_F(AtlRegistryScriptsTest, ClassNamedAsTheMainDialogIsRefused)
 {
     CXmlClassInfo* clash = AddClass(server_, L"mainDialog", enCardinality_SingleInstance);
     EXPECT_FALSE(Run());
+    const std::wstring element = L"(element " + clash->GetId().str() + L")";
+    ASSERT_GE(listener_.reports.size(), 2u);
+    EXPECT_EQ(listener_.reports[listener_.reports.size() - 2],
+              Error(L"Class mainDialog " + element +
+                    L" and the main dialog's COM wrapper both give the generated name DemoMainDialog: the files of "
+                    L"one would overwrite the other's."));
     EXPECT_EQ(listener_.reports.back(),
-              Error(L"Class mainDialog (element " + clash->GetId().str() +
-                    L") takes the name of the main dialog's coclass MainDialog."));
+              Error(L"The interface of class mainDialog " + element +
+                    L" and the main dialog's interface both give the generated name IDemoMainDialog: the type "
+                    L"library would declare it twice."));
     EXPECT_FALSE(fs::exists(ProjectFolder() / "ProjectConfigAtl.cpp"));
 }
 

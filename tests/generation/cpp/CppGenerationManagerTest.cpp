@@ -312,24 +312,25 @@ TEST_F(CppGenerationManagerTest, RefusedClassTreesReportTheirLineAndWriteNothing
         {"two classes of one name",
          [&](Sample& s, zqString&) {
              s.option->SetName(L"Server");
-             return std::vector{Error(L"Classes Server and Server (elements " + id(s.server) + L" and " + id(s.option) +
-                                      L") both give the generated name Server: the files of one would overwrite the "
-                                      L"other's.")};
+             return std::vector{Error(L"Class Server (element " + id(s.server) + L") and class Server (element " +
+                                      id(s.option) + L") both give the generated name DemoServer: the files of one "
+                                      L"would overwrite the other's.")};
          }},
         {"names apart only by letter case",
          [&](Sample& s, zqString&) {
              s.option->SetName(L"SERVER");
-             return std::vector{Error(L"Classes Server and SERVER (elements " + id(s.server) + L" and " + id(s.option) +
-                                      L") both give the generated name SERVER: the files of one would overwrite the "
-                                      L"other's.")};
+             return std::vector{Error(L"Class Server (element " + id(s.server) + L") and class SERVER (element " +
+                                      id(s.option) + L") both give the generated name DemoSERVER: the files of one "
+                                      L"would overwrite the other's.")};
          }},
         {"a class named like a container",
          [&](Sample& s, zqString&) {
              CXmlClassInfo* c = Sample::Class(s.option, L"ServerArray", enCardinality_SingleInstance,
                                               enRenderingMode_None);
-             return std::vector{Error(L"Classes Server and ServerArray (elements " + id(s.server) + L" and " + id(c) +
-                                      L") both give the generated name ServerArray: the files of one would overwrite "
-                                      L"the other's.")};
+             return std::vector{Error(L"The array of class Server (element " + id(s.server) +
+                                      L") and class ServerArray (element " + id(c) +
+                                      L") both give the generated name DemoServerArray: the files of one would "
+                                      L"overwrite the other's.")};
          }},
         {"Boolean map key",
          [&](Sample& s, zqString&) {
@@ -443,6 +444,63 @@ TEST_F(CppGenerationManagerTest, RefusedClassTreesReportTheirLineAndWriteNothing
     };
     for (const SettingsCase& c : cases)
         ExpectRefused(c, startup_);
+}
+
+// A class named like a file another part of the run writes: the later file
+// would replace the earlier one while the code still uses both.
+TEST_F(CppGenerationManagerTest, ClassesNamedLikeAnotherGeneratedFileAreRefused)
+{
+    auto of = [](const wchar_t* what, CXmlClassInfo* Sample::*c) {
+        return [=](Sample& s) {
+            return std::wstring(what) + L" of class " + (s.*c)->GetName().str() + L" (element " +
+                   (s.*c)->GetId().str() + L")";
+        };
+    };
+    auto fixed = [](const wchar_t* what) { return [=](Sample&) { return std::wstring(what); }; };
+    // A class of that name added to the root class; what else gives the name,
+    // and whether it comes first in the run.
+    const struct {
+        const wchar_t* className;
+        bool gui;
+        std::function<std::wstring(Sample&)> other;
+        bool otherFirst;
+    } rows[] = {
+        {L"OptionDlg", true, of(L"The dialog", &Sample::option), true},
+        {L"OPTIONdlg", true, of(L"The dialog", &Sample::option), true},
+        {L"ServerArrayDlg", true, of(L"The array dialog", &Sample::server), true},
+        {L"ClientMapDlg", true, of(L"The map dialog", &Sample::client), true},
+        // Written also without the user interface.
+        {L"Resource", false, fixed(L"the resource class"), false},
+        {L"TreeNodeInfo", true, fixed(L"the tree's node record"), false},
+        {L"CfgManagerDlg", true, fixed(L"the main dialog"), false},
+    };
+    for (const auto& row : rows) {
+        const std::string label = CString(row.className).ToUtf8();
+        ExpectRefused({label.c_str(),
+                       [&](Sample& s, zqString&) {
+                           s.cpp->SetGenerateGui(row.gui);
+                           CXmlClassInfo* c = Sample::Class(s.root, row.className, enCardinality_SingleInstance,
+                                                            enRenderingMode_None);
+                           const std::wstring added =
+                               L"class " + std::wstring(row.className) + L" (element " + c->GetId().str() + L")";
+                           // The line starts with a capital.
+                           const std::wstring first = row.otherFirst ? row.other(s) : L"C" + added.substr(1);
+                           const std::wstring second = row.otherFirst ? added : row.other(s);
+                           return std::vector{Error(first + L" and " + second + L" both give the generated name Demo" +
+                                                    row.className + L": the files of one would overwrite the other's.")};
+                       }},
+                      startup_);
+    }
+}
+
+// The names of dialogs, the main dialog and the node record are free when
+// the run writes no user interface.
+TEST_F(CppGenerationManagerTest, NamesOfTheUserInterfaceAreFreeWithoutIt)
+{
+    for (const wchar_t* name : {L"OptionDlg", L"ServerArrayDlg", L"ClientMapDlg", L"TreeNodeInfo", L"CfgManagerDlg"})
+        Sample::Class(sample_.root, name, enCardinality_SingleInstance, enRenderingMode_None);
+    EXPECT_TRUE(Run());
+    EXPECT_TRUE(fs::exists(Gen() / "Demo" / "include" / "DemoCfgManagerDlg.h"));
 }
 
 TEST_F(CppGenerationManagerTest, DisabledTargetReportsOneLineAndKeepsTheRegistries)
