@@ -157,9 +157,8 @@ void CAtlClassMapGenerator::WriteMemberDeclarations()
     //
 protected:
     map<$KeyType$, CComObject<$Element$>* > $member$_;
+    map<$KeyType$, CComObject<$Element$>* >::iterator it_;
 )");
-    // The class end completes this line.
-    header_.Raw(header_.Substitute(L"    map<$KeyType$, CComObject<$Element$>* >::iterator it_;"));
 }
 
 // ---------------------------------------------------------------------------
