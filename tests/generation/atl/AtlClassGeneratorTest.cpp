@@ -72,6 +72,20 @@ public:
         gen.Generate();
     }
 
+    // The source of a class Owner whose one member Item has an enumeration
+    // of one item A with the given number and value; the class is removed
+    // again.
+    std::wstring EnumeratedItemSource(int dataType, long enumValue, const wchar_t* itemValue)
+    {
+        CXmlClassInfo* owner = AddClass(root_, L"Owner");
+        MakeStaticEnum(AttachMember(owner, dataType, L"Item", enPersistanceMode_ChildNode),
+                       {{L"A", enumValue, itemValue}});
+        CAtlClassGenerator gen;
+        Generate(gen, owner);
+        root_->RemoveElementById(owner->GetId());
+        return gen.GetSourceText().str();
+    }
+
     testsupport::TempFolder temp_{"atlclassgen"};
     CXmlProject project_;
     CXmlProjectSettings_Atl* atl_ = nullptr;
@@ -198,13 +212,9 @@ TEST_F(AtlClassGeneratorTest, ItemValuesBecomeLiteralsOfTheMemberType)
         {enDataType_Boolean, L"0", L"*value = VARIANT_FALSE;"},
     };
     for (const Case& c : cases) {
-        CXmlClassInfo* owner = AddClass(root_, L"Owner");
-        MakeStaticEnum(AttachMember(owner, c.dataType, L"Item", enPersistanceMode_ChildNode), {{L"A", 1, c.itemValue}});
-        CAtlClassGenerator gen;
-        Generate(gen, owner);
         const std::wstring line = L"\r\n            " + std::wstring(c.assignment) + L"\r\n";
-        EXPECT_NE(gen.GetSourceText().str().find(line), std::wstring::npos) << CString(c.itemValue).ToUtf8();
-        root_->RemoveElementById(owner->GetId());
+        EXPECT_NE(EnumeratedItemSource(c.dataType, 1, c.itemValue).find(line), std::wstring::npos)
+            << CString(c.itemValue).ToUtf8();
     }
 }
 
@@ -262,14 +272,9 @@ TEST_F(AtlClassGeneratorTest, ValueGetterSetsItsResultForAValueWithoutItem)
         {enDataType_String, L"s", L"NULL"},
     };
     for (const auto& c : cases) {
-        CXmlClassInfo* owner = AddClass(root_, L"Owner");
-        MakeStaticEnum(AttachMember(owner, c.dataType, L"Item", enPersistanceMode_ChildNode), {{L"A", 5, c.itemValue}});
-        CAtlClassGenerator gen;
-        Generate(gen, owner);
         const std::wstring tail = L"            break;\r\n        default:\r\n            *value = " + std::wstring(c.none) +
                                   L";\r\n            break;\r\n    }\r\n\r\n    return S_OK;\r\n}\r\n";
-        EXPECT_NE(gen.GetSourceText().str().find(tail), std::wstring::npos) << c.dataType;
-        root_->RemoveElementById(owner->GetId());
+        EXPECT_NE(EnumeratedItemSource(c.dataType, 5, c.itemValue).find(tail), std::wstring::npos) << c.dataType;
     }
 }
 
