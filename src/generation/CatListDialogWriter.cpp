@@ -249,8 +249,8 @@ void CCatListDialogWriter::WriteImplementationDeclarations()
 {
     // The ATL dialog declares a tree notification handler it neither
     // defines nor maps: nothing calls it, so nothing needs its body.
-    WriteChildViewImplementationDeclarations(
-        header_, dialog_, false, com_ ? L"        LRESULT OnTreeItemChanged(NMHDR* pNotifyStruct, LRESULT* plResult);" : nullptr);
+    const wchar_t* const treeHandler = L"        LRESULT OnTreeItemChanged(NMHDR* pNotifyStruct, LRESULT* plResult);";
+    WriteChildViewImplementationDeclarations(header_, dialog_, false, com_ ? treeHandler : nullptr);
 }
 
 void CCatListDialogWriter::WriteDataMembers()
