@@ -83,6 +83,15 @@ std::vector<const OptionField*> CCatListDialogWriter::Fields() const
     return fields;
 }
 
+bool CCatListDialogWriter::HasSmartCell() const
+{
+    for (const OptionField* field : Fields()) {
+        if (field->kind == CellKind::Smart)
+            return true;
+    }
+    return false;
+}
+
 const zqString& CCatListDialogWriter::CellOf(const OptionField& field) const
 {
     return cells_.at(field.member);
@@ -238,7 +247,10 @@ void CCatListDialogWriter::WriteMessageMapDeclarations()
 
 void CCatListDialogWriter::WriteImplementationDeclarations()
 {
-    WriteChildViewImplementationDeclarations(header_, dialog_, false);
+    // The ATL dialog declares a tree notification handler it neither
+    // defines nor maps: nothing calls it, so nothing needs its body.
+    const wchar_t* const treeHandler = L"        LRESULT OnTreeItemChanged(NMHDR* pNotifyStruct, LRESULT* plResult);";
+    WriteChildViewImplementationDeclarations(header_, dialog_, false, com_ ? treeHandler : nullptr);
 }
 
 void CCatListDialogWriter::WriteDataMembers()
@@ -319,7 +331,12 @@ void CCatListDialogWriter::WriteSourceIncludes()
 #include "zqComboBoxCell.h"
 #include "zqNumericTextCell.h"
 #include "zqHexadecimalTextCell.h"
-#include "zqSmartNumericTextCell.h"
+)");
+    // The ATL dialog names the smart cell's header only where it makes such
+    // a cell: none of the other headers declares that class.
+    if (!com_ || HasSmartCell())
+        source_.Line(LR"(#include "zqSmartNumericTextCell.h")");
+    source_.Lines(LR"(
 #include "zqOptionListWnd.h"
 #include "zqOptionList.h"
 #include "zqOptionGroup.h"

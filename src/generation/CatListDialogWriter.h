@@ -101,6 +101,8 @@ private:
     // from each other.
     const zqString& CellOf(const OptionField& field) const;
     std::vector<const OptionField*> Fields() const;
+    // Whether a shown member gets a smart numeric cell.
+    bool HasSmartCell() const;
 
     const CDllBaseGenerator& generator_;
     const bool com_;

@@ -189,7 +189,8 @@ void WriteStaticEnumItems(CCodeEmitter& out, const zqString& cell, const CXmlMem
     out.Line(L"$Cell$->SelectItem($Value$);", {{L"Cell", cell}, {L"Value", value}});
 }
 
-void WriteChildViewImplementationDeclarations(CCodeEmitter& out, const zqString& dialog, bool commandButtons)
+void WriteChildViewImplementationDeclarations(CCodeEmitter& out, const zqString& dialog, bool commandButtons,
+                                              const wchar_t* moreDeclarations)
 {
     out.Lines(LR"(
     // Implementation
@@ -209,5 +210,7 @@ void WriteChildViewImplementationDeclarations(CCodeEmitter& out, const zqString&
         virtual void OnDelete();
 )");
     }
+    if (moreDeclarations)
+        out.Lines(moreDeclarations);
     out.Blank();
 }

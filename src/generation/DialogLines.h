@@ -58,9 +58,11 @@ void WriteStaticEnumItems(CCodeEmitter& out, const zqString& cell, const CXmlMem
 
 // The ClassWizard-style implementation block of a dialog hosted as a child
 // view: its run-time class, DisplayData, OnOK and OnCancel, with the button
-// handlers OnAppend, OnInsert and OnDelete when commandButtons is set; and an
+// handlers OnAppend, OnInsert and OnDelete when commandButtons is set, then
+// the lines of moreDeclarations (a line template; null for none); and an
 // empty line.
-void WriteChildViewImplementationDeclarations(CCodeEmitter& out, const zqString& dialog, bool commandButtons);
+void WriteChildViewImplementationDeclarations(CCodeEmitter& out, const zqString& dialog, bool commandButtons,
+                                              const wchar_t* moreDeclarations = nullptr);
 
 // The banner line, "// " + title and an empty line.
 void WriteDialogBanner(CCodeEmitter& out, const zqString& title);

@@ -168,6 +168,8 @@ echo *****************************************
 void CAtlGenerationManager::GenerateVbTestProject()
 {
     const zqString folder = MakeProjectFolder() + L"testProject\\";
+    // The type library's GUID as the IDL names it, without the braces a
+    // stored GUID may carry: the reference line adds its own.
     CCodeEmitter project;
     project.Lines(LR"(
 Type=Exe
@@ -204,7 +206,7 @@ MaxNumberOfThreads=1
 [MS Transaction Server]
 AutoRefresh=1
 )",
-                  {{L"G", atlSettings_->GetTypeLibraryGuid()},
+                  {{L"G", EnsureTypeLibraryGuid()},
                    {L"GP", GetGenerationPath()},
                    {L"P", GetClassPrefix()},
                    {L"N", atlSettings_->GetTypeLibraryName()}});

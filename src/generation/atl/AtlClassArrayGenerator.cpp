@@ -5,6 +5,14 @@
 
 namespace {
 
+const wchar_t* const ArrayWriterLocals = LR"(
+    IXMLDOMElement* newElement;
+    HRESULT hr;
+)";
+
+// The walk over the items in AppendToDOMDocument.
+const wchar_t* const ItemLoopHead = L"for (int i = 0; i < $member$_.size(); i++)";
+
 // The items are children named as the element coclass, whatever their case;
 // each becomes a new item holding one reference.
 const ContainerXmlTexts ArrayXmlTexts = {
@@ -28,21 +36,7 @@ const ContainerXmlTexts ArrayXmlTexts = {
             newItem->BuildFromXml(childNode);
             $member$_.push_back(newItem);
 )",
-    .writerLocals = {
-        nullptr,
-        LR"(
-    IXMLDOMElement* newElement;
-    HRESULT hr;
-)"},
-    .writerLoop = {
-        LR"(
-    for (int i = 0; i < $member$_.size(); i++)
-        $member$_[i]->AppendToDOMDocument(xmlDoc, parentElement);
-)",
-        LR"(
-    for (int i = 0; i < $member$_.size(); i++)
-        $member$_[i]->AppendToDOMDocument(xmlDoc, newElement);
-)"},
+    .writerLocals = {ArrayWriterLocals, ArrayWriterLocals},
 };
 
 } // namespace
@@ -235,8 +229,11 @@ STDMETHODIMP $Container$::GetItem(long index, I$Element$** retval)
 
 void CAtlClassArrayGenerator::WriteSerializationDefinitions()
 {
-    WriteContainerXmlBodies(source_, ArrayXmlTexts,
-                            classElement_ && classElement_->GetCardinality()->GetUseContainerNode());
+    const std::wstring intoParent = ItemsIntoParent(ItemLoopHead, L"$member$_[i]");
+    const std::wstring intoContainer = ItemsInto(ItemLoopHead, L"$member$_[i]", L"newElement");
+    ContainerXmlTexts texts = ArrayXmlTexts;
+    texts.writerLoop = {intoParent.c_str(), intoContainer.c_str()};
+    WriteContainerXmlBodies(source_, texts, classElement_ && classElement_->GetCardinality()->GetUseContainerNode());
 }
 
 std::vector<const wchar_t*> CAtlClassArrayGenerator::ItemParameterClashes() const

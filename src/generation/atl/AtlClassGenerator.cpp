@@ -333,7 +333,8 @@ $K$::$K$()
     HRESULT hRes;
 
 )");
-    // A nested object that could not be made is not referenced.
+    // A nested object that could not be made stays NULL, and every use of
+    // it below tests for that.
     for (const ClassEntry& e : nested) {
         SetEntryVars(source_, e);
         source_.Lines(LR"(
@@ -363,7 +364,10 @@ $K$::~$K$()
         if (!e.IsNestedClass())
             continue;
         SetEntryVars(source_, e);
-        source_.Line(L"    $Var$->Release();");
+        source_.Lines(LR"(
+    if ($Var$ != NULL)
+        $Var$->Release();
+)");
     }
     source_.Lines(LR"(
 }
@@ -379,6 +383,9 @@ void CAtlClassGenerator::WriteInterfaceDefinitions()
 STDMETHODIMP $K$::Copy($I$* source)
 {
     USES_CONVERSION;
+
+    if (source == this)
+        return S_OK;
     CleanUp();
 
 )");
@@ -403,7 +410,10 @@ STDMETHODIMP $K$::CleanUp()
         if (!e.IsNestedClass())
             continue;
         SetEntryVars(source_, e);
-        source_.Line(L"    $Var$->CleanUp();");
+        source_.Lines(LR"(
+    if ($Var$ != NULL)
+        $Var$->CleanUp();
+)");
     }
     source_.Lines(LR"(
 
@@ -434,9 +444,10 @@ void CAtlClassGenerator::WriteCopyLines(const ClassEntry& e)
         // The reference the source's get method hands out is given back.
         source_.Lines(LR"(
     $PT$ $c$;
-    source->get_$DS$(&$c$);
-    $Var$->Copy($c$);
-    $c$->Release();
+    if ($Var$ != NULL && SUCCEEDED(source->get_$DS$(&$c$))) {
+        $Var$->Copy($c$);
+        $c$->Release();
+    }
 
 )");
     } else if (e.enumerated) {
@@ -467,7 +478,10 @@ void CAtlClassGenerator::WriteDefaultLine(const ClassEntry& e)
 {
     SetEntryVars(source_, e);
     if (e.IsNestedClass()) {
-        source_.Line(L"    $Var$->RestoreDefaults();");
+        source_.Lines(LR"(
+    if ($Var$ != NULL)
+        $Var$->RestoreDefaults();
+)");
         return;
     }
     const int dataType = e.element->GetDataType();
@@ -510,11 +524,17 @@ void CAtlClassGenerator::WritePropertyDefinitions()
             source_.Lines(LR"(
 STDMETHODIMP $K$::get_$DS$($PT$* $p$)
 {
+    if ($Var$ == NULL) {
+        *$p$ = NULL;
+        return E_OUTOFMEMORY;
+    }
     return $Var$->QueryInterface(IID_I$DC$, (void**)$p$);
 }
 
 STDMETHODIMP $K$::put_$DS$($PT$ $p$)
 {
+    if ($Var$ == NULL)
+        return E_OUTOFMEMORY;
     $Var$->Copy($p$);
     return S_OK;
 }
@@ -577,13 +597,19 @@ STDMETHODIMP $K$::get_$N$_Value($CT$* value)
                       {{L"Enumerator", MakeEnumeratorName(e.element, item)},
                        {L"Value", isString ? EscapeCString(value) : MakeItemValueLiteral(e, value)}});
     }
+    // A value that names no item (the cast of 0 where no item has the
+    // number 0, or any number a client puts) still gives the caller a value.
     source_.Lines(LR"(
+        default:
+            *value = $None$;
+            break;
     }
 
     return S_OK;
 }
 
-)");
+)",
+                  {{L"None", isString ? L"NULL" : e.element->GetDataType() == enDataType_Boolean ? L"VARIANT_FALSE" : L"0"}});
 }
 
 zqString CAtlClassGenerator::MakeItemValueLiteral(const ClassEntry& e, const zqString& itemValue) const
@@ -677,13 +703,17 @@ void CAtlClassGenerator::WriteReadingLines(const ClassEntry& e)
         return;
     }
     if (ReadsFromOwnerElement(e.definition)) {
-        source_.Line(L"        $Var$->BuildFromXml(node);");
+        source_.Lines(LR"(
+    if ($Var$ != NULL)
+        $Var$->BuildFromXml(node);
+)");
         return;
     }
     source_.Lines(LR"(
     childNode = GetChildNode(node, _T("$DS$"), nodeValue);
     if (childNode){
-        $Var$->BuildFromXml(childNode);
+        if ($Var$ != NULL)
+            $Var$->BuildFromXml(childNode);
         childNode->Release();
     }
 )");
@@ -694,7 +724,10 @@ void CAtlClassGenerator::WriteWritingLine(const ClassEntry& e)
     SetEntryVars(source_, e);
     if (e.IsNestedClass()) {
         // The nested object (or its collection) makes its own element under ours.
-        source_.Line(L"    $Var$->AppendToDOMDocument(xmlDoc, newElement);");
+        source_.Lines(LR"(
+    if ($Var$ != NULL)
+        $Var$->AppendToDOMDocument(xmlDoc, newElement);
+)");
         return;
     }
     WriteMemberWritingLine(source_, e.element->GetDataType(), e.member->GetPersistanceMode());

@@ -37,28 +37,8 @@ const wchar_t* const WriterLocals = LR"(
     HRESULT hr;
 )";
 
-// A document takes a single element: without a parent element the entries
-// go into a container element, as they do with a container node.
-const wchar_t* const WriterLoopIntoParent = LR"(
-    if (parentElement == NULL) {
-        hr = xmlDoc->createElement(CComBSTR((const TCHAR*)GetXmlNodeName()), &newElement);
-        if (FAILED(hr))
-            return false;
-        for (it = $member$_.begin(); it != $member$_.end(); it++)
-            it->second->AppendToDOMDocument(xmlDoc, newElement);
-        hr = xmlDoc->appendChild(newElement, NULL);
-        newElement->Release();
-        return true;
-    }
-
-    for (it = $member$_.begin(); it != $member$_.end(); it++)
-        it->second->AppendToDOMDocument(xmlDoc, parentElement);
-)";
-
-const wchar_t* const WriterLoopIntoContainer = LR"(
-    for (it = $member$_.begin(); it != $member$_.end(); it++)
-        it->second->AppendToDOMDocument(xmlDoc, newElement);
-)";
+// The walk over the entries in AppendToDOMDocument.
+const wchar_t* const EntryLoopHead = L"for (it = $member$_.begin(); it != $member$_.end(); it++)";
 
 // Without a key member there is no map to fill: the items are not read, and
 // an empty container is written.
@@ -177,9 +157,8 @@ void CAtlClassMapGenerator::WriteMemberDeclarations()
     //
 protected:
     map<$KeyType$, CComObject<$Element$>* > $member$_;
+    map<$KeyType$, CComObject<$Element$>* >::iterator it_;
 )");
-    // The class end completes this line.
-    header_.Raw(header_.Substitute(L"    map<$KeyType$, CComObject<$Element$>* >::iterator it_;"));
 }
 
 // ---------------------------------------------------------------------------
@@ -435,13 +414,15 @@ void CAtlClassMapGenerator::WriteSerializationDefinitions()
         store += L"            key.Empty();\n";
     store += L"            newItem->get_$KeyName$(&key);\n";
     store += StoreLines(L"            ");
+    const std::wstring intoParent = ItemsIntoParent(EntryLoopHead, L"it->second");
+    const std::wstring intoContainer = ItemsInto(EntryLoopHead, L"it->second", L"newElement");
     const ContainerXmlTexts texts = {
         .readerLocals = ReaderLocals,
         .readerGap = L"    ",
         .readerMatch = ItemNodeMatch,
         .readerStore = store.c_str(),
         .writerLocals = {WriterLocals, WriterLocals},
-        .writerLoop = {WriterLoopIntoParent, WriterLoopIntoContainer},
+        .writerLoop = {intoParent.c_str(), intoContainer.c_str()},
     };
     WriteContainerXmlBodies(source_, texts, withContainerNode);
 }

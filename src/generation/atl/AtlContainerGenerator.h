@@ -17,6 +17,7 @@
 #include "generation/atl/AtlBaseGenerator.h"
 #include "model/zqString.h"
 
+#include <string>
 #include <vector>
 
 class CAtlContainerGenerator : public CAtlBaseGenerator {
@@ -38,6 +39,15 @@ public:
         tmp = W2T((BSTR)nodeName);
         if ($Element$::xmlNodeName_.CompareNoCase(tmp) == 0) {
 )";
+
+    // AppendToDOMDocument's lines that write the items: loopHead walks them
+    // and item names the current one. ItemsInto appends them under target;
+    // ItemsIntoParent under the parent element, or, when there is none (the
+    // collection saved as a file of its own), under the container's own
+    // element, since a document takes a single element. Both need the locals
+    // newElement and hr.
+    static std::wstring ItemsInto(const wchar_t* loopHead, const wchar_t* item, const wchar_t* target);
+    static std::wstring ItemsIntoParent(const wchar_t* loopHead, const wchar_t* item);
 
 protected:
     CAtlContainerGenerator() = default;

@@ -32,7 +32,22 @@ const wchar_t* const WriterWithContainer = LR"(    IXMLDOMElement* newElement;
         hr = xmlDoc->appendChild(newElement, NULL);
     newElement->Release();
 )";
-const wchar_t* const WriterWithoutContainer = LR"(
+// Saved on its own, the array has no parent element: a document takes one
+// element, so the items go into the array's element.
+const wchar_t* const WriterWithoutContainer = LR"(    IXMLDOMElement* newElement;
+    HRESULT hr;
+
+    if (parentElement == NULL) {
+        hr = xmlDoc->createElement(CComBSTR((const TCHAR*)GetXmlNodeName()), &newElement);
+        if (FAILED(hr))
+            return false;
+        for (int i = 0; i < pointArray_.size(); i++)
+            pointArray_[i]->AppendToDOMDocument(xmlDoc, newElement);
+        hr = xmlDoc->appendChild(newElement, NULL);
+        newElement->Release();
+        return true;
+    }
+
     for (int i = 0; i < pointArray_.size(); i++)
         pointArray_[i]->AppendToDOMDocument(xmlDoc, parentElement);
 )";

@@ -72,6 +72,20 @@ public:
         gen.Generate();
     }
 
+    // The source of a class Owner whose one member Item has an enumeration
+    // of one item A with the given number and value; the class is removed
+    // again.
+    std::wstring EnumeratedItemSource(int dataType, long enumValue, const wchar_t* itemValue)
+    {
+        CXmlClassInfo* owner = AddClass(root_, L"Owner");
+        MakeStaticEnum(AttachMember(owner, dataType, L"Item", enPersistanceMode_ChildNode),
+                       {{L"A", enumValue, itemValue}});
+        CAtlClassGenerator gen;
+        Generate(gen, owner);
+        root_->RemoveElementById(owner->GetId());
+        return gen.GetSourceText().str();
+    }
+
     testsupport::TempFolder temp_{"atlclassgen"};
     CXmlProject project_;
     CXmlProjectSettings_Atl* atl_ = nullptr;
@@ -198,13 +212,9 @@ TEST_F(AtlClassGeneratorTest, ItemValuesBecomeLiteralsOfTheMemberType)
         {enDataType_Boolean, L"0", L"*value = VARIANT_FALSE;"},
     };
     for (const Case& c : cases) {
-        CXmlClassInfo* owner = AddClass(root_, L"Owner");
-        MakeStaticEnum(AttachMember(owner, c.dataType, L"Item", enPersistanceMode_ChildNode), {{L"A", 1, c.itemValue}});
-        CAtlClassGenerator gen;
-        Generate(gen, owner);
         const std::wstring line = L"\r\n            " + std::wstring(c.assignment) + L"\r\n";
-        EXPECT_NE(gen.GetSourceText().str().find(line), std::wstring::npos) << CString(c.itemValue).ToUtf8();
-        root_->RemoveElementById(owner->GetId());
+        EXPECT_NE(EnumeratedItemSource(c.dataType, 1, c.itemValue).find(line), std::wstring::npos)
+            << CString(c.itemValue).ToUtf8();
     }
 }
 
@@ -221,7 +231,8 @@ TEST_F(AtlClassGeneratorTest, KeywordsAndTheCopyParameterGiveDistinctLocals)
     Generate(gen, owner);
     const std::wstring source = gen.GetSourceText().str();
     for (const wchar_t* line : {L"    long defaultValue;", L"    source->get_Default(&defaultValue);",
-                                L"    ICfgSource* sourceValue;", L"    source->get_Source(&sourceValue);",
+                                L"    ICfgSource* sourceValue;",
+                                L"    if (source_ != NULL && SUCCEEDED(source->get_Source(&sourceValue))) {",
                                 L"STDMETHODIMP CfgOwner::get_Source(ICfgSource** source)",
                                 L"STDMETHODIMP CfgOwner::put_Default(long value)",
                                 L"    xmlNodeNameValue_ = W2T(xmlNodeName);",
@@ -244,6 +255,75 @@ TEST_F(AtlClassGeneratorTest, EnumeratedMembersNameTheEnumeratorsTheTypeLibraryD
     for (const wchar_t* line : {L"    mode_ = enMode_Fast;", L"        case enMode_Fast:", L"        case enMode_Slow:"})
         EXPECT_NE(source.find(L"\r\n" + std::wstring(line) + L"\r\n"), std::wstring::npos) << CString(line).ToUtf8();
     EXPECT_EQ(source.find(L"enMode_Low"), std::wstring::npos);
+}
+
+// A value that names no item (here the default cast of 0, as no item has
+// the number 0) still sets the _Value property's out parameter.
+TEST_F(AtlClassGeneratorTest, ValueGetterSetsItsResultForAValueWithoutItem)
+{
+    const struct {
+        int dataType;
+        const wchar_t* itemValue;
+        const wchar_t* none;
+    } cases[] = {
+        {enDataType_Long, L"10", L"0"},
+        {enDataType_Double, L"0.5", L"0"},
+        {enDataType_Boolean, L"true", L"VARIANT_FALSE"},
+        {enDataType_String, L"s", L"NULL"},
+    };
+    for (const auto& c : cases) {
+        const std::wstring tail = L"            break;\r\n        default:\r\n            *value = " + std::wstring(c.none) +
+                                  L";\r\n            break;\r\n    }\r\n\r\n    return S_OK;\r\n}\r\n";
+        EXPECT_NE(EnumeratedItemSource(c.dataType, 5, c.itemValue).find(tail), std::wstring::npos) << c.dataType;
+    }
+}
+
+// Copy from the object itself leaves it as it is: CleanUp would empty the
+// nested collections before they are read.
+TEST_F(AtlClassGeneratorTest, CopyFromItselfReturnsBeforeCleanUp)
+{
+    CXmlClassInfo* owner = AddClass(root_, L"Owner");
+    AddClass(owner, L"Entry", enCardinality_Array);
+    CAtlClassGenerator gen;
+    Generate(gen, owner);
+    EXPECT_NE(gen.GetSourceText().str().find(L"STDMETHODIMP CfgOwner::Copy(ICfgOwner* source)\r\n{\r\n"
+                                             L"    USES_CONVERSION;\r\n\r\n    if (source == this)\r\n"
+                                             L"        return S_OK;\r\n    CleanUp();\r\n"),
+              std::wstring::npos);
+}
+
+// A nested object that could not be created stays NULL: no method reaches
+// through it, and its property methods fail.
+TEST_F(AtlClassGeneratorTest, EveryUseOfANestedObjectTestsThatItExists)
+{
+    CXmlClassInfo* owner = AddClass(root_, L"Owner");
+    AddClass(owner, L"Inner");
+    AddClass(owner, L"Entry", enCardinality_Array, false);
+    CAtlClassGenerator gen;
+    Generate(gen, owner);
+    const std::wstring source = gen.GetSourceText().str();
+    for (const wchar_t* lines : {
+             // destructor, CleanUp, SetDefaults
+             L"    if (inner_ != NULL)\n        inner_->Release();\n",
+             L"    if (inner_ != NULL)\n        inner_->CleanUp();\n",
+             L"    if (inner_ != NULL)\n        inner_->RestoreDefaults();\n",
+             L"    ICfgInner* inner;\n    if (inner_ != NULL && SUCCEEDED(source->get_Inner(&inner))) {\n"
+             L"        inner_->Copy(inner);\n        inner->Release();\n    }\n",
+             L"{\n    if (inner_ == NULL) {\n        *inner = NULL;\n        return E_OUTOFMEMORY;\n    }\n"
+             L"    return inner_->QueryInterface(IID_ICfgInner, (void**)inner);\n}\n",
+             L"{\n    if (inner_ == NULL)\n        return E_OUTOFMEMORY;\n    inner_->Copy(inner);\n",
+             L"    if (childNode){\n        if (inner_ != NULL)\n            inner_->BuildFromXml(childNode);\n",
+             L"    if (entryArray_ != NULL)\n        entryArray_->BuildFromXml(node);\n",
+             L"    if (inner_ != NULL)\n        inner_->AppendToDOMDocument(xmlDoc, newElement);\n",
+             L"    if (entryArray_ != NULL)\n        entryArray_->AppendToDOMDocument(xmlDoc, newElement);\n",
+         })
+        EXPECT_NE(source.find(testsupport::Crlf(lines)), std::wstring::npos) << CString(lines).ToUtf8();
+    // Those and the constructor's AddRef after a successful creation are
+    // all the lines that reach through the nested object.
+    size_t uses = 0;
+    for (size_t at = source.find(L"inner_->"); at != std::wstring::npos; at = source.find(L"inner_->", at + 1))
+        ++uses;
+    EXPECT_EQ(uses, 9u);
 }
 
 } // namespace

@@ -1199,6 +1199,18 @@ TEST_F(AtlGenerationManagerTest, AllComponentsListsTheTemplateSourcesWithTheAtlO
     EXPECT_EQ(ReadText(Gen() / "Demo" / "project" / "AllComponents.cpp"), Crlf(expected));
 }
 
+// A GUID stored with its braces is braced once in the reference, as the IDL
+// names it.
+TEST_F(AtlGenerationManagerTest, VisualBasicTestProjectBracesAStoredGuidOnce)
+{
+    sample_.atl->SetGenerateTestProject(true);
+    sample_.atl->SetTypeLibraryGuid(L"{0A1B2C3D-1111-4222-8333-444455556666}");
+    ASSERT_TRUE(Run());
+    const std::wstring vbp = ReadText(Gen() / "Demo" / "testProject" / "testProject.vbp");
+    EXPECT_NE(vbp.find(L"\r\nReference=*\\G{0A1B2C3D-1111-4222-8333-444455556666}#1.0#0#"), std::wstring::npos);
+    EXPECT_EQ(vbp.find(L"{{"), std::wstring::npos);
+}
+
 TEST_F(AtlGenerationManagerTest, VisualBasicTestProject)
 {
     sample_.atl->SetGenerateGui(true);
