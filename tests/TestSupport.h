@@ -83,6 +83,32 @@ private:
     fs::path path_;
 };
 
+// Sets an environment variable for as long as it lives, then puts back what
+// was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            saved_ = old, hadOld_ = true;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv()
+    {
+        if (hadOld_)
+            ::setenv(name_, saved_.c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::string saved_;
+    bool hadOld_ = false;
+};
+
 // Gives each test a folder of its own and reads and writes files in it by name.
 class TempFolderTest : public ::testing::Test {
 protected:

@@ -331,11 +331,9 @@ bool IsQuotablePath(const zqString& path)
 
 bool CreateGenerationFolder(const zqString& path)
 {
-    fs::path folder = pellacor::ToDiskPath(path);
-    std::error_code ec;
-    fs::create_directory(folder, ec);
-    pellacor::NoteCreated(folder);
-    return fs::is_directory(folder, ec);
+    // The drive of a path exists on Windows; here its folder may not yet.
+    pellacor::MakeDriveFolder(path);
+    return pellacor::MakeOneFolder(pellacor::ToDiskPath(path));
 }
 
 CXmlMemberInfo* FindMapKeyMember(CXmlClassInfo* mapClass)

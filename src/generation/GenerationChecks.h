@@ -23,8 +23,9 @@ bool IsCIdentifier(const zqString& text);
 // the line and let the rest of the path run as a command.
 bool IsQuotablePath(const zqString& path);
 
-// Creates one folder level (a Windows path text); an existing folder is no
-// failure. True when the folder exists afterwards.
+// Creates one folder level (a Windows path text), after the folder of its
+// drive when that is missing; an existing folder is no failure. True when the
+// folder exists afterwards.
 bool CreateGenerationFolder(const zqString& path);
 
 // The key member of a map class: the direct member (never a nested class)

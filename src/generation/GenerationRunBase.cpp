@@ -173,7 +173,9 @@ int CGenerationRunBase::CreateFolderList(const std::vector<zqString>& folders)
     for (const zqString& folder : folders) {
         if (!CreateGenerationFolder(folder)) {
             ++failed;
-            ReportError(FormatZq(L"Unable to create folder %s", folder));
+            // The project's path alone does not tell where to look on this machine.
+            ReportError(FormatZq(L"Unable to create folder %s (on this machine: %s)", folder,
+                                 CString::FromUtf8(pellacor::ToDiskPath(folder).string())));
         }
     }
     return failed;

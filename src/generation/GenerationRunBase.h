@@ -87,7 +87,8 @@ protected:
     bool RunGuarded(const std::function<bool()>& run);
 
     // Creates the folders one level each, in order; an existing folder is no
-    // failure. One error line for each that is missing afterwards; returns
+    // failure. One error line for each that is missing afterwards, naming
+    // it as the project spells it and as it lies on this machine; returns
     // how many are.
     int CreateFolderList(const std::vector<zqString>& folders);
 

@@ -201,16 +201,43 @@ std::filesystem::path DriveRoot()
     return std::filesystem::path(home) / ".pellacor";
 }
 
+namespace {
+
+// The folder standing for the drive that text starts with ("C:\x" and the
+// drive-relative "C:x" alike); empty for a text without a drive.
+std::filesystem::path DriveFolderOf(const std::wstring& text)
+{
+    if (text.size() < 2 || text[1] != L':' ||
+        !((text[0] >= L'A' && text[0] <= L'Z') || (text[0] >= L'a' && text[0] <= L'z')))
+        return std::filesystem::path();
+    char letter = static_cast<char>(text[0] >= L'a' ? text[0] : text[0] - L'A' + L'a');
+    return DriveRoot() / (std::string("drive_") + letter);
+}
+
+} // namespace
+
+bool MakeOneFolder(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    if (std::filesystem::create_directory(folder, ec))
+        NoteCreated(folder);
+    return std::filesystem::is_directory(folder, ec);
+}
+
+bool MakeDriveFolder(const CString& path)
+{
+    const std::filesystem::path drive = DriveFolderOf(path.str());
+    if (drive.empty())
+        return true;
+    return MakeOneFolder(DriveRoot()) && MakeOneFolder(drive);
+}
+
 std::filesystem::path ToNativePath(const CString& path)
 {
     std::wstring text = path.str();
-    std::filesystem::path prefix;
+    std::filesystem::path prefix = DriveFolderOf(text);
     size_t start = 0;
-    if (text.size() >= 2 && text[1] == L':' &&
-        ((text[0] >= L'A' && text[0] <= L'Z') || (text[0] >= L'a' && text[0] <= L'z'))) {
-        // "C:\x" and the drive-relative "C:x" both land in the drive's folder.
-        char letter = static_cast<char>(text[0] >= L'a' ? text[0] : text[0] - L'A' + L'a');
-        prefix = DriveRoot() / (std::string("drive_") + letter);
+    if (!prefix.empty()) {
         start = 2;
         while (start < text.size() && IsSeparator(text[start]))
             ++start;

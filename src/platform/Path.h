@@ -14,6 +14,11 @@ namespace pellacor {
 
 std::filesystem::path DriveRoot();
 std::filesystem::path ToNativePath(const CString& path);
+// A drive is always there on Windows: for a path on a drive ("X:..."), makes
+// the folder that stands for that drive (and the drive root holding it) when
+// missing, nothing else. False when the drive's folder is missing afterwards;
+// true for a path without a drive.
+bool MakeDriveFolder(const CString& path);
 // Resolves each component of an existing path ignoring letter case where the
 // exact spelling does not exist; returns the path unchanged when nothing matches.
 std::filesystem::path ResolveCaseInsensitive(const std::filesystem::path& path);
@@ -38,5 +43,9 @@ public:
 
 // The file or folder at path has just been created (or replaced) on disk.
 void NoteCreated(const std::filesystem::path& path);
+
+// Makes one folder level (its parent must exist) and notes it; an existing
+// folder is no failure. True when the folder exists afterwards.
+bool MakeOneFolder(const std::filesystem::path& folder);
 
 } // namespace pellacor

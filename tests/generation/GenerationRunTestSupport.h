@@ -35,6 +35,13 @@ inline Report Begin(const std::wstring& t) { return {"begin", t}; }
 inline Report Done(const std::wstring& t) { return {"done", t}; }
 inline Report Error(const std::wstring& t) { return {"error", t}; }
 inline Report Skipped(const std::wstring& t) { return {"skipped", t}; }
+// The line of a folder that could not be made: its path in the project, then
+// its folder on this machine.
+inline Report FolderError(const std::wstring& project, const fs::path& native)
+{
+    return Error(L"Unable to create folder " + project + L" (on this machine: " + CString::FromUtf8(native.string()).str() +
+                 L")");
+}
 
 class RecordingListener : public IGeneratorListener {
 public:

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "platform/Path.h"
 
 #include <gtest/gtest.h>
@@ -116,4 +117,29 @@ TEST(Path, NewNamesAndOtherSpellingsInExistingFolders)
     for (const Case& c : cases)
         EXPECT_EQ(pellacor::ResolveCaseInsensitive(c.in), c.out) << c.in;
     fs::remove_all(dir);
+}
+
+TEST(Path, DriveFolderIsMadeWithItsRootAndNothingBelow)
+{
+    testsupport::TempFolder temp("pellacor-drive");
+    const fs::path root = temp.Path() / "fresh";
+    testsupport::ScopedEnv drives("PELLACOR_DRIVE_ROOT", root.string());
+
+    EXPECT_TRUE(pellacor::MakeDriveFolder(L"C:\\Generated\\Cpp"));
+    EXPECT_TRUE(fs::is_directory(root / "drive_c"));
+    EXPECT_FALSE(fs::exists(root / "drive_c" / "Generated"));
+    // Another drive beside it; an existing one is no failure.
+    EXPECT_TRUE(pellacor::MakeDriveFolder(L"d:rel"));
+    EXPECT_TRUE(pellacor::MakeDriveFolder(L"C:\\"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 2);
+    EXPECT_TRUE(fs::is_directory(root / "drive_d"));
+
+    // A path without a drive makes nothing.
+    EXPECT_TRUE(pellacor::MakeDriveFolder(CString::FromUtf8((temp.Path() / "plain" / "gen").string())));
+    EXPECT_FALSE(fs::exists(temp.Path() / "plain"));
+
+    // The drive root is made one level only: below a missing folder it fails.
+    testsupport::ScopedEnv deeper("PELLACOR_DRIVE_ROOT", (temp.Path() / "missing" / "root").string());
+    EXPECT_FALSE(pellacor::MakeDriveFolder(L"C:\\x"));
+    EXPECT_FALSE(fs::exists(temp.Path() / "missing"));
 }

@@ -11,6 +11,7 @@
 #include "ui/controls/Painting.h"
 #include "ui/controls/StringConvert.h"
 #include "ui/controls/Theme.h"
+#include "ui/controls/TreeLabels.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -18,6 +19,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -220,6 +223,9 @@ CClassInfoDlg_TreeIcons::CClassInfoDlg_TreeIcons(QWidget* parent) : CPropertyEdi
     }
     nodeTree_->setCurrentItem(nullptr);
     nodeTree_->clearSelection();
+    // The tree has no scroll bars: it is as wide as its longest label.
+    nodeTree_->setTextElideMode(Qt::ElideNone);
+    nodeTree_->resize(std::max(nodeTree_->width(), WidthShowingLabels(nodeTree_)), nodeTree_->height());
 
     connect(nodeTree_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { OnSelectionChanged(current); });

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int HeaderHeight = 20;
@@ -104,6 +106,14 @@ int CGenerationPrefDlg::GetConfiguration() const { return SelectedCode(configura
 int CGenerationPrefDlg::GetTestProjectAction() const
 {
     return SelectedCode(testProjectList_, storedTestProjectAction_);
+}
+
+int CGenerationPrefDlg::GetWidthShowingLists() const
+{
+    int widest = 0;
+    for (const CCfgComboBox* list : {actionList_, configurationList_, testProjectList_})
+        widest = std::max(widest, list->sizeHint().width());
+    return widest + ListRightMargin;
 }
 
 void CGenerationPrefDlg::LayoutControls()

@@ -41,6 +41,10 @@ public:
     int GetConfiguration() const;
     int GetTestProjectAction() const;
 
+    // The panel's width at which every list shows each of its entries whole
+    // (after InitDialog).
+    int GetWidthShowingLists() const;
+
     bool IsExpanded() const { return expanded_; }
     // Expands or collapses the panel and has the parent re-stack.
     void OnDetails();

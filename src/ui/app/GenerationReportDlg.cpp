@@ -16,14 +16,17 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 constexpr QColor ControlBackColor(255, 181, 92);
 constexpr int Margin = 5;
+// The panels' least width; wider when their lists need it.
 constexpr int PanelWidth = 300;
-constexpr int ReportLeft = 310;
+// The report's width at the dialog's first size.
+constexpr int ReportWidth = 445;
 constexpr int ErrorColumnWidth = 2000;
 constexpr unsigned ReportIcons[] = {130, 160, 166, 182, 189};
 // Indent of the managers' lines.
@@ -65,6 +68,15 @@ public:
                               index.data(CGenerationReportDlg::IndentRole).toInt() * CGenerationReportDlg::ImageSize);
         QStyledItemDelegate::paint(painter, indented, index);
     }
+
+    // Room for the indent too, so that a column as wide as the hint shows
+    // the whole line.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.rwidth() += index.data(CGenerationReportDlg::IndentRole).toInt() * CGenerationReportDlg::ImageSize;
+        return size;
+    }
 };
 
 QPushButton* MakeButton(const QString& text, int id, QWidget* parent)
@@ -77,7 +89,7 @@ QPushButton* MakeButton(const QString& text, int id, QWidget* parent)
 
 }  // namespace
 
-CGenerationReportDlg::CGenerationReportDlg(QWidget* parent) : QDialog(parent)
+CGenerationReportDlg::CGenerationReportDlg(QWidget* parent) : QDialog(parent), panelWidth_(PanelWidth)
 {
     setObjectName(QStringLiteral("dialog165"));
     setWindowTitle(QStringLiteral("Generation"));
@@ -87,7 +99,7 @@ CGenerationReportDlg::CGenerationReportDlg(QWidget* parent) : QDialog(parent)
     QFont dialogFont(QStringLiteral("Tahoma"));
     dialogFont.setPointSize(8);
     setFont(dialogFont);
-    resize(760, 420);
+    resize(2 * Margin + PanelWidth + ReportWidth + Margin, 420);
 
     closeButton_ = MakeButton(QStringLiteral("Close"), 1, this);
     closeButton_->setDefault(true);
@@ -106,6 +118,11 @@ CGenerationReportDlg::CGenerationReportDlg(QWidget* parent) : QDialog(parent)
     reportList_->setSelectionMode(QAbstractItemView::SingleSelection);
     reportList_->setIconSize(QSize(ImageSize, ImageSize));
     reportList_->setItemDelegate(new ReportLineDelegate(reportList_));
+    // Lines are never cut: the column is as wide as the list or as its
+    // widest line, and the list scrolls sideways to what lies beyond.
+    reportList_->setTextElideMode(Qt::ElideNone);
+    reportList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    reportList_->viewport()->installEventFilter(this);
 
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(generateButton_, &QPushButton::clicked, this, &CGenerationReportDlg::OnGenerate);
@@ -132,7 +149,7 @@ void CGenerationReportDlg::OnInitDialog()
 {
     for (unsigned id : ReportIcons)
         reportImages_.push_back(LoadIconResource(id));
-    reportList_->setColumnWidth(0, reportList_->viewport()->width());
+    FitReportColumn();
 
     if (project_) {
         CXmlProjectSettings* settings = project_->GetProjectSettings();
@@ -145,10 +162,15 @@ void CGenerationReportDlg::OnInitDialog()
                                  enConfiguration_ReleaseUnicodeMinDependency, enConfiguration_ReleaseUnicodeMinSize});
     }
 
+    // The panels show every choice whole, and the report keeps its room beside them.
+    for (const CGenerationPrefDlg* panel : panels_)
+        panelWidth_ = std::max(panelWidth_, panel->GetWidthShowingLists());
+    resize(std::max(width(), ReportLeft() + ReportWidth + Margin), height());
+
     UpdateEnableState();
     layoutEnabled_ = true;
     LayoutControls();
-    reportList_->setColumnWidth(0, reportList_->viewport()->width());
+    FitReportColumn();
     closeButton_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -184,7 +206,7 @@ void CGenerationReportDlg::LayoutControls()
     generateButton_->move(closeButton_->x() - closeButton_->width() - Margin, closeButton_->y());
     statusText_->setGeometry(Margin, closeButton_->y() - 25, client.width() - 2 * Margin, 20);
     StackPanels();
-    reportList_->setGeometry(client.left() + ReportLeft, Margin, client.width() - ReportLeft - Margin,
+    reportList_->setGeometry(client.left() + ReportLeft(), Margin, client.width() - ReportLeft() - Margin,
                              statusText_->y() - 10 - Margin);
     repaint();
 }
@@ -193,10 +215,12 @@ void CGenerationReportDlg::StackPanels()
 {
     int y = Margin;
     for (CGenerationPrefDlg* panel : panels_) {
-        panel->setGeometry(Margin, y, PanelWidth, panel->height());
+        panel->setGeometry(Margin, y, panelWidth_, panel->height());
         y += panel->height() + Margin;
     }
 }
+
+int CGenerationReportDlg::ReportLeft() const { return Margin + panelWidth_ + Margin; }
 
 void CGenerationReportDlg::RestackPanels()
 {
@@ -223,6 +247,22 @@ void CGenerationReportDlg::resizeEvent(QResizeEvent* e)
     LayoutControls();
 }
 
+bool CGenerationReportDlg::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == reportList_->viewport() && e->type() == QEvent::Resize)
+        FitReportColumn();
+    return QDialog::eventFilter(watched, e);
+}
+
+void CGenerationReportDlg::FitReportColumn()
+{
+    int width = std::max(reportList_->viewport()->width(), widestLine_);
+    if (errorShown_)
+        width = std::max(width, ErrorColumnWidth);
+    if (reportList_->columnWidth(0) != width)
+        reportList_->setColumnWidth(0, width);
+}
+
 void CGenerationReportDlg::paintEvent(QPaintEvent* e)
 {
     QPainter dc(this);
@@ -237,6 +277,9 @@ void CGenerationReportDlg::OnGenerate()
         return;
     reportList_->clear();
     stepLine_ = -1;
+    widestLine_ = 0;
+    errorShown_ = false;
+    FitReportColumn();
     CXmlProjectSettings* settings = project_->GetProjectSettings();
     StorePanel(cppPanel_, settings->GetProjectSettings_Cpp()->GetProjectPostGen());
     StorePanel(atlPanel_, settings->GetProjectSettings_Atl()->GetProjectPostGen());
@@ -306,6 +349,8 @@ void CGenerationReportDlg::SetLine(int row, const zqString& text, int indent, in
     item->setData(0, ImageRole, image);
     item->setData(0, IndentRole, indent);
     item->setIcon(0, image >= 0 && image < static_cast<int>(reportImages_.size()) ? reportImages_[image] : QIcon());
+    widestLine_ = std::max(widestLine_, reportList_->sizeHintForIndex(reportList_->indexFromItem(item)).width());
+    FitReportColumn();
     // The run keeps the thread until it ends: the line is drawn now or not at all.
     reportList_->viewport()->repaint();
 }
@@ -343,8 +388,8 @@ void CGenerationReportDlg::OnStepDone(const zqString& text)
 
 void CGenerationReportDlg::OnStepError(const zqString& text)
 {
+    errorShown_ = true;
     AppendLine(text, StepIndent, enReportImage_Error);
-    reportList_->setColumnWidth(0, ErrorColumnWidth);
 }
 
 void CGenerationReportDlg::OnStepSkipped(const zqString& text)

@@ -79,6 +79,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void OnInitDialog();
@@ -86,6 +87,8 @@ private:
                                     std::initializer_list<int> configurations);
     void LayoutControls();
     void StackPanels();
+    // The report's left edge: right of the panels.
+    int ReportLeft() const;
     void UpdateEnableState();
     void StorePanel(const CGenerationPrefDlg* panel, CXmlProjectPostGen* record) const;
     void RunTargets();
@@ -95,6 +98,9 @@ private:
     void SetLine(int row, const zqString& text, int indent, int image);
     // The line a step's done, skipped or progress text goes to.
     int StepLine() const;
+    // The column as wide as the list, as its widest line, and after an
+    // error line at least the width kept for errors.
+    void FitReportColumn();
 
     QPushButton* closeButton_;
     QLabel* statusText_;
@@ -106,8 +112,12 @@ private:
     zqString startupDirectory_;
     std::vector<QIcon> reportImages_;
     std::vector<CGenerationPrefDlg*> panels_;
+    int panelWidth_;
     CGenerationPrefDlg* cppPanel_ = nullptr;
     CGenerationPrefDlg* atlPanel_ = nullptr;
     // The row of the running step's begin line; -1 outside a step.
     int stepLine_ = -1;
+    // The width the widest line of the report needs.
+    int widestLine_ = 0;
+    bool errorShown_ = false;
 };

@@ -4,6 +4,7 @@
 #include "ui/app/ProjectDoc.h"
 #include "ui/app/TargetSettingsPages.h"
 #include "ui/controls/Bitmaps.h"
+#include "ui/controls/TreeLabels.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -14,6 +15,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,7 @@ CProjectSettingsSheet::CProjectSettingsSheet(const QString& caption, QWidget* pa
     tree_->setObjectName(QStringLiteral("pageTree"));
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
+    ScrollLabelsSideways(tree_);
 
     pageCaption_ = new QLabel(this);
     pageCaption_->setObjectName(QStringLiteral("pageCaption"));
@@ -73,7 +77,16 @@ CProjectSettingsSheet::CProjectSettingsSheet(const QString& caption, QWidget* pa
 
 CProjectSettingsSheet::~CProjectSettingsSheet() = default;
 
-void CProjectSettingsSheet::SetTreeWidth(int pixels) { tree_->setFixedWidth(pixels); }
+void CProjectSettingsSheet::SetTreeWidth(int pixels)
+{
+    treeWidth_ = pixels;
+    FitTreeWidth();
+}
+
+void CProjectSettingsSheet::FitTreeWidth()
+{
+    tree_->setFixedWidth(std::max(treeWidth_, WidthShowingLabels(tree_)));
+}
 
 QPushButton* CProjectSettingsSheet::GetApplyButton() const { return buttons_->button(QDialogButtonBox::Apply); }
 
@@ -108,6 +121,7 @@ void CProjectSettingsSheet::AddPage(CSettingsPage* page)
     item->setData(0, PageRole, QVariant::fromValue(static_cast<void*>(page)));
     if (parent)
         parent->setExpanded(true);
+    FitTreeWidth();
 
     stack_->addWidget(page);
     pages_.push_back(page);

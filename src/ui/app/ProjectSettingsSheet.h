@@ -25,6 +25,7 @@ public:
     explicit CProjectSettingsSheet(const QString& caption, QWidget* parent = nullptr);
     ~CProjectSettingsSheet() override;
 
+    // The tree's width; wider when its labels need it.
     void SetTreeWidth(int pixels);
     // The sheet shows the page and owns it from here on.
     void AddPage(CSettingsPage* page);
@@ -51,8 +52,10 @@ private:
     QTreeWidgetItem* NodeFor(const QStringList& path);
     void ShowItem(QTreeWidgetItem* item);
     void UpdateApplyButton();
+    void FitTreeWidth();
 
     QTreeWidget* tree_;
+    int treeWidth_ = 0;
     QLabel* pageCaption_;
     QStackedWidget* stack_;
     QLabel* emptyPage_;

@@ -5,6 +5,7 @@
 #include "ui/app/UserPrompt.h"
 #include "ui/controls/StringConvert.h"
 #include "ui/controls/Bitmaps.h"
+#include "ui/controls/TreeLabels.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -92,6 +93,7 @@ CProjectTreeView::CProjectTreeView(CProjectDoc* document, QWidget* parent)
     setObjectName(QStringLiteral("projectTree"));
     setColumnCount(1);
     header()->hide();
+    ScrollLabelsSideways(this);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(16, 16));
     // A scroll step of the drag is one line.

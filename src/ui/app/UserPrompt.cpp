@@ -1,10 +1,27 @@
 #include "ui/app/UserPrompt.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
+
+// A short text makes a narrow box, and the window's title bar then cuts its
+// caption short: the box keeps room for the caption beside the title bar's
+// icon and buttons.
+void KeepRoomForCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+    const int width = titleFont.horizontalAdvance(box.windowTitle()) + CaptionBarRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 class QtUserPrompt final : public IUserPrompt {
 public:
@@ -29,6 +46,7 @@ public:
         case PromptButtons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
         }
         box.setStandardButtons(set);
+        KeepRoomForCaption(box);
         switch (box.exec()) {
         case QMessageBox::Ok: return PromptAnswer::Ok;
         case QMessageBox::Yes: return PromptAnswer::Yes;

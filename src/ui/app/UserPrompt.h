@@ -62,5 +62,9 @@ IUserPrompt* SetUserPrompt(IUserPrompt* prompt);
 IFilePicker* SetFilePicker(IFilePicker* picker);
 IFolderPicker* SetFolderPicker(IFolderPicker* picker);
 
+// The room a window's title bar takes beside its caption (its icon and
+// buttons): a message box is at least its caption's width plus this wide.
+constexpr int CaptionBarRoom = 160;
+
 // The application's title, the caption of message boxes that name none.
 QString GetAppTitle();

@@ -94,6 +94,19 @@ CCfgComboBox::~CCfgComboBox()
     DeleteAllItems();
 }
 
+QSize CCfgComboBox::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    // The face's text runs from 4 pixels in to 2 pixels before the arrow,
+    // which stands 2 pixels in from the right edge; one pixel to spare.
+    QSize hint = CKeyedComboBox::sizeHint();
+    hint.setWidth(4 + widest + 2 + GetBitmapSize(kArrowBitmap).width() + 2 + 1);
+    return hint;
+}
+
 void CCfgComboBox::paintEvent(QPaintEvent*)
 {
     QPainter dc(this);

@@ -42,6 +42,9 @@ public:
     explicit CCfgComboBox(QWidget* parent = nullptr);
     ~CCfgComboBox() override;
 
+    // Wide enough for the face to show every entry whole.
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void DrawFace(QPainter& dc, const CRect& client);

@@ -743,14 +743,21 @@ TEST_F(CppGenerationManagerTest, GenerationPathThatCannotBeCreatedIsReportedAndF
 
     const std::wstring gp = cpp->GetGenerationPath().str();
     const std::wstring f = gp + L"\\Demo";
+    const fs::path native = temp_.Path() / "missing" / "gen";
+    // Each folder as the project names it and as it lies on this machine.
+    auto folderError = [](const std::wstring& parent, const fs::path& nativeParent, const std::wstring& sub) {
+        std::wstring nativeSub = sub;
+        std::replace(nativeSub.begin(), nativeSub.end(), L'\\', L'/');
+        return FolderError(parent + sub, fs::path(nativeParent.string() + CString(nativeSub).ToUtf8()));
+    };
     std::vector<Report> expected = kSettingsPassed;
     expected.push_back(Begin(L"Creating folder structure ..."));
     for (const wchar_t* folder : {L"", L"\\include", L"\\lib"})
-        expected.push_back(Error(L"Unable to create folder " + gp + folder));
+        expected.push_back(folderError(gp, native, folder));
     for (const wchar_t* folder : {L"", L"\\src", L"\\include", L"\\lib", L"\\components", L"\\project",
                                   L"\\project\\res", L"\\components\\zqOptionList", L"\\components\\zqTable",
                                   L"\\components\\common"})
-        expected.push_back(Error(L"Unable to create folder " + f + folder));
+        expected.push_back(folderError(f, native / "Demo", folder));
     expected.push_back(Done(L"Folder structure created."));
     expected.push_back(Begin(L"Generating classes ..."));
     // In the order the writes failed.

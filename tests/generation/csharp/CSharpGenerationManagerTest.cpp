@@ -144,18 +144,40 @@ TEST_F(CSharpGenerationManagerTest, FailuresAreReportedAndFailTheRun)
     settings_->SetGenerationPath(temp_.Text("missing/gen"));
     EXPECT_FALSE(Run());
     const std::wstring gp = settings_->GetGenerationPath().str();
+    const fs::path native = temp_.Path() / "missing" / "gen";
     EXPECT_EQ(listener_.reports,
               (std::vector{Begin(L"Checking settings ..."), Done(L"Settings checked."),
-                           Begin(L"Creating folder structure ..."), Error(L"Unable to create folder " + gp),
-                           Error(L"Unable to create folder " + gp + L"\\Demo"),
-                           Error(L"Unable to create folder " + gp + L"\\Demo\\src"),
-                           Error(L"Unable to create folder " + gp + L"\\Demo\\components"),
+                           Begin(L"Creating folder structure ..."), FolderError(gp, native),
+                           FolderError(gp + L"\\Demo", native / "Demo"),
+                           FolderError(gp + L"\\Demo\\src", native / "Demo" / "src"),
+                           FolderError(gp + L"\\Demo\\components", native / "Demo" / "components"),
                            Done(L"Folder structure created."), Begin(L"Generating classes ..."),
                            Done(L"Classes generation complete."), Begin(L"Copying files ..."),
                            Done(L"All files have been copied."), Begin(L"Creating project ..."),
                            Error(L"Unable to write file " + startup_.str() + L"\\init_dotnet.vbs"),
                            Done(L"Project created."),
                            Error(L"Generation failed: 5 folder(s) or file(s) could not be made.")}));
+}
+
+TEST_F(CSharpGenerationManagerTest, DriveFolderIsMadeButNotTheFoldersAboveTheGenerationPath)
+{
+    fs::create_directory(temp_.Path() / "start");
+    const fs::path drives = temp_.Path() / "drives";
+    testsupport::ScopedEnv root("PELLACOR_DRIVE_ROOT", drives.string());
+
+    // Directly under the root of a drive that has no folder yet.
+    settings_->SetGenerationPath(L"C:\\GeneratedCs");
+    EXPECT_TRUE(Run());
+    for (const Report& report : listener_.reports)
+        EXPECT_NE(report.op, "error") << CString(report.text).ToUtf8();
+    EXPECT_TRUE(fs::is_directory(drives / "drive_c" / "GeneratedCs" / "Demo" / "src"));
+
+    // Deeper, the missing parents stay missing.
+    listener_.reports.clear();
+    settings_->SetGenerationPath(L"C:\\Missing\\Gen");
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(listener_.reports.at(3), FolderError(L"C:\\Missing\\Gen", drives / "drive_c" / "Missing" / "Gen"));
+    EXPECT_FALSE(fs::exists(drives / "drive_c" / "Missing"));
 }
 
 TEST_F(CSharpGenerationManagerTest, ScriptIsStartedHiddenOrReportedAsNotStartable)

@@ -8,12 +8,14 @@
 #include "ui/controls/BaseListCtrl.h"
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/CoolButton.h"
+#include "ui/controls/Painting.h"
 #include "ui/controls/Theme.h"
 #include "ui/controls/UiTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -177,10 +179,11 @@ protected:
     fs::path Startup() const { return Root() / "startup"; }
 
     void UseFakes() { SetGenerationManagerFactory(&fakes_); }
-    CGenerationReportDlg& Open()
+    CGenerationReportDlg& Open() { return Open(project_); }
+    CGenerationReportDlg& Open(CXmlProject& project)
     {
         dialog_ = std::make_unique<CGenerationReportDlg>();
-        dialog_->SetProject(&project_, Text(Startup()));
+        dialog_->SetProject(&project, Text(Startup()));
         dialog_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
         return *dialog_;
@@ -210,8 +213,13 @@ TEST_F(GenerationReportDlgTest, OpensWithTwoCollapsedPanelsOfferingTheTargetsCod
     EXPECT_EQ(Dialog().GetPanels(), (std::vector{cpp, atl}));
     EXPECT_EQ(cpp->GetTitle(), zqString(L"Cpp Generation"));
     EXPECT_EQ(atl->GetTitle(), zqString(L"Atl Generation"));
-    EXPECT_EQ(cpp->geometry(), QRect(5, 5, 300, 20));
-    EXPECT_EQ(atl->geometry(), QRect(5, 30, 300, 20));
+    // At least 300 pixels wide, wider when a list needs it; the report
+    // beside them.
+    const int panelWidth = cpp->width();
+    EXPECT_GE(panelWidth, 300);
+    EXPECT_EQ(cpp->geometry(), QRect(5, 5, panelWidth, 20));
+    EXPECT_EQ(atl->geometry(), QRect(5, 30, panelWidth, 20));
+    EXPECT_EQ(Dialog().GetReportList()->x(), 5 + panelWidth + 5);
     EXPECT_FALSE(cpp->IsExpanded());
 
     const QStringList actions{"Do not generate", "Generate only", "Generate code and open project",
@@ -222,7 +230,15 @@ TEST_F(GenerationReportDlgTest, OpensWithTwoCollapsedPanelsOfferingTheTargetsCod
         EXPECT_EQ(Texts(panel->GetActionList()), actions);
         EXPECT_EQ(Texts(panel->GetTestProjectList()), testProject);
         EXPECT_EQ(panel->GetActionList()->geometry().left(), 120);
-        EXPECT_EQ(panel->GetActionList()->width(), 175);
+        EXPECT_EQ(panel->GetActionList()->width(), panelWidth - 125);
+        // Every entry shows whole on a list's face: from 4 pixels in to 2
+        // before the arrow, which stands 2 pixels in from the right.
+        for (const CCfgComboBox* list :
+             {panel->GetActionList(), panel->GetConfigurationList(), panel->GetTestProjectList()}) {
+            const int textRoom = list->width() - 4 - 2 - GetBitmapSize(171).width() - 2;
+            for (const QString& text : Texts(list))
+                EXPECT_GE(textRoom, list->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+        }
     }
     EXPECT_EQ(Texts(cpp->GetConfigurationList()),
               (QStringList{"All", "Debug", "Release", "Debug Unicode", "Release Unicode"}));
@@ -422,44 +438,47 @@ bool IsMissingAtlTemplateCopy(const Line& line)
             line.text.contains(QStringLiteral("\\project\\IMainTreeCtrlListener.h to ")));
 }
 
+// The report of a run on the example project with every target it enables.
+std::vector<Line> ExampleRunLines()
+{
+    const Line noStorage{"Member Created of class Root has no storage type (DataType 4) and is left out of the "
+                         "generated code.",
+                         2, Disabled};
+    return {{"Visual C++ 6.0 Dll generation", 0, Heading},
+            {"Settings checked.", 2, Done},
+            noStorage,
+            {"Folder structure created.", 2, Done},
+            {"Classes generation complete.", 2, Done},
+            {"All files have been copied.", 2, Done},
+            {"Test Project Created.", 2, Done},
+            {"The Windows script host cannot run on this platform: testProjectVc.vbs was written but not started.", 2,
+             Disabled},
+            {"Visual C++ 6 cannot run on this platform: runVc.vbs was written but not started.", 2, Disabled},
+            {"Atl Dll generation", 0, Heading},
+            {"Settings checked.", 2, Done},
+            noStorage,
+            {"Folder structure created.", 2, Done},
+            {"IDL & rgs Generation complete", 2, Done},
+            {"Class generation complete", 2, Done},
+            {"Visual C++ 6 cannot run on this platform: runAtl.vbs was written but not started.", 2, Disabled},
+            {"C# Dll generation", 0, Heading},
+            {"Settings checked.", 2, Done},
+            {"Folder structure created.", 2, Done},
+            {"Classes generation complete.", 2, Done},
+            {"All files have been copied.", 2, Done},
+            {"Project created.", 2, Done},
+            {"Visual Studio .NET cannot run on this platform: init_dotnet.vbs was written but not started.", 2,
+             Disabled},
+            {"Code generation complete.", 0, Done}};
+}
+
 TEST_F(GenerationReportDlgTest, ExampleProjectGeneratesIntoTheTemporaryFolder)
 {
     Open();
     Generate();
     std::vector<Line> lines = Lines(Dialog());
     std::erase_if(lines, IsMissingAtlTemplateCopy);
-    const Line noStorage{"Member Created of class Root has no storage type (DataType 4) and is left out of the "
-                         "generated code.",
-                         2, Disabled};
-    EXPECT_EQ(lines,
-              (std::vector<Line>{
-                  {"Visual C++ 6.0 Dll generation", 0, Heading},
-                  {"Settings checked.", 2, Done},
-                  noStorage,
-                  {"Folder structure created.", 2, Done},
-                  {"Classes generation complete.", 2, Done},
-                  {"All files have been copied.", 2, Done},
-                  {"Test Project Created.", 2, Done},
-                  {"The Windows script host cannot run on this platform: testProjectVc.vbs was written but not "
-                   "started.",
-                   2, Disabled},
-                  {"Visual C++ 6 cannot run on this platform: runVc.vbs was written but not started.", 2, Disabled},
-                  {"Atl Dll generation", 0, Heading},
-                  {"Settings checked.", 2, Done},
-                  noStorage,
-                  {"Folder structure created.", 2, Done},
-                  {"IDL & rgs Generation complete", 2, Done},
-                  {"Class generation complete", 2, Done},
-                  {"Visual C++ 6 cannot run on this platform: runAtl.vbs was written but not started.", 2, Disabled},
-                  {"C# Dll generation", 0, Heading},
-                  {"Settings checked.", 2, Done},
-                  {"Folder structure created.", 2, Done},
-                  {"Classes generation complete.", 2, Done},
-                  {"All files have been copied.", 2, Done},
-                  {"Project created.", 2, Done},
-                  {"Visual Studio .NET cannot run on this platform: init_dotnet.vbs was written but not started.", 2,
-                   Disabled},
-                  {"Code generation complete.", 0, Done}}));
+    EXPECT_EQ(lines, ExampleRunLines());
     EXPECT_TRUE(fs::exists(Startup() / "init_dotnet.vbs"));
     EXPECT_TRUE(fs::exists(Root() / "cpp" / "Smp" / "project" / "runVc.vbs"));
     EXPECT_TRUE(fs::exists(Root() / "atl" / "SmpAtl" / "project" / "runAtl.vbs"));
@@ -469,6 +488,72 @@ TEST_F(GenerationReportDlgTest, ExampleProjectGeneratesIntoTheTemporaryFolder)
     EXPECT_EQ(grab.pixelColor(5, 5), uitest::Rgb(86, 109, 217));
     const QRect status = Dialog().GetStatusText()->geometry();
     EXPECT_EQ(grab.pixelColor(status.right() - 2, status.center().y()), uitest::Rgb(255, 181, 92));
+}
+
+TEST_F(GenerationReportDlgTest, UntouchedExampleGeneratesOnAFreshDriveWithoutAnErrorLine)
+{
+    // The example's generation paths lie on drive C:, which has no folder yet.
+    const fs::path drives = Root() / "drives";
+    testsupport::ScopedEnv root("PELLACOR_DRIVE_ROOT", drives.string());
+    ResetElementCounter();
+    CXmlProject example;
+    ASSERT_TRUE(example.LoadFromXmlFile(Text(testsupport::SourceRoot() / "examples" / "Sample.xml")));
+    Open(example);
+    Generate();
+    EXPECT_EQ(Lines(Dialog()), ExampleRunLines());
+    const fs::path c = drives / "drive_c";
+    CXmlProjectSettings* settings = example.GetProjectSettings();
+    for (const zqString& path : {settings->GetProjectSettings_Cpp()->GetGenerationPath(),
+                                 settings->GetProjectSettings_Atl()->GetGenerationPath(),
+                                 settings->GetProjectSettings_CSharp()->GetGenerationPath()})
+        EXPECT_TRUE(path.Left(3) == CString(L"C:\\") && path.Find(L'\\', 3) < 0) << path.ToUtf8();
+    EXPECT_TRUE(fs::exists(c / "GeneratedCpp" / "Smp" / "project" / "runVc.vbs"));
+    EXPECT_TRUE(fs::exists(c / "GeneratedAtl" / "SmpAtl" / "project" / "runAtl.vbs"));
+    EXPECT_TRUE(fs::is_directory(c / "GeneratedCSharp"));
+}
+
+// A line wider than the report: a member's name makes its warning as long as
+// it likes.
+constexpr const wchar_t* kLongWarning =
+    L"Member ARatherLongMemberNameThatMakesTheWarningLineWiderThanTheReportColumnOfTheDialog of class "
+    L"Root has no storage type (DataType 4) and is left out of the generated code.";
+
+TEST_F(GenerationReportDlgTest, EveryLineIsReadWholeAtAnyDialogWidth)
+{
+    UseFakes();
+    fakes_.scripts[enGenerationTarget::Cpp] = {
+        {{"begin", L"Checking settings ..."}, {"done", L"Settings checked."}, {"begin", kLongWarning},
+         {"skipped", kLongWarning}},
+        true,
+        {}};
+    Open();
+    Generate();
+    CBaseListCtrl* list = Dialog().GetReportList();
+    const int row = 2;
+    ASSERT_EQ(list->topLevelItem(row)->text(0), QString::fromWCharArray(kLongWarning));
+    const int lineWidth = list->sizeHintForIndex(list->model()->index(row, 0)).width();
+    // The indent and the image come before the text.
+    EXPECT_GT(lineWidth, list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(0)) + 2 * 16);
+
+    // Wider than the list at the default size: the column holds the whole
+    // line and the list scrolls sideways to it.
+    ASSERT_GT(lineWidth, list->viewport()->width());
+    EXPECT_GE(list->columnWidth(0), lineWidth);
+    EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
+    uitest::Grab(Dialog(), QStringLiteral("GenerationReportDlg-long-line"));
+
+    // Grown wider than the line: the column follows the list, no scrolling.
+    Dialog().resize(list->x() + lineWidth + 200, Dialog().height());
+    QApplication::processEvents();
+    EXPECT_GT(list->viewport()->width(), lineWidth);
+    EXPECT_EQ(list->columnWidth(0), list->viewport()->width());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    uitest::Grab(Dialog(), QStringLiteral("GenerationReportDlg-grown"));
+
+    // Narrowed again: back to the line's width.
+    Dialog().resize(760, Dialog().height());
+    QApplication::processEvents();
+    EXPECT_EQ(list->columnWidth(0), lineWidth);
 }
 
 class GenerateCommandTest : public apptest::AppTest {};

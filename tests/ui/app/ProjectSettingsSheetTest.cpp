@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -152,7 +153,10 @@ TEST_F(ProjectSettingsSheetTest, TreeOfPagesOpensOnTheCppPage)
 {
     EXPECT_EQ(Sheet().windowTitle(), QStringLiteral("Project Settings"));
     QTreeWidget* tree = Sheet().GetTree();
-    EXPECT_EQ(tree->width(), 200);
+    // At least the width it is given; wide enough to show every label whole.
+    EXPECT_GE(tree->width(), 200);
+    EXPECT_GE(tree->viewport()->width(), uitest::FirstColumnHint(*tree));
+    EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     QTreeWidgetItem* node = tree->topLevelItem(0);
     EXPECT_EQ(node->text(0), QStringLiteral("Project Settings"));

@@ -4,6 +4,10 @@
 #include "ui/app/ProjectDoc.h"
 #include "ui/app/ProjectTreeView.h"
 
+#include "ui/controls/UiTestSupport.h"
+
+#include <QScrollBar>
+#include <QTest>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -174,3 +178,28 @@ TEST_F(TreeFixture, ShowIdsAppendsTheIdToANewClass)
 }
 
 }  // namespace
+
+TEST_F(TreeFixture, ALabelWiderThanTheTreeIsReadByScrollingSideways)
+{
+    CXmlClassInfo* root = doc.GetProject()->GetRootClass();
+    auto* nested = static_cast<CXmlClassInfo*>(root->AppendNewElement(enDataType_Class));
+    CXmlBaseElement* member = nested->AppendNewElement(enDataType_Double);
+    member->SetName(L"AMemberWhoseNameIsMuchWiderThanTheTreePaneOfTheMainWindow");
+    doc.UpdateAllViews(nullptr, enViewHint_ProjectLoaded);
+    tree.expandAll();
+    // The tree pane's default width.
+    tree.resize(200, 300);
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+
+    QTreeWidgetItem* item = ItemOf(member);
+    const int labelRight = tree.visualItemRect(item).left() + tree.iconSize().width() +
+                           tree.fontMetrics().horizontalAdvance(item->text(0));
+    ASSERT_GT(labelRight, tree.viewport()->width());
+    // The column holds the whole label; the tree scrolls to its end.
+    EXPECT_GE(tree.columnWidth(0), uitest::FirstColumnHint(tree));
+    ASSERT_TRUE(tree.horizontalScrollBar()->isVisible());
+    tree.horizontalScrollBar()->setValue(tree.horizontalScrollBar()->maximum());
+    EXPECT_LE(tree.visualItemRect(item).right(), tree.viewport()->width());
+    uitest::Grab(tree, QStringLiteral("project-tree-scrolled"));
+}

@@ -188,6 +188,11 @@ TEST_F(TreeIconsPageTest, LayoutStacksTheChoosersRightOfTheTree)
         y += chooser.height() + 5;
     }
     EXPECT_EQ(page.GetExpandedBox()->pos(), QPoint(Chooser(0)->x(), y));
+    // The tree, which has no scroll bars, shows its labels whole.
+    QTreeWidget* nodes = page.GetNodeTree();
+    EXPECT_GE(nodes->viewport()->width(), uitest::FirstColumnHint(*nodes));
+    EXPECT_GE(nodes->columnWidth(0), uitest::FirstColumnHint(*nodes));
+    uitest::Grab(page, QStringLiteral("tree-icons-page"));
     EXPECT_EQ(page.GetApplyButton()->geometry().right(), page.width() - 1);
 
     // An enabled slot is painted as a gradient from orange, a disabled one flat.

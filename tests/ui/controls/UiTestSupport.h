@@ -3,6 +3,7 @@
 // colour comparisons.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColor>
 #include <QMouseEvent>
@@ -31,6 +32,13 @@ inline QImage SaveGrab(const QImage& image, const QString& name)
 inline QImage Grab(QWidget& widget, const QString& name)
 {
     return SaveGrab(widget.grab().toImage(), name);
+}
+
+// The width a view's first column needs to show every shown item whole
+// (tree views keep the hint protected).
+inline int FirstColumnHint(const QAbstractItemView& view)
+{
+    return view.sizeHintForColumn(0);
 }
 
 // A blank picture to paint on, filled white.
