@@ -191,7 +191,7 @@ std::vector<Row> ModifiedStateTest::Rows()
      [](ModifiedStateTest& t) {
          t.Show(L"Profile", 1);
          icontest::AnswerModal<CCategoryInfoEditorDlg>([](CCategoryInfoEditorDlg& editor) {
-             Ctl<QLineEdit>(&editor, 1048)->setText(QStringLiteral("Extra"));
+             editor.GetCaptionEdit()->setText(QStringLiteral("Inserted category"));
              editor.accept();
              if (editor.isVisible()) {
                  ADD_FAILURE() << "the editor refused the caption";
