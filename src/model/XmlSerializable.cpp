@@ -1,6 +1,7 @@
 #include "model/XmlSerializable.h"
 
 #include "model/FileUtils.h"
+#include "model/XmlFileDocument.h"
 
 #include <string>
 #include <utility>
@@ -28,18 +29,21 @@ void CXmlSerializable::SetParseError(const XmlParseError& error)
     parseError_ = std::make_unique<XmlParseError>(error);
 }
 
-bool CXmlSerializable::SaveToXmlFile(const zqString& path)
+bool BuildXmlFileDocument(CXmlSerializable& element, XmlDocument& document)
 {
-    XmlDocument document;
     XmlNode declaration =
         document.CreateProcessingInstruction(L"xml", L" version='1.0' encoding='ISO-8859-1'");
     if (!declaration)
         return false;
     document.AppendChild(declaration);
+    return element.AppendToDOMDocument(document, XmlNode()) && document.DocumentElement();
+}
+
+bool CXmlSerializable::SaveToXmlFile(const zqString& path)
+{
+    XmlDocument document;
     // Nothing written, or the element says it failed: keep the file as it is.
-    if (!AppendToDOMDocument(document, XmlNode()) || !document.DocumentElement())
-        return false;
-    return document.Save(path);
+    return BuildXmlFileDocument(*this, document) && document.Save(path);
 }
 
 bool CXmlSerializable::LoadFromXmlFile(const zqString& path)

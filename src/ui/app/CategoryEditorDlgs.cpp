@@ -153,7 +153,7 @@ CCategoryFieldEditorDlg::CCategoryFieldEditorDlg(QWidget* parent) : QDialog(pare
     setMinimumSize(CategoryEditorMinSize);
 
     m_descriptionLabel = AddLabel(this, 1145, QStringLiteral("Description:"), QRect(7, 52, 62, 12));
-    m_category = new QLineEdit(this);
+    m_category = new CCfgEdit(this);
     m_category->setReadOnly(true);
     PlaceControl(m_category, 1148, QRect(91, 6, 186, 10));
     m_memberLabel = AddLabel(this, 1147, QStringLiteral("Related class member:"), QRect(7, 21, 79, 13));

@@ -9,6 +9,7 @@
 #include "ui/controls/Bitmaps.h"
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/CoolButton.h"
+#include "ui/controls/NumericEdit.h"
 #include "ui/controls/Painting.h"
 #include "ui/controls/StringConvert.h"
 #include "ui/controls/TabCtrl.h"
@@ -247,6 +248,7 @@ CMainDialogSettings_Tree::CMainDialogSettings_Tree(QWidget* parent) : CPropertyE
     linesAtRoot_ = box(1165, "Lines At Root", QRect(7, 80, 83, 10));
     indentLabel_ = Placed(new QLabel(QStringLiteral("Indent"), this), 1166, QRect(7, 92, 29, 10));
     indentEdit_ = Placed(new QLineEdit(this), 1164, QRect(41, 90, 55, 12));
+    LimitToInt32(indentEdit_);
     previewLabel_ = Placed(new QLabel(QStringLiteral("Preview:"), this), 1167, QRect(117, 7, 112, 11));
     preview_ = Placed(new CTreeStylePreview(this), 1155, QRect(116, 22, 120, 99));
 

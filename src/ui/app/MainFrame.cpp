@@ -301,16 +301,12 @@ void CMainFrame::OnMainDialogProperties()
     if (!document_ || !document_->GetProject())
         return;
     CXmlProject* project = document_->GetProject();
-    CXmlMainDialog* mainDialog = project->GetMainDialog();
-    const zqString iconFileName = mainDialog->GetIconFileName();
     CMainDialogSettings dialog;
-    dialog.SetMainDialog(mainDialog);
+    dialog.SetMainDialog(project->GetMainDialog());
     dialog.SetProject(project);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    // The icon library and the icon change at once, even when cancelled.
-    const bool iconChanged = !(mainDialog->GetIconFileName() == iconFileName);
-    if (accepted || iconChanged || dialog.GetGeneralPage()->IsIconLibraryChanged())
-        document_->SetModifiedFlag();
+    // The document sees for itself what OK, or the icon library (which
+    // changes at once, even when cancelled), really changed.
+    dialog.exec();
 }
 
 void CMainFrame::OnGenerate()

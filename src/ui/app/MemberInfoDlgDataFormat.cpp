@@ -4,6 +4,7 @@
 #include "ui/app/MemberPageSupport.h"
 #include "ui/app/ProjectDoc.h"
 #include "ui/controls/BaseDialog.h"
+#include "ui/controls/NumericEdit.h"
 #include "ui/controls/StringConvert.h"
 
 #include <QCheckBox>
@@ -44,6 +45,9 @@ CMemberInfoDlg_DataFormat::CMemberInfoDlg_DataFormat(QWidget* parent)
     PlaceControl(maxChar_, 1023, {63, 55, 110, 13});
     maxCharSpin_ = AddUpDown(this, 1024, {168, 54, 11, 12}, maxChar_, 1, 2048);
     PlaceControl(multiline_, 1097, {4, 75, 175, 11});
+    for (QLineEdit* number : {static_cast<QLineEdit*>(digits_), static_cast<QLineEdit*>(decimals_),
+                              static_cast<QLineEdit*>(maxChar_)})
+        LimitToInt32(number);
 
     // Shown sorted by name; dates and classes are not offered.
     for (int type : {enDataType_String, enDataType_Long, enDataType_Double, enDataType_Boolean})

@@ -3,6 +3,7 @@
 #include "model/XmlMemberInfo.h"
 #include "ui/app/MemberPageSupport.h"
 #include "ui/controls/BaseDialog.h"
+#include "ui/controls/NumericEdit.h"
 
 #include <QCheckBox>
 
@@ -48,6 +49,7 @@ CMemberInfoDlg_Gui_LongHex::CMemberInfoDlg_Gui_LongHex(QWidget* parent)
     SetUpPage(this, QStringLiteral("MS Sans Serif"), QSize(339, 187));
     AddPageLabel(this, 0, QStringLiteral("Number of bits:"), {0, 1, 58, 11});
     PlaceControl(bitCount_, 1115, {59, 0, 105, 12});
+    LimitToInt32(bitCount_);
 }
 
 CMemberInfoDlg_Gui_LongHex::~CMemberInfoDlg_Gui_LongHex() = default;

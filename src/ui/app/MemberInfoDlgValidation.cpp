@@ -55,9 +55,11 @@ void CMemberInfoDlg_ValidationInterval::Update()
 {
     if (IsUsable()) {
         const int precision = member_->GetDataType() == enDataType_Double ? member_->GetDecimalPlaces() : 0;
+        const ValueLimits limits = ValueLimitsOf(member_->GetDataType());
         const CXmlMemberValidation_Interval* interval = member_->GetMemberValidation()->GetInterval();
         for (zqNumericEdit* edit : {min_, max_}) {
             edit->SetPrecision(precision);
+            edit->SetValueLimits(limits.lowest, limits.highest);
             edit->setEnabled(true);
         }
         min_->SetValue(interval->GetMinValue());

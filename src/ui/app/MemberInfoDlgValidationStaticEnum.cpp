@@ -151,6 +151,8 @@ void CMemberInfoDlg_ValidationStaticEnum::CreateValueCell(zqTableRow* row, bool 
     cell->SetFontInfo(CellFont());
     if (auto* numeric = dynamic_cast<zqNumericTextCell*>(cell)) {
         numeric->SetPrecision(type == enDataType_Double ? member_->GetDecimalPlaces() : 0);
+        const ValueLimits limits = ValueLimitsOf(type);
+        numeric->SetValueLimits(limits.lowest, limits.highest);
         if (type == enDataType_Double)
             numeric->SetValue(0, false);
     }
@@ -166,6 +168,9 @@ void CMemberInfoDlg_ValidationStaticEnum::NewRow(int index, bool redraw)
     row->CreateCell(COL_NAME, enZqTableCellType_TextBox)->SetFontInfo(font);
     auto* enumValue = static_cast<zqNumericTextCell*>(row->CreateCell(COL_ENUM_VALUE, enZqTableCellType_NumTextBox));
     enumValue->SetPrecision(0);
+    // Enumeration values are the target's 32-bit longs.
+    const ValueLimits whole = ValueLimitsOf(enDataType_Long);
+    enumValue->SetValueLimits(whole.lowest, whole.highest);
     enumValue->SetFontInfo(font);
     CreateValueCell(row, false);
     row->CreateCell(COL_DESCRIPTION, enZqTableCellType_TextBox)->SetFontInfo(font);

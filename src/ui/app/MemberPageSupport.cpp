@@ -1,5 +1,6 @@
 #include "ui/app/MemberPageSupport.h"
 
+#include "model/XmlBaseElement.h"
 #include "ui/app/DialogUnits.h"
 #include "ui/controls/StringConvert.h"
 
@@ -12,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cfloat>
+#include <cstdint>
 #include <vector>
 
 void SetUpPage(QWidget* page, const QString& family, QSize templateUnits)
@@ -37,6 +40,13 @@ void MakeSubPage(QWidget* subPage, QWidget* host)
 int ReadEditNumber(const QString& text)
 {
     return ToZqString(text).ToInt();
+}
+
+ValueLimits ValueLimitsOf(int dataType)
+{
+    if (dataType == enDataType_Double)
+        return {-DBL_MAX, DBL_MAX};
+    return {double(INT32_MIN), double(INT32_MAX)};
 }
 
 // --- the sorted keyed list ---------------------------------------------------

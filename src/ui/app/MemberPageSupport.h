@@ -26,6 +26,14 @@ void MakeSubPage(QWidget* subPage, QWidget* host);
 // of the text, 0 when the text does not start with one.
 int ReadEditNumber(const QString& text);
 
+// What a member's number can hold: a Long a 32-bit whole number, a Double any
+// finite double.
+struct ValueLimits {
+    double lowest;
+    double highest;
+};
+ValueLimits ValueLimitsOf(int dataType);
+
 
 // A keyed list whose entries appear in the order of their texts, as a sorted
 // drop-down list shows them; selection and keys work as in any keyed list.

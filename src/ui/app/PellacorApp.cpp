@@ -84,7 +84,6 @@ CPellacorApp::OpenResult CPellacorApp::OpenFile(const QString& path)
     if (!document_->OnOpenDocument(full))
         return OpenResult::Failed;
     document_->SetPathName(full);
-    document_->SetModifiedFlag(false);
     AddToRecentFileList(full);
     return OpenResult::Opened;
 }

@@ -1,10 +1,12 @@
 #include "ui/app/ProjectDoc.h"
 
 #include "model/ElementId.h"
+#include "model/XmlFileDocument.h"
 #include "platform/Path.h"
 #include "ui/controls/StringConvert.h"
 #include "ui/app/UserPrompt.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -17,7 +19,22 @@ FileFilter ProjectFileFilter()
 
 QString GetUntitledName() { return QStringLiteral("CfgProject"); }
 
-CProjectDoc::CProjectDoc() : project_(std::make_unique<CXmlProject>()) {}
+namespace {
+
+// SHA-256 of the bytes the document serialises to.
+QByteArray DigestOf(const XmlDocument& document)
+{
+    const std::string bytes = document.SaveToString();
+    return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                    QCryptographicHash::Sha256);
+}
+
+}  // namespace
+
+CProjectDoc::CProjectDoc() : project_(std::make_unique<CXmlProject>())
+{
+    unmodifiedDigest_ = StoredStateDigest();
+}
 
 CProjectDoc::~CProjectDoc() = default;
 
@@ -58,7 +75,7 @@ bool CProjectDoc::OnNewDocument()
     project_ = std::make_unique<CXmlProject>();
     selectedElementId_ = project_->GetRootClass()->GetId();
     pathName_.clear();
-    modified_ = false;
+    MarkUnmodified(StoredStateDigest());
     emit titleChanged();
     UpdateAllViews(nullptr, enViewHint_ProjectLoaded);
     return true;
@@ -84,6 +101,7 @@ bool CProjectDoc::OnOpenDocument(const QString& path)
     }
     project_.swap(loaded);
     selectedElementId_ = project_->GetRootClass()->GetId();
+    MarkUnmodified(StoredStateDigest());
     UpdateAllViews(nullptr, enViewHint_ProjectLoaded);
     return true;
 }
@@ -91,12 +109,14 @@ bool CProjectDoc::OnOpenDocument(const QString& path)
 bool CProjectDoc::OnSaveDocument(const QString& path)
 {
     UpdateAllViews(nullptr, enViewHint_StorePages);
-    if (!project_->SaveToXmlFile(ToZqString(path))) {
+    XmlDocument document;
+    if (!BuildXmlFileDocument(*project_, document) || !document.Save(ToZqString(path))) {
         GetUserPrompt().MessageBox(dialogOwner_,
                                    QStringLiteral("The project could not be saved to \"%1\".").arg(path),
                                    GetAppTitle(), PromptButtons::Ok, PromptIcon::Error);
         return false;
     }
+    MarkUnmodified(DigestOf(document));
     return true;
 }
 
@@ -119,11 +139,37 @@ void CProjectDoc::SetPathName(const QString& path)
     emit titleChanged();
 }
 
+bool CProjectDoc::IsModified() const
+{
+    return modified_ || StoredStateDigest() != unmodifiedDigest_;
+}
+
 void CProjectDoc::SetModifiedFlag(bool modified)
 {
-    if (modified_ == modified)
+    if (!modified) {
+        MarkUnmodified(StoredStateDigest());
         return;
-    modified_ = modified;
+    }
+    if (modified_)
+        return;
+    modified_ = true;
+    emit titleChanged();
+}
+
+QByteArray CProjectDoc::StoredStateDigest() const
+{
+    XmlDocument document;
+    if (!BuildXmlFileDocument(*project_, document))
+        return QByteArray();
+    return DigestOf(document);
+}
+
+void CProjectDoc::MarkUnmodified(const QByteArray& digest)
+{
+    unmodifiedDigest_ = digest;
+    if (!modified_)
+        return;
+    modified_ = false;
     emit titleChanged();
 }
 
@@ -152,7 +198,6 @@ bool CProjectDoc::DoSave(const QString& path)
     if (!OnSaveDocument(target))
         return false;
     SetPathName(target);
-    SetModifiedFlag(false);
     if (newName)
         emit savedAs(target);
     return true;
@@ -160,7 +205,9 @@ bool CProjectDoc::DoSave(const QString& path)
 
 bool CProjectDoc::SaveModified()
 {
-    if (!modified_)
+    // An edit still in a page's control counts as well.
+    UpdateAllViews(nullptr, enViewHint_StorePages);
+    if (!IsModified())
         return true;
     switch (GetUserPrompt().MessageBox(dialogOwner_, QStringLiteral("Save changes to %1?").arg(GetTitle()),
                                        GetAppTitle(), PromptButtons::YesNoCancel, PromptIcon::Warning)) {

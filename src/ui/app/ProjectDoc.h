@@ -6,6 +6,7 @@
 #include "model/XmlProject.h"
 #include "model/zqString.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -71,16 +72,21 @@ public:
     QString GetTitle() const;
     void SetPathName(const QString& path);
 
-    bool IsModified() const { return modified_; }
+    // Marked modified, or the project differs from what it was when it was
+    // last created, opened or saved: whatever page, dialog or run changed it,
+    // and only when something it stores really changed.
+    bool IsModified() const;
+    // True marks the project modified; false takes the project as it is now
+    // as its unmodified state.
     void SetModifiedFlag(bool modified = true);
 
     // Save: to the current path, or through the picker while untitled.
     bool DoFileSave();
     // Save As: always through the picker.
     bool DoSaveAs();
-    // Before the project is discarded: while modified, asks whether to save
-    // it (Yes saves, No discards, Cancel keeps). False when the caller must
-    // not go on.
+    // Before the project is discarded: hint 5, so that the pages hand in what
+    // their controls hold; then, while modified, asks whether to save it (Yes
+    // saves, No discards, Cancel keeps). False when the caller must not go on.
     bool SaveModified();
 
     // Parent of the document's dialogs; may be null.
@@ -94,11 +100,16 @@ signals:
 
 private:
     bool DoSave(const QString& path);
+    // The project as the next save would write it, as a digest: what counts
+    // as a change is what the file would keep.
+    QByteArray StoredStateDigest() const;
+    void MarkUnmodified(const QByteArray& digest);
 
     std::unique_ptr<CXmlProject> project_;
     zqString selectedElementId_;
     QString pathName_;
     bool modified_ = false;
+    QByteArray unmodifiedDigest_;
     std::vector<IProjectView*> views_;
     QWidget* dialogOwner_ = nullptr;
 };

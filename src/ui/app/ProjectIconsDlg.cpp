@@ -151,6 +151,9 @@ CXmlIcon* CProjectIconsDlg::AddToLibrary(const QString& path)
     const size_t before = library->GetIcons()->size();
     CXmlIcon* icon = library->AddIcon(ToZqString(path));
     libraryChanged_ = libraryChanged_ || library->GetIcons()->size() != before;
+    if (!icon)
+        GetUserPrompt().MessageBox(this, QStringLiteral("\"%1\" is not an icon file.").arg(QFileInfo(path).fileName()),
+                                   GetAppTitle(), PromptButtons::Ok, PromptIcon::Warning);
     return icon;
 }
 

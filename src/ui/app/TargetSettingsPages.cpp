@@ -6,6 +6,7 @@
 #include "model/XmlProject.h"
 #include "ui/app/DialogUnits.h"
 #include "ui/app/UserPrompt.h"
+#include "ui/controls/NumericEdit.h"
 #include "ui/controls/StringConvert.h"
 
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -181,8 +181,7 @@ CPropPage_DllSettings::CPropPage_DllSettings(const Texts& texts, QWidget* parent
     resourcesOffsetLabel_ = AddLabel(1080, QStringLiteral("Resources offset:"), {7, 215, 69, 9});
     resourcesOffset_ = AddEdit(1012, {91, 213, 197, 12});
     // Typing takes digits only; a pasted text is read as far as it is a number.
-    resourcesOffset_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), resourcesOffset_));
+    LimitToInt32(resourcesOffset_, true);
     deleteExistingFiles_ = AddCheckBox(1005, QStringLiteral("Delete previously generated files"), {7, 237, 148, 11});
     // What this button should reset is not settled: it does nothing.
     QPushButton* reset = AddButton(1007, QStringLiteral("Reset"), {246, 255, 53, 16});

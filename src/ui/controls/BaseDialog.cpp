@@ -59,6 +59,10 @@ void ApplyThemeEditColors(QWidget* edit)
             pal.setColor(group, QPalette::Text, THEME_EDIT_FORE_COLOR);
         else if (themedParent)
             pal.setColor(group, QPalette::Base, THEME_BACK_COLOR);
+        else
+            // Read-only outside the theme: the dialog's face, as the system
+            // shows an edit that cannot be typed into.
+            pal.setColor(group, QPalette::Base, pal.color(group, QPalette::Window));
     }
     if (themedParent)
         pal.setColor(QPalette::Disabled, QPalette::Base, THEME_BACK_COLOR);

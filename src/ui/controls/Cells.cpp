@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr unsigned kUncheckedIcon = 176;
@@ -292,6 +294,8 @@ void zqNumericTextCell::BeginEdit(bool redraw)
         editor->SetMaxValue(m_maxValue);
         editor->SetPrecision(m_precision);
         editor->EnableRange(m_range);
+        if (m_limited)
+            editor->SetValueLimits(m_lowest, m_highest);
         editor->setText(m_text);
         PlaceEditor(editor, GetEditRect());
         editor->setFocus(Qt::OtherFocusReason);
@@ -317,6 +321,15 @@ void zqNumericTextCell::SetPrecision(int decimals)
         Editor()->SetPrecision(m_precision);
 }
 
+void zqNumericTextCell::SetValueLimits(double lowest, double highest)
+{
+    m_limited = true;
+    m_lowest = lowest;
+    m_highest = highest;
+    if (m_editor)
+        Editor()->SetValueLimits(lowest, highest);
+}
+
 void zqNumericTextCell::SetValue(double value, bool redraw)
 {
     if (m_range) {
@@ -325,6 +338,8 @@ void zqNumericTextCell::SetValue(double value, bool redraw)
         if (value < m_minValue)
             value = m_minValue;
     }
+    if (m_limited)
+        value = std::clamp(value, m_lowest, m_highest);
     m_value = value;
     if (m_editor) {
         Editor()->SetValue(value);

@@ -109,7 +109,11 @@ public:
     void SetMinValue(double value) { m_minValue = value; }
     void SetMaxValue(double value) { m_maxValue = value; }
     void EnableRange(bool enable) { m_range = enable; }
-    // Held in the range when it is on; the text becomes the formatted value.
+    // What the value can hold (zqNumericEdit::SetValueLimits), for the editor
+    // and for SetValue.
+    void SetValueLimits(double lowest, double highest);
+    // Held in the range when it is on and in the value limits when set; the
+    // text becomes the formatted value.
     void SetValue(double value, bool redraw);
     // Takes an open edit first.
     double GetValue();
@@ -126,6 +130,9 @@ private:
     double m_maxValue = 0.0;
     int m_precision = 1;
     bool m_range = false;
+    bool m_limited = false;
+    double m_lowest = 0.0;
+    double m_highest = 0.0;
     double m_value = 0.0;
     bool m_readOnly = false;
     // What the editor showed when the edit began: an edit that leaves it as

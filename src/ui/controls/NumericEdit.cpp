@@ -2,6 +2,10 @@
 
 #include "ui/controls/StringConvert.h"
 
+#include <QLineEdit>
+
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cwchar>
 #include <string>
@@ -29,7 +33,54 @@ QString FormatDecimal(double value, int precision)
     return FormatFixed(value, 1, precision);
 }
 
+CNumberLimitValidator::CNumberLimitValidator(double lowest, double highest, bool whole, QObject* parent,
+                                             bool digitsOnly)
+    : QValidator(parent), lowest_(lowest), highest_(highest), whole_(whole), digitsOnly_(digitsOnly)
+{
+}
+
+bool CNumberLimitValidator::Holds(const QString& text) const
+{
+    if (digitsOnly_ && !std::all_of(text.begin(), text.end(), IsDigit))
+        return false;
+    double value = 0.0;
+    if (whole_) {
+        // As a double, so that any number of digits compares.
+        int i = 0;
+        while (i < text.size() && text[i].isSpace())
+            ++i;
+        const bool negative = i < text.size() && text[i] == QLatin1Char('-');
+        if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+            ++i;
+        for (; i < text.size() && IsDigit(text[i]); ++i)
+            value = value * 10 + (text[i].unicode() - u'0');
+        value = negative ? -value : value;
+    } else {
+        value = ToZqString(text).ToDouble();
+    }
+    return value >= lowest_ && value <= highest_;
+}
+
+QValidator::State CNumberLimitValidator::validate(QString& text, int&) const
+{
+    return Holds(text) ? Acceptable : Invalid;
+}
+
+void LimitToInt32(QLineEdit* edit, bool digitsOnly)
+{
+    edit->setValidator(new CNumberLimitValidator(INT_MIN, INT_MAX, true, edit, digitsOnly));
+}
+
 zqNumericEdit::zqNumericEdit(QWidget* parent) : CFilteredEdit(parent) {}
+
+void zqNumericEdit::SetValueLimits(double lowest, double highest)
+{
+    auto* limits = new CNumberLimitValidator(lowest, highest, false, this);
+    setValidator(limits);
+    if (m_limits)
+        delete m_limits;
+    m_limits = limits;
+}
 
 int zqNumericEdit::SetPrecision(int decimals)
 {
@@ -57,12 +108,14 @@ double zqNumericEdit::Reformat()
 
 double zqNumericEdit::ClampValue(double value) const
 {
-    if (!m_range)
-        return value;
-    if (value >= m_maxValue)
-        value = m_maxValue;
-    if (value <= m_minValue)
-        value = m_minValue;
+    if (m_range) {
+        if (value >= m_maxValue)
+            value = m_maxValue;
+        if (value <= m_minValue)
+            value = m_minValue;
+    }
+    if (m_limits)
+        value = std::clamp(value, m_limits->GetLowest(), m_limits->GetHighest());
     return value;
 }
 

@@ -5,6 +5,9 @@
 #include "ui/controls/FilteredEdit.h"
 
 #include <QString>
+#include <QValidator>
+
+class QLineEdit;
 
 // The value printed with "%<width>.<decimals>f" in the C locale: blanks in
 // front up to `width` characters, a minus sign for negative values.
@@ -12,6 +15,34 @@ QString FormatFixed(double value, int width, int decimals);
 
 // The value with `precision` decimals ("%1.<precision>f"): no fill.
 QString FormatDecimal(double value, int precision);
+
+// Refuses every text whose leading number lies outside what the edited value
+// can hold, typed or pasted, so that an edit never shows a number that would
+// be stored as another one. A whole number reads sign and digits; otherwise
+// the number is read as zqString::ToDouble reads it. Text without a leading
+// number passes (it reads as 0).
+class CNumberLimitValidator : public QValidator {
+    Q_OBJECT
+public:
+    // digitsOnly: every character must be a digit as well.
+    CNumberLimitValidator(double lowest, double highest, bool whole, QObject* parent = nullptr,
+                          bool digitsOnly = false);
+
+    State validate(QString& text, int& position) const override;
+    bool Holds(const QString& text) const;
+    double GetLowest() const { return lowest_; }
+    double GetHighest() const { return highest_; }
+
+private:
+    double lowest_;
+    double highest_;
+    bool whole_;
+    bool digitsOnly_;
+};
+
+// A whole-number edit of a 32-bit value: a number beyond it cannot be typed;
+// with digitsOnly, nothing but digits either (so no sign: 0 to its maximum).
+void LimitToInt32(QLineEdit* edit, bool digitsOnly = false);
 
 // A decimal number with a number of decimal places, optionally held in a range.
 class zqNumericEdit : public CFilteredEdit {
@@ -29,6 +60,10 @@ public:
     void EnableRange(bool enable) { m_range = enable; }
     bool IsRangeEnabled() const { return m_range; }
 
+    // What the edited value can hold: text beyond it is refused, and a value
+    // beyond it that reaches the edit (a model's, say) is shown held to it.
+    void SetValueLimits(double lowest, double highest);
+
     void SetValue(double value);
     // The value as displayed after Reformat.
     double GetValue();
@@ -36,7 +71,7 @@ public:
     // returns the clamped value.
     double Reformat();
     // Within the range when it is on; with a minimum above the maximum the
-    // minimum wins.
+    // minimum wins. Always within the value limits when there are any.
     double ClampValue(double value) const;
     QString FormatValue(double value) const { return FormatDecimal(value, m_precision); }
 
@@ -49,6 +84,7 @@ private:
     double m_minValue = 0.0;
     double m_maxValue = 0.0;
     bool m_range = false;
+    const CNumberLimitValidator* m_limits = nullptr;
     QChar m_decimalSeparator = QLatin1Char('.');
 };
 

@@ -373,4 +373,19 @@ TEST_F(CatListTest, SortGroupsWaitsForStore)
     EXPECT_TRUE(categories->GetSorted());
 }
 
+TEST(CategoryFieldEditor, TheCategoryBoxLooksReadOnly)
+{
+    CCategoryFieldEditorDlg editor;
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    QLineEdit* category = editor.GetCategoryEdit();
+    ASSERT_TRUE(category->isReadOnly());
+    const QImage grab = uitest::Grab(editor, "category-field-editor");
+    // The dialog's face, where a box that takes typing has the edit colour.
+    const QColor face = editor.palette().color(QPalette::Window);
+    EXPECT_EQ(category->palette().color(QPalette::Active, QPalette::Base), face);
+    EXPECT_EQ(grab.pixelColor(category->geometry().center()), face);
+    EXPECT_NE(face, QApplication::palette().color(QPalette::Active, QPalette::Base));
+}
+
 }  // namespace

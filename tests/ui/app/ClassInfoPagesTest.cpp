@@ -52,7 +52,12 @@ struct PagesFixture : ::testing::Test {
         member->SetName(name);
         return member;
     }
-    void Rebuild() { doc.UpdateAllViews(nullptr, enViewHint_ProjectLoaded); }
+    // The project the test built counts as loaded: unmodified.
+    void Rebuild()
+    {
+        doc.UpdateAllViews(nullptr, enViewHint_ProjectLoaded);
+        doc.SetModifiedFlag(false);
+    }
     QTreeWidgetItem* ItemOf(const CXmlBaseElement* element)
     {
         return tree.FindItemById(element->GetId());

@@ -5,6 +5,7 @@
 #include "ui/app/MemberInfoDlgDataFormat.h"
 #include "ui/app/MemberInfoDlgGlobal.h"
 #include "ui/app/MemberInfoDlgGui.h"
+#include "ui/app/MemberInfoDlgValidation.h"
 #include "ui/app/MemberPageSupport.h"
 #include "ui/app/ProjectItemView.h"
 #include "ui/app/ProjectTreeView.h"
@@ -153,6 +154,33 @@ TEST(MemberDataFormatPage, StoresNumbersAsTypedAndDecimalsAsThePrecision)
     EXPECT_EQ(member->GetMemberValidation()->GetInterval()->GetPrecision(), 5);
     EXPECT_EQ(member->GetMaxChar(), 0);
     EXPECT_EQ(member->GetDataType(), enDataType_Double);
+}
+
+TEST(MemberNumberEdits, TakeOnlyWhatTheirValuesHold)
+{
+    auto member = NewMember(enDataType_Long);
+    CMemberInfoDlg_DataFormat dataFormat;
+    CMemberInfoDlg_ValidationInterval interval;
+    dataFormat.LoadElement(member.get());
+    interval.LoadElement(member.get());
+    const struct {
+        QWidget* page;
+        int id;
+        const char* shown;
+    } cases[] = {
+        {&dataFormat, 1017, "999999999"},  // digit number
+        {&interval, 1033, "999999999"},    // a Long's interval maximum
+    };
+    for (const auto& c : cases) {
+        QLineEdit* edit = Ctl<QLineEdit>(c.page, c.id);
+        edit->clear();
+        QTest::keyClicks(edit, "99999999999999");
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << c.id;
+    }
+    dataFormat.StoreElement();
+    interval.StoreElement();
+    EXPECT_EQ(member->GetDigitPlaces(), 999999999);
+    EXPECT_EQ(member->GetMemberValidation()->GetInterval()->GetMaxValue(), 999999999.0);
 }
 
 TEST(MemberDataFormatPage, ArrowsStayInTheirRangeAndWritePlainNumbers)

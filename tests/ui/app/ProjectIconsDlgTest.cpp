@@ -21,8 +21,13 @@ protected:
     {
         IconProjectTest::SetUp();
         previousPicker_ = SetFilePicker(&picker);
+        previousPrompt_ = SetUserPrompt(&prompt);
     }
-    void TearDown() override { SetFilePicker(previousPicker_); }
+    void TearDown() override
+    {
+        SetUserPrompt(previousPrompt_);
+        SetFilePicker(previousPicker_);
+    }
 
     void Open(const wchar_t* selected = L"")
     {
@@ -75,10 +80,12 @@ protected:
     }
 
     apptest::FakeFilePicker picker;
+    apptest::FakePrompt prompt;
     CProjectIconsDlg dialog;
 
 private:
     IFilePicker* previousPicker_ = nullptr;
+    IUserPrompt* previousPrompt_ = nullptr;
 };
 
 TEST_F(ProjectIconsDlgTest, OpensOnTheLibraryWithTheGivenIconSelected)
@@ -145,12 +152,14 @@ TEST_F(ProjectIconsDlgTest, AddingAFileNameAlreadyInTheLibrarySelectsItsItem)
     EXPECT_FALSE(dialog.IsLibraryChanged());
 }
 
-TEST_F(ProjectIconsDlgTest, AFileThatIsNoIconAddsNothing)
+TEST_F(ProjectIconsDlgTest, AFileThatIsNoIconAddsNothingAndSaysSo)
 {
     std::ofstream(Dir() / "broken.ico") << "not an icon";
     picker.paths = {QPath(Dir() / "broken.ico")};
     Open(L"b.ico");
     QTest::mouseClick(dialog.GetAddButton(), Qt::LeftButton);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, QStringLiteral("\"broken.ico\" is not an icon file."));
     EXPECT_EQ(Names(), QStringList({"a.ico", "b.ico"}));
     EXPECT_EQ(SelectedNames(), QStringList{"b.ico"});
     EXPECT_EQ(dialog.GetLastFolder(), ToZqString(QPath(Dir())));

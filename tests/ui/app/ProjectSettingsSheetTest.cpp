@@ -234,6 +234,7 @@ TEST_F(ProjectSettingsSheetTest, OkWithoutChangesLeavesTheDocumentUnmodified)
     Cpp()->SetGenerationPath(L"C:\\Out");
     Cpp()->SetResourcesOffset(123);
     Atl()->SetTypeLibraryName(L"Lib");
+    Doc().SetModifiedFlag(false);
     OpenSheet();
     Sheet().accept();
     EXPECT_FALSE(Doc().IsModified());

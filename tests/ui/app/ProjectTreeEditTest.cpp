@@ -192,10 +192,12 @@ protected:
     }
 
     QTreeWidgetItem* Item(const CXmlBaseElement* element) { return tree.FindItemById(element->GetId()); }
-    // The project shown anew, every item open.
+    // The project shown anew, every item open; what the test built counts
+    // as loaded, unmodified.
     void Rebuild()
     {
         doc.UpdateAllViews(nullptr, enViewHint_ProjectLoaded);
+        doc.SetModifiedFlag(false);
         tree.expandAll();
     }
     QPoint At(const CXmlBaseElement* element) { return tree.visualItemRect(Item(element)).center(); }

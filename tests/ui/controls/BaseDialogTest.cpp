@@ -160,9 +160,11 @@ TEST(CCfgEdit, ColoursItselfAwayFromAThemedDialog)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
     EXPECT_EQ(TextColour(*edit), THEME_EDIT_FORE_COLOR);
     EXPECT_EQ(BaseColour(*edit), SystemWindow());
-    // Read-only, it leaves the colours to its parent, which has no theme.
+    // Read-only, it stands on its parent's face, which has no theme, and so
+    // looks as a box that cannot be typed into.
     edit->setReadOnly(true);
-    EXPECT_EQ(BaseColour(*edit), SystemWindow());
+    EXPECT_EQ(BaseColour(*edit), plain.palette().color(QPalette::Active, QPalette::Window));
+    EXPECT_NE(BaseColour(*edit), SystemWindow());
     EXPECT_NE(TextColour(*edit), THEME_EDIT_FORE_COLOR);
 }
 

@@ -4,11 +4,13 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -209,6 +211,61 @@ TEST(zqHexadecimalEdit, MasksParsesAndFormats)
     edit.setText(QStringLiteral("beef"));
     EXPECT_EQ(edit.Reformat(), 0xBEEF);
     EXPECT_EQ(edit.text(), "0000BEEF");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CNumberLimitValidator, HoldsOnlyNumbersItsValueCanHold)
+{
+    const CNumberLimitValidator whole(INT32_MIN, INT32_MAX, true);
+    const CNumberLimitValidator digits(INT32_MIN, INT32_MAX, true, nullptr, true);
+    const CNumberLimitValidator decimal(-10.5, 10.5, false);
+    const struct {
+        const CNumberLimitValidator* validator;
+        const char* text;
+        bool holds;
+    } cases[] = {
+        {&whole, "2147483647", true},       {&whole, "2147483648", false},
+        {&whole, "-2147483648", true},      {&whole, "-2147483649", false},
+        {&whole, "99999999999999", false},  {&whole, " 42abc", true},
+        {&whole, "", true},                 {&whole, "-", true},
+        {&whole, "12.9e99", true},  // a whole number reads 12
+        {&digits, "12", true},              {&digits, "1a", false},
+        {&digits, "-1", false},             {&decimal, "10.5", true},
+        {&decimal, "10.51", false},         {&decimal, "1e2", false},
+    };
+    for (const auto& c : cases) {
+        QString text = QString::fromLatin1(c.text);
+        int position = 0;
+        EXPECT_EQ(c.validator->validate(text, position) == QValidator::Acceptable, c.holds) << c.text;
+    }
+}
+
+TEST(CNumberLimitValidator, AWholeNumberEditRefusesTheDigitThatWouldOverflow)
+{
+    QLineEdit edit;
+    LimitToInt32(&edit);
+    QTest::keyClicks(&edit, "99999999999999");
+    EXPECT_EQ(edit.text(), "999999999");
+    edit.clear();
+    edit.insert(QStringLiteral("3000000000"));  // pasted
+    EXPECT_EQ(edit.text(), "");
+}
+
+TEST(zqNumericEdit, ValueLimitsRefuseTypingAndHoldValuesThatReachTheEdit)
+{
+    zqNumericEdit edit;
+    edit.SetPrecision(0);
+    edit.SetValueLimits(INT32_MIN, INT32_MAX);
+    QTest::keyClicks(&edit, "601000000000000000000000000");
+    EXPECT_EQ(edit.text(), "601000000");
+    EXPECT_EQ(edit.GetValue(), 601000000.0);
+
+    edit.SetValue(6.01e25);  // a model's value beyond a long
+    EXPECT_EQ(edit.text(), "2147483647");
+    EXPECT_EQ(edit.GetValue(), 2147483647.0);
 }
 
 }  // namespace
