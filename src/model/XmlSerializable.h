@@ -27,6 +27,8 @@ public:
 
     zqString GetParseErrorText() const;
     const XmlParseError& GetParseError() const;
+    // Why the last save failed; empty while none has.
+    zqString GetSaveErrorText() const;
 
     // Child-element writers.
     static void AppendMemberNode(const zqString& name, const zqString& value, XmlNode parent, XmlDocument& document);
@@ -54,9 +56,16 @@ public:
     static bool ExtractCDATAMemberNode(XmlNode node, zqString& text);
 
 private:
-    void SetParseError(const XmlParseError& error);
+    struct FileErrors {
+        XmlParseError parse;
+        zqString save;
+    };
+    FileErrors& Errors();
 
-    // Only an element whose load failed holds one: a large project has a
-    // hundred thousand elements that never do.
-    std::unique_ptr<XmlParseError> parseError_;
+    // Only an element whose load or save failed holds them: a large project
+    // has a hundred thousand elements that never do.
+    std::unique_ptr<FileErrors> errors_;
 };
+
+// The report of a failed load as GetParseErrorText gives it, for any record.
+zqString FormatParseErrorText(const XmlParseError& error);
