@@ -106,7 +106,10 @@ public:
     void SetAtlInterfaceGuid(const zqString& guid) { atlInterfaceGuid_ = guid; }
 
 private:
-    void ReadMemberList(XmlNode memberList);
+    // Per key, the suffix at which the next free-key search starts; one for
+    // every member list of the class, as they all fill one map.
+    using SuffixStarts = std::map<zqString, int, CodeUnitLess>;
+    void ReadMemberList(XmlNode memberList, SuffixStarts& nextSuffix);
 
     CXmlElementMap memberList_;
     zqString caption_;
