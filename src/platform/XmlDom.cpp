@@ -870,6 +870,44 @@ void LocateError(std::string_view bytes, int line, int column, XmlParseError& ou
     out.filePos = static_cast<long>(std::min<size_t>(before + static_cast<size_t>(std::max(column, 1) - 1), LONG_MAX));
 }
 
+// Where the byte at offset stands: its line (counted at LF, CR LF and lone
+// CR, as libxml2 counts) and its column in bytes, both from 1.
+std::pair<int, int> LineAndColumnOf(std::string_view bytes, size_t offset)
+{
+    int line = 1;
+    size_t lineStart = 0;
+    for (size_t pos = 0; pos < offset; ++pos) {
+        if (bytes[pos] == '\n' || (bytes[pos] == '\r' && (pos + 1 >= bytes.size() || bytes[pos + 1] != '\n'))) {
+            ++line;
+            lineStart = pos + 1;
+        }
+    }
+    return {line, static_cast<int>(std::min<size_t>(offset - lineStart + 1, INT_MAX))};
+}
+
+// The five bytes Windows-1252 leaves undefined stop the parser's converter
+// with nothing better than a premature end of data; a file that declares the
+// encoding and holds one is refused here with the byte and its place.
+bool FindUndefinedWindows1252Byte(std::string_view bytes, const CString& url, XmlParseError& error)
+{
+    const std::string encoding = DeclaredEncoding(bytes);
+    if (encoding != "WINDOWS-1252" && encoding != "CP1252")
+        return false;
+    const size_t at = bytes.find_first_of("\x81\x8D\x8F\x90\x9D");
+    if (at == std::string_view::npos)
+        return false;
+    const auto [line, column] = LineAndColumnOf(bytes, at);
+    error = XmlParseError();
+    error.errorCode = XML_I18N_CONV_FAILED;
+    error.line = line;
+    error.linePos = column;
+    error.reason = FormatString(L"The byte 0x%02X at line %d, position %d is not defined in windows-1252",
+                                static_cast<unsigned>(static_cast<unsigned char>(bytes[at])), line, column);
+    error.url = url;
+    LocateError(bytes, line, column, error);
+    return true;
+}
+
 std::atomic<unsigned> tempCounter{0};
 
 // The file a save replaces. A symbolic link is followed to its target (a
@@ -1566,6 +1604,8 @@ bool ReadDocumentFile(const CString& path, std::string& bytes, XmlParseError& er
 // when the bytes are no well-formed document.
 xmlDocPtr ParseBytes(std::string_view bytes, const CString& url, TreeBuilder* builder, XmlParseError& error)
 {
+    if (FindUndefinedWindows1252Byte(bytes, url, error))
+        return nullptr;
     xmlDocPtr loaded = nullptr;
     ErrorCollector collector;
     collector.builder = builder;

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -142,6 +143,33 @@ TEST(XmlDom, SourceLineIsDecodedInTheDeclaredEncoding)
     EXPECT_FALSE(doc.LoadFromMemory("<?xml version='1.0' encoding='ISO-8859-1'?>\r\n<R>\r\n\xe9<b></R>", L"m"));
     EXPECT_EQ(doc.ParseError().line, 3);
     EXPECT_EQ(W(doc.ParseError().srcText), L"\u00e9<b></R>");
+}
+
+TEST(XmlDom, ABytesWindows1252LeavesUndefinedIsNamedWithItsPlace)
+{
+    const std::string head = "<?xml version='1.0' encoding='windows-1252'?>\r\n<R>\r\n<A>x";
+    for (const char byte : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+        XmlDocument doc;
+        EXPECT_FALSE(doc.LoadFromMemory(head + byte + "y</A></R>", L"m"));
+        const XmlParseError& e = doc.ParseError();
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(byte));
+        EXPECT_EQ(W(e.reason), L"The byte " + W(CString::FromUtf8(hex)) +
+                                   L" at line 3, position 5 is not defined in windows-1252");
+        EXPECT_EQ(e.line, 3);
+        EXPECT_EQ(e.linePos, 5);
+        EXPECT_EQ(e.filePos, static_cast<long>(head.size()));
+        EXPECT_EQ(W(e.srcText), std::wstring(L"<A>x") + static_cast<wchar_t>(static_cast<unsigned char>(byte)) +
+                                    L"y</A></R>");
+    }
+    // The bytes it defines load, under each name of the encoding.
+    for (const char* name : {"windows-1252", "CP1252"}) {
+        XmlDocument doc;
+        ASSERT_TRUE(doc.LoadFromMemory(std::string("<?xml version='1.0' encoding='") + name + "'?><R>\x80\x9F</R>",
+                                       L"m"))
+            << name;
+        EXPECT_EQ(W(doc.DocumentElement().Text()), L"\u20AC\u0178");
+    }
 }
 
 TEST_F(XmlDomFiles, ExternalEntitiesAndDtdsAreNeverRead)
