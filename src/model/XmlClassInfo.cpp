@@ -111,6 +111,16 @@ void CXmlClassInfo::SetLockedByInheritance(bool locked)
     inheritClassId_.Empty();
 }
 
+int CXmlClassInfo::GetClassNesting() const
+{
+    int below = 0;
+    for (const auto& entry : memberList_) {
+        if (const auto* nested = dynamic_cast<const CXmlClassInfo*>(entry.second))
+            below = std::max(below, nested->GetClassNesting());
+    }
+    return below + 1;
+}
+
 CXmlBaseElement* CXmlClassInfo::AppendNewElement(int dataType)
 {
     CXmlBaseElement* element = CreateProjectElement(dataType);

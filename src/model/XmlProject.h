@@ -26,6 +26,8 @@ public:
     void Clear() override;
     void SetDefaults() override;
     zqString GetXmlNodeName() override { return L"Project"; }
+    // Refuses a project whose classes nest deeper than MaxClassNesting.
+    bool SaveToXmlFile(const zqString& path) override;
 
     CXmlClassInfo* GetRootClass() const { return rootClass_; }
     CXmlProjectSettings* GetProjectSettings() { return &projectSettings_; }

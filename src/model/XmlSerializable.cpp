@@ -50,7 +50,12 @@ bool CXmlSerializable::SaveToXmlFile(const zqString& path)
             errors_->save.Empty();
         return true;
     }
-    Errors().save = failure;
+    return RefuseSave(failure);
+}
+
+bool CXmlSerializable::RefuseSave(const zqString& reason)
+{
+    Errors().save = reason;
     return false;
 }
 

@@ -55,6 +55,10 @@ public:
     static bool ExtractTextNode(XmlNode node, zqString& text);
     static bool ExtractCDATAMemberNode(XmlNode node, zqString& text);
 
+protected:
+    // Ends a save that cannot be made: records why and gives false.
+    bool RefuseSave(const zqString& reason);
+
 private:
     struct FileErrors {
         XmlParseError parse;
