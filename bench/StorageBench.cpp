@@ -5,6 +5,7 @@
 //     N lists;
 //   - a CDATA section saved as N parts (characters beyond ISO-8859-1 split it
 //     into CDATA and text, and the load joins the parts again).
+// And a save that was: N levels of nested classes.
 #include "model/ElementId.h"
 #include "model/XmlProject.h"
 #include "platform/XmlDom.h"
@@ -91,5 +92,27 @@ void BM_LoadSplitCdata(benchmark::State& state)
     state.SetComplexityN(parts);
 }
 BENCHMARK(BM_LoadSplitCdata)->Apply(DoublingSizes<10000>);
+
+// N levels of classes, each holding a member: up to 960, below the most a
+// project may hold.
+void BM_SaveNestedClasses(benchmark::State& state)
+{
+    const int levels = static_cast<int>(state.range(0));
+    ResetElementCounter();
+    CXmlProject project;
+    CXmlClassInfo* owner = project.GetRootClass();
+    for (int level = 1; level < levels; ++level) {
+        owner->AppendNewElement(enDataType_Long);
+        owner = static_cast<CXmlClassInfo*>(owner->AppendNewElement(enDataType_Class));
+    }
+    const std::string path = BenchPath();
+    for (auto _ : state) {
+        if (!project.SaveToXmlFile(CString::FromUtf8(path)))
+            state.SkipWithError("save failed");
+    }
+    state.SetComplexityN(levels);
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_SaveNestedClasses)->Apply(DoublingSizes<60>);
 
 } // namespace

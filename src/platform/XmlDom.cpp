@@ -105,12 +105,36 @@ void Link(xmlNodePtr parent, xmlNodePtr child)
     parent->last = child;
 }
 
+// The node after n in a pre-order walk of top's elements and their
+// children (top itself excluded); null at the end of the walk.
+xmlNodePtr NextBelow(xmlNodePtr n, xmlNodePtr top)
+{
+    if (n->type == XML_ELEMENT_NODE && n->children)
+        return n->children;
+    while (n != top && !n->next)
+        n = n->parent;
+    return n == top ? nullptr : n->next;
+}
+
+// Whether candidate is node or one of its ancestors. Looked for from both
+// ends at once, up from node and down through candidate's subtree, so that
+// it costs what the shorter way does: writers append small filled elements
+// far down a deep tree and large subtrees near its top, and walking only
+// up made every append in a deep tree cost its depth.
 bool IsAncestorOrSelf(xmlNodePtr candidate, xmlNodePtr node)
 {
-    for (xmlNodePtr p = node; p; p = p->parent) {
-        if (p == candidate)
+    if (candidate == node)
+        return true;
+    xmlNodePtr up = node->parent;
+    xmlNodePtr down = candidate->type == XML_ELEMENT_NODE ? candidate->children : nullptr;
+    while (up && down) {
+        if (up == candidate || down == node)
             return true;
+        up = up->parent;
+        down = NextBelow(down, candidate);
     }
+    // One way ended without meeting: either every ancestor of node was seen,
+    // or every node below candidate.
     return false;
 }
 

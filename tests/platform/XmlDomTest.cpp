@@ -304,6 +304,24 @@ TEST(XmlDom, NodesThatCannotGoWhereAskedAreRefused)
     EXPECT_TRUE(root.AppendChild(other.CreateElement(L"Foreign")).IsNull());
     EXPECT_EQ(root.ChildNodes().size(), 1u);
     EXPECT_EQ(child.Parent(), root);
+
+    // A node is never moved below itself, however far up or across its
+    // subtree the other one lies: A(B(text), C(D(E)), F).
+    XmlNode a = doc.CreateElement(L"A");
+    XmlNode b = a.AppendChild(doc.CreateElement(L"B"));
+    b.SetText(L"text");
+    XmlNode c = a.AppendChild(doc.CreateElement(L"C"));
+    XmlNode e = c.AppendChild(doc.CreateElement(L"D")).AppendChild(doc.CreateElement(L"E"));
+    XmlNode f = a.AppendChild(doc.CreateElement(L"F"));
+    EXPECT_TRUE(e.AppendChild(a).IsNull());
+    EXPECT_TRUE(e.AppendChild(c).IsNull());
+    EXPECT_TRUE(b.FirstChild().AppendChild(b).IsNull());
+    EXPECT_EQ(e.AppendChild(f), f);
+    EXPECT_EQ(f.Parent(), e);
+    EXPECT_EQ(b.AppendChild(c), c);
+    EXPECT_EQ(c.Parent(), b);
+    EXPECT_TRUE(f.AppendChild(b).IsNull());
+    EXPECT_EQ(child.AppendChild(a), a);
 }
 
 TEST(XmlDom, DetachedAndNeverAppendedNodesAreFreedWithTheDocument)
