@@ -1,9 +1,11 @@
 // Loads that hostile or large files once made quadratic, over growing sizes:
 // the reported complexity should come out as O(N).
 //   - a class holding N members of one Name and one Id (every copy after the
-//     first needs a free key of its own);
+//     first needs a free key of its own), in one member list or spread over
+//     N lists;
 //   - a CDATA section saved as N parts (characters beyond ISO-8859-1 split it
 //     into CDATA and text, and the load joins the parts again).
+// And a save that was: N levels of nested classes.
 #include "model/ElementId.h"
 #include "model/XmlProject.h"
 #include "platform/XmlDom.h"
@@ -31,21 +33,26 @@ std::string BenchPath()
     return (std::filesystem::temp_directory_path() / "pellacor_storagebench.xml").string();
 }
 
-std::string DuplicateMembersProject(int count)
+// count members of one Name and Id, in one member list or each in a list of
+// its own.
+std::string DuplicateMembersProject(int count, bool listEach)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Project><ClassInfo><BaseInfo>"
                       "<Name>Root</Name><DataType>5</DataType><Id>Class_0</Id></BaseInfo><MemberList>";
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        if (listEach && i > 0)
+            xml += "</MemberList><MemberList>";
         xml += "<MemberInfo><BaseInfo><Name>Same</Name><DataType>3</DataType><Id>Member_1</Id></BaseInfo>"
                "</MemberInfo>";
+    }
     return xml + "</MemberList></ClassInfo></Project>\n";
 }
 
-void BM_LoadMembersOfOneName(benchmark::State& state)
+void BM_LoadMembersOfOneName(benchmark::State& state, bool listEach)
 {
     const int count = static_cast<int>(state.range(0));
     const std::string path = BenchPath();
-    std::ofstream(path, std::ios::binary) << DuplicateMembersProject(count);
+    std::ofstream(path, std::ios::binary) << DuplicateMembersProject(count, listEach);
     CXmlProject project;
     for (auto _ : state) {
         ResetElementCounter();
@@ -57,7 +64,8 @@ void BM_LoadMembersOfOneName(benchmark::State& state)
     state.SetComplexityN(count);
     std::remove(path.c_str());
 }
-BENCHMARK(BM_LoadMembersOfOneName)->Apply(DoublingSizes<1000>);
+BENCHMARK_CAPTURE(BM_LoadMembersOfOneName, OneList, false)->Apply(DoublingSizes<1000>);
+BENCHMARK_CAPTURE(BM_LoadMembersOfOneName, ListEach, true)->Apply(DoublingSizes<1000>);
 
 std::string SplitCdataDocument(int parts)
 {
@@ -84,5 +92,27 @@ void BM_LoadSplitCdata(benchmark::State& state)
     state.SetComplexityN(parts);
 }
 BENCHMARK(BM_LoadSplitCdata)->Apply(DoublingSizes<10000>);
+
+// N levels of classes, each holding a member: up to 960, below the most a
+// project may hold.
+void BM_SaveNestedClasses(benchmark::State& state)
+{
+    const int levels = static_cast<int>(state.range(0));
+    ResetElementCounter();
+    CXmlProject project;
+    CXmlClassInfo* owner = project.GetRootClass();
+    for (int level = 1; level < levels; ++level) {
+        owner->AppendNewElement(enDataType_Long);
+        owner = static_cast<CXmlClassInfo*>(owner->AppendNewElement(enDataType_Class));
+    }
+    const std::string path = BenchPath();
+    for (auto _ : state) {
+        if (!project.SaveToXmlFile(CString::FromUtf8(path)))
+            state.SkipWithError("save failed");
+    }
+    state.SetComplexityN(levels);
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_SaveNestedClasses)->Apply(DoublingSizes<60>);
 
 } // namespace

@@ -111,6 +111,16 @@ void CXmlClassInfo::SetLockedByInheritance(bool locked)
     inheritClassId_.Empty();
 }
 
+int CXmlClassInfo::GetClassNesting() const
+{
+    int below = 0;
+    for (const auto& entry : memberList_) {
+        if (const auto* nested = dynamic_cast<const CXmlClassInfo*>(entry.second))
+            below = std::max(below, nested->GetClassNesting());
+    }
+    return below + 1;
+}
+
 CXmlBaseElement* CXmlClassInfo::AppendNewElement(int dataType)
 {
     CXmlBaseElement* element = CreateProjectElement(dataType);
@@ -285,10 +295,11 @@ bool CXmlClassInfo::BuildFromXml(XmlNode node)
     ExtractMemberNode(node, guiGridInfo_.GetXmlNodeName(), guiGridInfo_);
     ExtractMemberNode(node, cardinality_.GetXmlNodeName(), cardinality_);
 
+    SuffixStarts nextSuffix;
     for (XmlNode child : node.ChildNodes()) {
         const zqString name = child.NodeName();
         if (name == L"MemberList") {
-            ReadMemberList(child);
+            ReadMemberList(child, nextSuffix);
         } else if (name == GetTreeIconsNodeName()) {
             treeIcons_.BuildFromXml(child);
         } else if (name == L"MapIcons") {
@@ -302,10 +313,8 @@ bool CXmlClassInfo::BuildFromXml(XmlNode node)
     return true;
 }
 
-void CXmlClassInfo::ReadMemberList(XmlNode memberList)
+void CXmlClassInfo::ReadMemberList(XmlNode memberList, SuffixStarts& nextSuffix)
 {
-    // Per key, the suffix at which the next free-key search starts.
-    std::map<zqString, int, CodeUnitLess> nextSuffix;
     for (XmlNode child : memberList.ChildNodes()) {
         const zqString name = child.NodeName();
         int kind = 0;

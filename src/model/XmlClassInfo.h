@@ -31,6 +31,12 @@ void DeleteProjectElement(CXmlBaseElement* element);
 zqString GetClassInfoNodeName();
 zqString GetTreeIconsNodeName();
 
+// The most levels of classes a project holds, the root class being the first.
+// A file nests two elements for each level and a few more below the deepest
+// class, and a load refuses a file nested too deep: the editor and the save
+// go no further, so that whatever is saved loads again.
+constexpr int MaxClassNesting = 1000;
+
 class CXmlClassInfo : public CXmlBaseElement {
 public:
     CXmlClassInfo();
@@ -50,6 +56,9 @@ public:
 
     CXmlElementMap* GetMemberList() { return &memberList_; }
     const CXmlElementMap* GetMemberList() const { return &memberList_; }
+
+    // Levels of classes from this one down: 1 when no nested class.
+    int GetClassNesting() const;
 
     // Creates a member (or a class for data type 5) and enters it under its Id.
     CXmlBaseElement* AppendNewElement(int dataType);
@@ -106,7 +115,10 @@ public:
     void SetAtlInterfaceGuid(const zqString& guid) { atlInterfaceGuid_ = guid; }
 
 private:
-    void ReadMemberList(XmlNode memberList);
+    // Per key, the suffix at which the next free-key search starts; one for
+    // every member list of the class, as they all fill one map.
+    using SuffixStarts = std::map<zqString, int, CodeUnitLess>;
+    void ReadMemberList(XmlNode memberList, SuffixStarts& nextSuffix);
 
     CXmlElementMap memberList_;
     zqString caption_;

@@ -53,3 +53,12 @@ bool CXmlProject::BuildFromXml(XmlNode node)
     ExtractMemberNode(node, GetMainDialogNodeName(), mainDialog_);
     return true;
 }
+
+bool CXmlProject::CheckSavable()
+{
+    const int nesting = rootClass_->GetClassNesting();
+    if (nesting > MaxClassNesting)
+        return RefuseSave(FormatZq(L"Classes are nested %d levels deep; a project holds at most %d.", nesting,
+                                   MaxClassNesting));
+    return true;
+}

@@ -32,6 +32,10 @@ public:
     CXmlProjectIcons* GetProjectIcons() { return &projectIcons_; }
     CXmlMainDialog* GetMainDialog() { return &mainDialog_; }
 
+protected:
+    // Refuses a project whose classes nest deeper than MaxClassNesting.
+    bool CheckSavable() override;
+
 private:
     CXmlProjectSettings projectSettings_;
     CXmlClassInfo* rootClass_ = nullptr;

@@ -7,27 +7,31 @@
 #include <utility>
 
 CXmlSerializable::CXmlSerializable(const CXmlSerializable& other)
-    : parseError_(other.parseError_ ? std::make_unique<XmlParseError>(*other.parseError_) : nullptr)
+    : errors_(other.errors_ ? std::make_unique<FileErrors>(*other.errors_) : nullptr)
 {
 }
 
 CXmlSerializable& CXmlSerializable::operator=(const CXmlSerializable& other)
 {
     if (this != &other)
-        parseError_ = other.parseError_ ? std::make_unique<XmlParseError>(*other.parseError_) : nullptr;
+        errors_ = other.errors_ ? std::make_unique<FileErrors>(*other.errors_) : nullptr;
     return *this;
+}
+
+CXmlSerializable::FileErrors& CXmlSerializable::Errors()
+{
+    if (!errors_)
+        errors_ = std::make_unique<FileErrors>();
+    return *errors_;
 }
 
 const XmlParseError& CXmlSerializable::GetParseError() const
 {
     static const XmlParseError none;
-    return parseError_ ? *parseError_ : none;
+    return errors_ ? errors_->parse : none;
 }
 
-void CXmlSerializable::SetParseError(const XmlParseError& error)
-{
-    parseError_ = std::make_unique<XmlParseError>(error);
-}
+zqString CXmlSerializable::GetSaveErrorText() const { return errors_ ? errors_->save : zqString(); }
 
 bool BuildXmlFileDocument(CXmlSerializable& element, XmlDocument& document)
 {
@@ -42,8 +46,27 @@ bool BuildXmlFileDocument(CXmlSerializable& element, XmlDocument& document)
 bool CXmlSerializable::SaveToXmlFile(const zqString& path)
 {
     XmlDocument document;
+    return SaveToXmlFile(path, document);
+}
+
+bool CXmlSerializable::SaveToXmlFile(const zqString& path, XmlDocument& document)
+{
+    if (!CheckSavable())
+        return false;
     // Nothing written, or the element says it failed: keep the file as it is.
-    return BuildXmlFileDocument(*this, document) && document.Save(path);
+    CString failure = L"The project could not be written.";
+    if (BuildXmlFileDocument(*this, document) && document.Save(path, &failure)) {
+        if (errors_)
+            errors_->save.Empty();
+        return true;
+    }
+    return RefuseSave(failure);
+}
+
+bool CXmlSerializable::RefuseSave(const zqString& reason)
+{
+    Errors().save = reason;
+    return false;
 }
 
 bool CXmlSerializable::LoadFromXmlFile(const zqString& path)
@@ -54,7 +77,7 @@ bool CXmlSerializable::LoadFromXmlFile(const zqString& path)
     // Only read: a compact tree instead of a DOM of several times the file.
     XmlReadOnlyDocument document;
     if (!document.Load(path)) {
-        SetParseError(document.ParseError());
+        Errors().parse = document.ParseError();
         return false;
     }
     const zqString expected = GetXmlNodeName();
@@ -69,7 +92,7 @@ bool CXmlSerializable::LoadFromXmlFile(const zqString& path)
         error.reason = FormatString(L"The document element is <%s>, not the expected <%s>.",
                                     root ? root.NodeName() : CString(L""), expected);
         error.url = path;
-        SetParseError(error);
+        Errors().parse = error;
         return false;
     }
     for (XmlNode child : document.ChildNodes()) {
@@ -81,9 +104,10 @@ bool CXmlSerializable::LoadFromXmlFile(const zqString& path)
 
 zqString CXmlSerializable::GetXmlNodeName() { return zqString(); }
 
-zqString CXmlSerializable::GetParseErrorText() const
+zqString CXmlSerializable::GetParseErrorText() const { return FormatParseErrorText(GetParseError()); }
+
+zqString FormatParseErrorText(const XmlParseError& error)
 {
-    const XmlParseError& error = GetParseError();
     return FormatZq(L"****** Parse Error ******\n ErrorCode : %02d (0x%08X)\n FilePos   : %d\n LineNumber: %d\n"
                     L" LinePos   : %d\n Reason    : %s\n SrcText   : %s\n Url       : %s\n",
                     static_cast<int>(error.errorCode), static_cast<unsigned>(error.errorCode),

@@ -19,7 +19,9 @@ public:
     // Creates the element's XML element and appends it to parent (to the
     // document when parent is null).
     virtual bool AppendToDOMDocument(XmlDocument& document, XmlNode parent) = 0;
-    virtual bool SaveToXmlFile(const zqString& path);
+    bool SaveToXmlFile(const zqString& path);
+    // The same, handing back the document it wrote: what the file now holds.
+    bool SaveToXmlFile(const zqString& path, XmlDocument& written);
     virtual bool LoadFromXmlFile(const zqString& path);
     virtual void Clear() = 0;
     virtual void SetDefaults() = 0;
@@ -27,6 +29,8 @@ public:
 
     zqString GetParseErrorText() const;
     const XmlParseError& GetParseError() const;
+    // Why the last save failed; empty while none has.
+    zqString GetSaveErrorText() const;
 
     // Child-element writers.
     static void AppendMemberNode(const zqString& name, const zqString& value, XmlNode parent, XmlDocument& document);
@@ -53,10 +57,24 @@ public:
     static bool ExtractTextNode(XmlNode node, zqString& text);
     static bool ExtractCDATAMemberNode(XmlNode node, zqString& text);
 
-private:
-    void SetParseError(const XmlParseError& error);
+protected:
+    // Whether the element may be saved as it is; a refusal goes through
+    // RefuseSave, and the file stays as it was.
+    virtual bool CheckSavable() { return true; }
+    // Ends a save that cannot be made: records why and gives false.
+    bool RefuseSave(const zqString& reason);
 
-    // Only an element whose load failed holds one: a large project has a
-    // hundred thousand elements that never do.
-    std::unique_ptr<XmlParseError> parseError_;
+private:
+    struct FileErrors {
+        XmlParseError parse;
+        zqString save;
+    };
+    FileErrors& Errors();
+
+    // Only an element whose load or save failed holds them: a large project
+    // has a hundred thousand elements that never do.
+    std::unique_ptr<FileErrors> errors_;
 };
+
+// The report of a failed load as GetParseErrorText gives it, for any record.
+zqString FormatParseErrorText(const XmlParseError& error);

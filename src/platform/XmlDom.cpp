@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -105,12 +106,36 @@ void Link(xmlNodePtr parent, xmlNodePtr child)
     parent->last = child;
 }
 
+// The node after n in a pre-order walk of top's elements and their
+// children (top itself excluded); null at the end of the walk.
+xmlNodePtr NextBelow(xmlNodePtr n, xmlNodePtr top)
+{
+    if (n->type == XML_ELEMENT_NODE && n->children)
+        return n->children;
+    while (n != top && !n->next)
+        n = n->parent;
+    return n == top ? nullptr : n->next;
+}
+
+// Whether candidate is node or one of its ancestors. Looked for from both
+// ends at once, up from node and down through candidate's subtree, so that
+// it costs what the shorter way does: writers append small filled elements
+// far down a deep tree and large subtrees near its top, and walking only
+// up made every append in a deep tree cost its depth.
 bool IsAncestorOrSelf(xmlNodePtr candidate, xmlNodePtr node)
 {
-    for (xmlNodePtr p = node; p; p = p->parent) {
-        if (p == candidate)
+    if (candidate == node)
+        return true;
+    xmlNodePtr up = node->parent;
+    xmlNodePtr down = candidate->type == XML_ELEMENT_NODE ? candidate->children : nullptr;
+    while (up && down) {
+        if (up == candidate || down == node)
             return true;
+        up = up->parent;
+        down = NextBelow(down, candidate);
     }
+    // One way ended without meeting: either every ancestor of node was seen,
+    // or every node below candidate.
     return false;
 }
 
@@ -655,7 +680,7 @@ TreeBuilder* BuilderOf(xmlParserCtxtPtr ctxt)
 // Deeper nesting is refused, as libxml2 itself does under its large-document
 // option from 2.11 on (the older one sets no bound at all): the tree is freed
 // and read by recursive walks, which a hostile file must not exhaust.
-constexpr int MaxElementDepth = 2048;
+constexpr int MaxElementDepth = XmlMaxElementDepth;
 
 void OnStartElementNs(void* userData, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
                       int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
@@ -869,6 +894,44 @@ void LocateError(std::string_view bytes, int line, int column, XmlParseError& ou
             out.srcText += L'\u2026';
     }
     out.filePos = static_cast<long>(std::min<size_t>(before + static_cast<size_t>(std::max(column, 1) - 1), LONG_MAX));
+}
+
+// Where the byte at offset stands: its line (counted at LF, CR LF and lone
+// CR, as libxml2 counts) and its column in bytes, both from 1.
+std::pair<int, int> LineAndColumnOf(std::string_view bytes, size_t offset)
+{
+    int line = 1;
+    size_t lineStart = 0;
+    for (size_t pos = 0; pos < offset; ++pos) {
+        if (bytes[pos] == '\n' || (bytes[pos] == '\r' && (pos + 1 >= bytes.size() || bytes[pos + 1] != '\n'))) {
+            ++line;
+            lineStart = pos + 1;
+        }
+    }
+    return {line, static_cast<int>(std::min<size_t>(offset - lineStart + 1, INT_MAX))};
+}
+
+// The five bytes Windows-1252 leaves undefined stop the parser's converter
+// with nothing better than a premature end of data; a file that declares the
+// encoding and holds one is refused here with the byte and its place.
+bool FindUndefinedWindows1252Byte(std::string_view bytes, const CString& url, XmlParseError& error)
+{
+    const std::string encoding = DeclaredEncoding(bytes);
+    if (encoding != "WINDOWS-1252" && encoding != "CP1252")
+        return false;
+    const size_t at = bytes.find_first_of("\x81\x8D\x8F\x90\x9D");
+    if (at == std::string_view::npos)
+        return false;
+    const auto [line, column] = LineAndColumnOf(bytes, at);
+    error = XmlParseError();
+    error.errorCode = XML_I18N_CONV_FAILED;
+    error.line = line;
+    error.linePos = column;
+    error.reason = FormatString(L"The byte 0x%02X at line %d, position %d is not defined in windows-1252",
+                                static_cast<unsigned>(static_cast<unsigned char>(bytes[at])), line, column);
+    error.url = url;
+    LocateError(bytes, line, column, error);
+    return true;
 }
 
 std::atomic<unsigned> tempCounter{0};
@@ -1316,17 +1379,94 @@ std::string XmlDocument::SaveToString() const
     return out;
 }
 
-bool XmlDocument::Save(const CString& path) const
+namespace {
+
+// The deepest element below doc (the document element is 1), without
+// recursion: the document may be as deep as the writer made it.
+int ElementDepth(xmlDocPtr doc)
+{
+    int deepest = 0;
+    int depth = 0;
+    xmlNodePtr top = reinterpret_cast<xmlNodePtr>(doc);
+    xmlNodePtr n = top->children;
+    while (n) {
+        if (n->type == XML_ELEMENT_NODE) {
+            deepest = std::max(deepest, depth + 1);
+            if (n->children) {
+                ++depth;
+                n = n->children;
+                continue;
+            }
+        }
+        while (n && !n->next) {
+            n = n->parent;
+            --depth;
+            if (n == top)
+                n = nullptr;
+        }
+        if (n)
+            n = n->next;
+    }
+    return deepest;
+}
+
+// The mask new files get, read without changing it (umask() would, for a
+// moment, for every thread).
+mode_t CurrentUmask()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8)) & 0777;
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+// A file nobody may write, or one this process may not write: saved over, it
+// would be replaced behind its owner's back.
+bool IsReadOnly(const std::filesystem::path& target, const struct stat& status)
+{
+    return (status.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0;
+}
+
+void SetFailure(CString* failure, const CString& reason)
+{
+    if (failure)
+        *failure = reason;
+}
+
+CString ErrnoText(int error) { return CString::FromUtf8(std::strerror(error)); }
+
+} // namespace
+
+bool XmlDocument::Save(const CString& path, CString* failure) const
 {
     if (!doc_)
         return false;
     std::filesystem::path target = pellacor::FollowLinks(pellacor::ToNativePath(path));
-    if (target.empty() || !target.has_filename())
+    if (target.empty() || !target.has_filename()) {
+        SetFailure(failure, L"The path names no file.");
         return false;
+    }
+    if (ElementDepth(D(doc_)) > XmlMaxElementDepth) {
+        SetFailure(failure, FormatString(L"Elements are nested more than %d deep, deeper than a load accepts.",
+                                         XmlMaxElementDepth));
+        return false;
+    }
     // The new file takes the place of the old one with its permissions (and,
     // where allowed, its owner): a private project stays private.
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (replacing && IsReadOnly(target, old)) {
+        SetFailure(failure, L"The file is read-only.");
+        return false;
+    }
+    const mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
+    // Private until it is complete: while it is written, and when a save is
+    // killed half way, nobody else can read the project.
     std::filesystem::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
@@ -1337,68 +1477,131 @@ bool XmlDocument::Save(const CString& path) const
         suffix += std::to_string(tempCounter++);
         suffix += ".tmp";
         temp += suffix;
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) {
+            SetFailure(failure, ErrnoText(errno));
             return false;
+        }
     }
-    if (fd < 0)
+    if (fd < 0) {
+        SetFailure(failure, ErrnoText(EEXIST));
         return false;
+    }
     // Streamed to the file: a large project never exists as one string.
     FileSink sink;
     sink.fd = fd;
     sink.pending.reserve(256 * 1024 + 8192);
     bool ok = Serialise(D(doc_), FileSink::Write, &sink) && sink.Flush() && sink.total > 0;
+    int error = ok ? 0 : (errno ? errno : EIO);
     if (ok && replacing) {
         // Owner and group as far as this process may give them: only a
         // privileged one may give a file away.
         const bool owned = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
                            ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
         (void)owned;
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = ::rename(temp.c_str(), target.c_str()) == 0;
-    if (ok)
+    const auto step = [&ok, &error](bool done) {
+        if (ok && !done) {
+            ok = false;
+            error = errno;
+        }
+    };
+    // The target's mode only now, when every byte is in.
+    step(::fchmod(fd, mode) == 0);
+    step(::fsync(fd) == 0);
+    step(::close(fd) == 0);
+    step(ok && ::rename(temp.c_str(), target.c_str()) == 0);
+    if (ok) {
         pellacor::NoteCreated(target);
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+        return true;
+    }
+    ::unlink(temp.c_str());
+    SetFailure(failure, ErrnoText(error));
+    return false;
 }
 
 namespace {
 
-// The whole file; false with error filled in when it cannot be read.
+// A document larger than this the parser cannot take (it counts in int).
+constexpr std::uintmax_t MaxDocumentBytes = INT_MAX;
+
+void SetReadError(const CString& path, int code, const CString& reason, XmlParseError& error)
+{
+    error = XmlParseError();
+    error.errorCode = code;
+    error.line = 0;
+    error.linePos = 0;
+    error.reason = reason;
+    error.url = path;
+}
+
+CString OpenFailure(const CString& reason) { return CString(L"The file could not be opened: ") + reason; }
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The whole file; false with error filled in when it cannot be read. Only a
+// regular file is read, and only one the parser can take: a FIFO would block
+// the open and the read for ever, a device would never end, and a huge
+// (perhaps sparse) file would be read, or room made for it, before the
+// parser refused it.
 bool ReadDocumentFile(const CString& path, std::string& bytes, XmlParseError& error)
 {
-    std::filesystem::path native = pellacor::ToNativePath(path);
-    errno = 0;
-    std::ifstream in(native, std::ios::binary);
-    int openError = errno;
-    std::error_code ec;
-    bool readable = in.is_open() && !std::filesystem::is_directory(native, ec);
-    if (in.is_open() && !readable)
-        openError = EISDIR;
-    if (readable) {
-        // Read into room for the whole file at once: copying the stream into
-        // a string stream grew it by doublings and copied it once more.
-        const std::uintmax_t expected = std::filesystem::file_size(native, ec);
-        if (!ec && expected <= bytes.max_size())
-            bytes.reserve(static_cast<size_t>(expected));
-        char chunk[64 * 1024];
-        while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-            bytes.append(chunk, static_cast<size_t>(in.gcount()));
-        readable = !in.bad();
-    }
-    if (!readable) {
-        error = XmlParseError();
-        error.errorCode = XML_IO_LOAD_ERROR;
-        error.line = 0;
-        error.linePos = 0;
-        error.reason = CString(L"The file could not be opened: ") + CString::FromUtf8(std::strerror(openError ? openError : ENOENT));
-        error.url = path;
+    const std::filesystem::path native = pellacor::ToNativePath(path);
+    // Non-blocking, so that opening a FIFO returns at once; a regular file
+    // reads as it would otherwise.
+    FileDescriptor fd(::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
+        SetReadError(path, XML_IO_LOAD_ERROR, OpenFailure(CString::FromUtf8(std::strerror(errno ? errno : ENOENT))),
+                     error);
         return false;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        SetReadError(path, XML_IO_LOAD_ERROR, OpenFailure(CString::FromUtf8(std::strerror(EISDIR))), error);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        SetReadError(path, XML_IO_LOAD_ERROR, OpenFailure(L"it is not a regular file"), error);
+        return false;
+    }
+    const auto tooLarge = [&] {
+        SetReadError(path, XML_ERR_INTERNAL_ERROR, L"Document too large", error);
+        return false;
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > MaxDocumentBytes)
+        return tooLarge();
+    // Room for the whole file at once: growing by doublings copies it again.
+    bytes.reserve(static_cast<size_t>(status.st_size));
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            SetReadError(path, XML_IO_LOAD_ERROR,
+                         CString(L"The file could not be read: ") + CString::FromUtf8(std::strerror(errno)), error);
+            return false;
+        }
+        // A file that grows while it is read is held to the same bound.
+        if (bytes.size() + static_cast<size_t>(n) > MaxDocumentBytes)
+            return tooLarge();
+        bytes.append(chunk, static_cast<size_t>(n));
     }
     return true;
 }
@@ -1408,6 +1611,8 @@ bool ReadDocumentFile(const CString& path, std::string& bytes, XmlParseError& er
 // when the bytes are no well-formed document.
 xmlDocPtr ParseBytes(std::string_view bytes, const CString& url, TreeBuilder* builder, XmlParseError& error)
 {
+    if (FindUndefinedWindows1252Byte(bytes, url, error))
+        return nullptr;
     xmlDocPtr loaded = nullptr;
     ErrorCollector collector;
     collector.builder = builder;

@@ -27,6 +27,10 @@ enum XmlNodeType {
     XmlNodeType_Other = 0,
 };
 
+// The deepest element nesting a load accepts (the document element is at
+// depth 1); a save refuses anything deeper, so that whatever is saved loads.
+constexpr int XmlMaxElementDepth = 2048;
+
 // The seven fields of a failed load, as the project model reports them.
 struct XmlParseError {
     long errorCode = 0;
@@ -125,7 +129,10 @@ public:
     // and renames it over the target, so a failed save keeps the old file.
     // A processing instruction with the target "xml" stands for the
     // declaration: exactly one declaration is written, whatever it says.
-    bool Save(const CString& path) const;
+    // Refused, with the file as it was: a read-only target, and a document
+    // nested deeper than a load accepts. failure, when given, is set to the
+    // reason of a failed save.
+    bool Save(const CString& path, CString* failure = nullptr) const;
     // Serialised bytes as Save would write them.
     std::string SaveToString() const;
 

@@ -197,17 +197,21 @@ TEST(XmlClassInfo, LoadKeepsMembersThatShareAName)
 
 TEST(XmlClassInfo, ManyCopiesOfOneNameAndIdGetSuccessiveKeys)
 {
-    std::string members;
-    for (int i = 0; i < 5; ++i)
-        members += MemberXml("Same", 1, "Same");
-    // A Name that takes the suffix the next search would try first.
-    members += MemberXml("Same~6", 1, "Other") + MemberXml("Same", 1, "Same");
-    auto document = ParseXml("<ClassInfo><MemberList>" + members + "</MemberList></ClassInfo>");
-    CXmlClassInfo loaded;
-    loaded.BuildFromXml(document->DocumentElement());
-    EXPECT_EQ(Keys(loaded), (std::vector<std::wstring>{L"Same", L"Same~2", L"Same~3", L"Same~4", L"Same~5",
-                                                       L"Same~6", L"Same~7"}));
-    EXPECT_EQ(loaded.GetMemberList()->at(L"Same~6")->GetId(), L"Other");
+    // In one member list, or spread over one list each: the same keys.
+    for (const std::string between : {"", "</MemberList><MemberList>"}) {
+        std::string members;
+        for (int i = 0; i < 5; ++i)
+            members += MemberXml("Same", 1, "Same") + between;
+        // A Name that takes the suffix the next search would try first.
+        members += MemberXml("Same~6", 1, "Other") + between + MemberXml("Same", 1, "Same");
+        auto document = ParseXml("<ClassInfo><MemberList>" + members + "</MemberList></ClassInfo>");
+        CXmlClassInfo loaded;
+        loaded.BuildFromXml(document->DocumentElement());
+        EXPECT_EQ(Keys(loaded), (std::vector<std::wstring>{L"Same", L"Same~2", L"Same~3", L"Same~4", L"Same~5",
+                                                           L"Same~6", L"Same~7"}))
+            << between;
+        EXPECT_EQ(loaded.GetMemberList()->at(L"Same~6")->GetId(), L"Other");
+    }
 }
 
 TEST(XmlClassInfo, KeysOrderByUtf16CodeUnits)

@@ -209,27 +209,41 @@ TEST(XmlProject, ANewProjectAfterAConfiguredOneInheritsNoSetting)
     EXPECT_EQ(written(*settings), expected);
 }
 
-TEST(XmlProject, DeeplyNestedClassesSaveAndLoadAgain)
+TEST(XmlProject, TheDeepestProjectThatSavesLoadsAgainAndADeeperOneIsRefused)
 {
-    // Each class level is two XML levels (ClassInfo, MemberList).
+    // Each class level is two XML levels (ClassInfo, MemberList); the
+    // deepest class holds the deepest content a member writes.
     ResetElementCounter();
     CXmlProject project;
     CXmlClassInfo* owner = project.GetRootClass();
-    for (int level = 0; level < 200; ++level)
+    for (int level = 1; level < MaxClassNesting; ++level)
         owner = static_cast<CXmlClassInfo*>(owner->AppendNewElement(enDataType_Class));
-    owner->AppendNewElement(enDataType_Long)->SetName(L"Deepest");
+    auto* deepest = static_cast<CXmlMemberInfo*>(owner->AppendNewElement(enDataType_Long));
+    deepest->SetName(L"Deepest");
+    deepest->GetMemberValidation()->SetValidationMode(enValidationMode_StaticEnum);
+    deepest->GetMemberValidation()->GetStaticEnum()->SetItem(L"Item", 1, L"one", L"the first");
+    ASSERT_EQ(project.GetRootClass()->GetClassNesting(), MaxClassNesting);
     const std::string path = TempPath("deep.xml");
-    ASSERT_TRUE(project.SaveToXmlFile(Zq(path)));
+    ASSERT_TRUE(project.SaveToXmlFile(Zq(path))) << project.GetSaveErrorText().ToUtf8();
 
     CXmlProject loaded;
     ASSERT_TRUE(loaded.LoadFromXmlFile(Zq(path))) << loaded.GetParseErrorText().ToUtf8();
-    std::remove(path.c_str());
-    int depth = 0;
+    int levels = 1;
     const CXmlClassInfo* level = loaded.GetRootClass();
     while (level->GetElementCount(enDataType_Class) == 1) {
         level = static_cast<const CXmlClassInfo*>(level->GetMemberList()->begin()->second);
-        ++depth;
+        ++levels;
     }
-    EXPECT_EQ(depth, 200);
-    EXPECT_NE(level->FindElementByName(L"Deepest", 0, false), nullptr);
+    EXPECT_EQ(levels, MaxClassNesting);
+    const auto* member = dynamic_cast<const CXmlMemberInfo*>(level->FindElementByName(L"Deepest", 0, false));
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->GetMemberValidation()->GetStaticEnum()->GetItems()->size(), 1u);
+
+    // One level more: refused, and the file stays as it was.
+    const std::string before = testsupport::ReadBytes(path);
+    owner->AppendNewElement(enDataType_Class);
+    EXPECT_FALSE(project.SaveToXmlFile(Zq(path)));
+    EXPECT_EQ(project.GetSaveErrorText().ToUtf8(), "Classes are nested 1001 levels deep; a project holds at most 1000.");
+    EXPECT_EQ(testsupport::ReadBytes(path), before);
+    std::remove(path.c_str());
 }

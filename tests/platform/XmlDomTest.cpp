@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -138,6 +145,33 @@ TEST(XmlDom, SourceLineIsDecodedInTheDeclaredEncoding)
     EXPECT_EQ(W(doc.ParseError().srcText), L"\u00e9<b></R>");
 }
 
+TEST(XmlDom, ABytesWindows1252LeavesUndefinedIsNamedWithItsPlace)
+{
+    const std::string head = "<?xml version='1.0' encoding='windows-1252'?>\r\n<R>\r\n<A>x";
+    for (const char byte : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+        XmlDocument doc;
+        EXPECT_FALSE(doc.LoadFromMemory(head + byte + "y</A></R>", L"m"));
+        const XmlParseError& e = doc.ParseError();
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(byte));
+        EXPECT_EQ(W(e.reason), L"The byte " + W(CString::FromUtf8(hex)) +
+                                   L" at line 3, position 5 is not defined in windows-1252");
+        EXPECT_EQ(e.line, 3);
+        EXPECT_EQ(e.linePos, 5);
+        EXPECT_EQ(e.filePos, static_cast<long>(head.size()));
+        EXPECT_EQ(W(e.srcText), std::wstring(L"<A>x") + static_cast<wchar_t>(static_cast<unsigned char>(byte)) +
+                                    L"y</A></R>");
+    }
+    // The bytes it defines load, under each name of the encoding.
+    for (const char* name : {"windows-1252", "CP1252"}) {
+        XmlDocument doc;
+        ASSERT_TRUE(doc.LoadFromMemory(std::string("<?xml version='1.0' encoding='") + name + "'?><R>\x80\x9F</R>",
+                                       L"m"))
+            << name;
+        EXPECT_EQ(W(doc.DocumentElement().Text()), L"\u20AC\u0178");
+    }
+}
+
 TEST_F(XmlDomFiles, ExternalEntitiesAndDtdsAreNeverRead)
 {
     Write("secret.txt", "SECRET");
@@ -225,6 +259,36 @@ TEST_F(XmlDomFiles, FileLargerThanOneReadLoadsWhole)
     EXPECT_EQ(W(doc.DocumentElement().Text()), std::wstring(text.size(), L'x') + L"y");
 }
 
+TEST_F(XmlDomFiles, OnlyARegularFileTheParserCanTakeIsRead)
+{
+    ASSERT_EQ(::mkfifo((Dir() / "fifo.xml").c_str(), 0600), 0);
+    fs::create_directory(Dir() / "folder.xml");
+    // Sparse: no room on the disk, and none in memory before it is refused.
+    for (const char* name : {"huge.xml", "bigger.xml"})
+        std::ofstream(Dir() / name, std::ios::binary) << "<R/>";
+    fs::resize_file(Dir() / "huge.xml", (std::uintmax_t{1} << 31) + 1);
+    fs::resize_file(Dir() / "bigger.xml", std::uintmax_t{64} << 30);
+    const struct {
+        CString path;
+        const wchar_t* reason;
+    } cases[] = {
+        {PathOf("fifo.xml"), L"The file could not be opened: it is not a regular file"},
+        {L"/dev/zero", L"The file could not be opened: it is not a regular file"},
+        {PathOf("folder.xml"), L"The file could not be opened: Is a directory"},
+        {PathOf("huge.xml"), L"Document too large"},
+        {PathOf("bigger.xml"), L"Document too large"},
+    };
+    for (const auto& c : cases) {
+        XmlDocument doc;
+        EXPECT_FALSE(doc.Load(c.path)) << c.path;
+        EXPECT_EQ(W(doc.ParseError().reason), c.reason) << c.path;
+        EXPECT_EQ(W(doc.ParseError().url), W(c.path));
+        XmlReadOnlyDocument tree;
+        EXPECT_FALSE(tree.Load(c.path)) << c.path;
+        EXPECT_EQ(W(tree.ParseError().reason), c.reason) << c.path;
+    }
+}
+
 TEST(XmlDom, NodesThatCannotGoWhereAskedAreRefused)
 {
     XmlDocument doc;
@@ -240,6 +304,24 @@ TEST(XmlDom, NodesThatCannotGoWhereAskedAreRefused)
     EXPECT_TRUE(root.AppendChild(other.CreateElement(L"Foreign")).IsNull());
     EXPECT_EQ(root.ChildNodes().size(), 1u);
     EXPECT_EQ(child.Parent(), root);
+
+    // A node is never moved below itself, however far up or across its
+    // subtree the other one lies: A(B(text), C(D(E)), F).
+    XmlNode a = doc.CreateElement(L"A");
+    XmlNode b = a.AppendChild(doc.CreateElement(L"B"));
+    b.SetText(L"text");
+    XmlNode c = a.AppendChild(doc.CreateElement(L"C"));
+    XmlNode e = c.AppendChild(doc.CreateElement(L"D")).AppendChild(doc.CreateElement(L"E"));
+    XmlNode f = a.AppendChild(doc.CreateElement(L"F"));
+    EXPECT_TRUE(e.AppendChild(a).IsNull());
+    EXPECT_TRUE(e.AppendChild(c).IsNull());
+    EXPECT_TRUE(b.FirstChild().AppendChild(b).IsNull());
+    EXPECT_EQ(e.AppendChild(f), f);
+    EXPECT_EQ(f.Parent(), e);
+    EXPECT_EQ(b.AppendChild(c), c);
+    EXPECT_EQ(c.Parent(), b);
+    EXPECT_TRUE(f.AppendChild(b).IsNull());
+    EXPECT_EQ(child.AppendChild(a), a);
 }
 
 TEST(XmlDom, DetachedAndNeverAppendedNodesAreFreedWithTheDocument)
@@ -409,6 +491,114 @@ TEST_F(XmlDomFiles, SaveKeepsPermissionsAndWritesThroughLinks)
     fs::create_symlink("loop1.xml", Dir() / "loop2.xml");
     EXPECT_FALSE(doc.Save(PathOf("loop1.xml")));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Dir() / "loop1.xml")));
+}
+
+namespace {
+
+// Every mode the save's temporary file had when a second thread looked at it:
+// once when it appeared, then as often as it can until the save is done.
+class TempFileModes {
+public:
+    explicit TempFileModes(const fs::path& dir) : dir_(dir), inotify_(::inotify_init1(IN_NONBLOCK))
+    {
+        if (inotify_ >= 0)
+            ::inotify_add_watch(inotify_, dir.c_str(), IN_CREATE);
+        watcher_ = std::thread([this] { Watch(); });
+    }
+    ~TempFileModes() { Stop(); }
+    std::vector<mode_t> Stop()
+    {
+        done_ = true;
+        if (watcher_.joinable())
+            watcher_.join();
+        if (inotify_ >= 0)
+            ::close(inotify_);
+        inotify_ = -1;
+        return modes_;
+    }
+
+private:
+    void Watch()
+    {
+        alignas(inotify_event) char buffer[4096];
+        std::string name;
+        while (!done_) {
+            const ssize_t n = inotify_ >= 0 ? ::read(inotify_, buffer, sizeof buffer) : -1;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && std::string(event->name).find(".tmp") != std::string::npos)
+                    name = event->name;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+            struct stat status {};
+            if (!name.empty() && ::stat((dir_ / name).c_str(), &status) == 0)
+                modes_.push_back(status.st_mode & 07777);
+        }
+    }
+
+    fs::path dir_;
+    int inotify_;
+    std::atomic<bool> done_{false};
+    std::vector<mode_t> modes_;
+    std::thread watcher_;
+};
+
+} // namespace
+
+TEST_F(XmlDomFiles, TheTemporaryFileIsPrivateUntilItTakesTheTargetsMode)
+{
+    // Large enough that writing it takes a while.
+    XmlDocument doc;
+    XmlNode root = BuildSmall(doc, L"v").Parent();
+    for (int i = 0; i < 20000; ++i)
+        root.AppendChild(doc.CreateElement(L"Member")).SetText(L"some text to write");
+    for (const mode_t mode : {mode_t{0640}, mode_t{0604}}) {
+        Write("project.xml", "old");
+        ::chmod((Dir() / "project.xml").c_str(), mode);
+        TempFileModes watch(Dir());
+        ASSERT_TRUE(doc.Save(PathOf("project.xml")));
+        const std::vector<mode_t> seen = watch.Stop();
+        ASSERT_FALSE(seen.empty());
+        for (mode_t m : seen)
+            EXPECT_TRUE(m == 0600 || m == mode) << std::oct << m;
+        EXPECT_EQ(seen.front(), 0600u) << std::oct << seen.front();
+        struct stat status {};
+        ASSERT_EQ(::stat((Dir() / "project.xml").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << status.st_mode;
+    }
+
+    // A new file gets what the process's mask leaves of 0666.
+    const mode_t mask = ::umask(027);
+    ASSERT_TRUE(doc.Save(PathOf("new.xml")));
+    ::umask(mask);
+    EXPECT_EQ(fs::status(Dir() / "new.xml").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(XmlDomFiles, ARefusedSaveKeepsTheFileAndSaysWhy)
+{
+    XmlDocument doc;
+    BuildSmall(doc, L"new");
+    Write("locked.xml", "old");
+    fs::permissions(Dir() / "locked.xml", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    CString failure;
+    EXPECT_FALSE(doc.Save(PathOf("locked.xml"), &failure));
+    EXPECT_EQ(W(failure), L"The file is read-only.");
+    EXPECT_EQ(Read("locked.xml"), "old");
+
+    // Deeper than a load takes: refused; as deep as it takes: saved and loaded.
+    XmlDocument deep;
+    XmlNode bottom = deep.AppendChild(deep.CreateElement(L"L"));
+    for (int level = 1; level < XmlMaxElementDepth; ++level)
+        bottom = bottom.AppendChild(deep.CreateElement(L"L"));
+    ASSERT_TRUE(deep.Save(PathOf("deep.xml"), &failure)) << failure;
+    XmlDocument back;
+    EXPECT_TRUE(back.Load(PathOf("deep.xml"))) << W(back.ParseError().reason);
+    bottom.AppendChild(deep.CreateElement(L"L"));
+    EXPECT_FALSE(deep.Save(PathOf("deep.xml"), &failure));
+    EXPECT_NE(W(failure).find(L"nested more than 2048 deep"), std::wstring::npos) << failure;
+    EXPECT_TRUE(back.Load(PathOf("deep.xml"))) << W(back.ParseError().reason);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dir()), fs::directory_iterator()), 2);
 }
 
 namespace {

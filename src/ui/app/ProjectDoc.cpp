@@ -9,8 +9,12 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <exception>
+#include <new>
 
 FileFilter ProjectFileFilter()
 {
@@ -84,19 +88,43 @@ bool CProjectDoc::OnNewDocument()
 bool CProjectDoc::OnOpenDocument(const QString& path)
 {
     {
-        std::ifstream probe(pellacor::ToDiskPath(ToZqString(path)), std::ios::binary);
-        if (!probe) {
+        // Without waiting: a FIFO would block the open until someone writes
+        // to it. The load says what else is wrong with such a file.
+        const std::string disk = pellacor::ToDiskPath(ToZqString(path)).string();
+        const int probe = ::open(disk.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (probe < 0) {
             GetUserPrompt().MessageBox(dialogOwner_, QStringLiteral("Cannot open the file \"%1\".").arg(path),
                                        GetAppTitle(), PromptButtons::Ok, PromptIcon::Warning);
             return false;
         }
+        ::close(probe);
     }
     // The views keep showing the current project until the new one has
     // loaded completely.
-    auto loaded = std::make_unique<CXmlProject>();
-    if (!loaded->LoadFromXmlFile(ToZqString(path))) {
-        GetUserPrompt().MessageBox(nullptr, ToQString(loaded->GetParseErrorText()),
-                                   QStringLiteral("Project Parse Error"), PromptButtons::Ok, PromptIcon::Error);
+    std::unique_ptr<CXmlProject> loaded = NewProject();
+    zqString failure;
+    // Whatever the file holds (one that needs more memory than there is
+    // included), the window stays with the project it had.
+    const auto failed = [&path](const CString& reason) {
+        XmlParseError report;
+        report.errorCode = -1;
+        report.reason = reason;
+        report.url = ToZqString(path);
+        return FormatParseErrorText(report);
+    };
+    try {
+        if (!loaded->LoadFromXmlFile(ToZqString(path)))
+            failure = loaded->GetParseErrorText();
+    } catch (const std::bad_alloc&) {
+        failure = failed(L"Not enough memory to load the project.");
+    } catch (const std::exception& error) {
+        failure = failed(CString::FromUtf8(error.what()));
+    } catch (...) {
+        failure = failed(L"The project could not be loaded.");
+    }
+    if (!failure.IsEmpty()) {
+        GetUserPrompt().MessageBox(nullptr, ToQString(failure), QStringLiteral("Project Parse Error"),
+                                   PromptButtons::Ok, PromptIcon::Error);
         return false;
     }
     project_.swap(loaded);
@@ -110,9 +138,10 @@ bool CProjectDoc::OnSaveDocument(const QString& path)
 {
     UpdateAllViews(nullptr, enViewHint_StorePages);
     XmlDocument document;
-    if (!BuildXmlFileDocument(*project_, document) || !document.Save(ToZqString(path))) {
+    if (!project_->SaveToXmlFile(ToZqString(path), document)) {
         GetUserPrompt().MessageBox(dialogOwner_,
-                                   QStringLiteral("The project could not be saved to \"%1\".").arg(path),
+                                   QStringLiteral("The project could not be saved to \"%1\".\n%2")
+                                       .arg(path, ToQString(project_->GetSaveErrorText())),
                                    GetAppTitle(), PromptButtons::Ok, PromptIcon::Error);
         return false;
     }

@@ -55,7 +55,8 @@ public:
     bool OnNewDocument();
     // Loads the file into a fresh project and takes it only when the load
     // succeeds (then hint 1); otherwise tells the user and keeps the project,
-    // path, title and modified state as they were.
+    // path, title and modified state as they were. A load that throws is a
+    // failed load, reported in the parse-error box.
     bool OnOpenDocument(const QString& path);
     // Hint 5, then writes the project; a write that fails is reported and
     // gives false.
@@ -97,6 +98,10 @@ signals:
     void titleChanged();
     // A save under a new name succeeded.
     void savedAs(const QString& path);
+
+protected:
+    // The empty project an open loads the file into.
+    virtual std::unique_ptr<CXmlProject> NewProject() const { return std::make_unique<CXmlProject>(); }
 
 private:
     bool DoSave(const QString& path);

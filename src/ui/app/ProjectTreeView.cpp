@@ -45,6 +45,21 @@ bool IsBelow(const QTreeWidgetItem* item, const QTreeWidgetItem* ancestor)
     return false;
 }
 
+// The level of the class an item shows: 1 for the root class.
+int ClassLevel(const QTreeWidgetItem* item)
+{
+    int level = 1;
+    for (const QTreeWidgetItem* up = item ? item->parent() : nullptr; up; up = up->parent())
+        ++level;
+    return level;
+}
+
+QString NestingRefusal()
+{
+    return QStringLiteral("Classes can be nested at most %1 levels deep; a deeper project could not be saved.")
+        .arg(MaxClassNesting);
+}
+
 }  // namespace
 
 zqString MakeItemLabel(const CXmlBaseElement* element, bool showIds)
@@ -84,6 +99,9 @@ QString GetDropRefusal(const QTreeWidgetItem* dragged, const QTreeWidgetItem* ta
     // and it would then belong to no class at all.
     if (!static_cast<const CXmlClassInfo*>(targetElement)->CanAttachElement(draggedElement))
         return QStringLiteral("An element with the same name already exists in the target class.");
+    const auto* draggedClass = dynamic_cast<const CXmlClassInfo*>(draggedElement);
+    if (draggedClass && ClassLevel(target) + draggedClass->GetClassNesting() > MaxClassNesting)
+        return NestingRefusal();
     return QString();
 }
 
@@ -278,6 +296,10 @@ void CProjectTreeView::AppendElement(int dataType)
         targetItem = FindItemById(target->GetId());
     if (!targetItem)
         return;
+    if (dataType == enDataType_Class && ClassLevel(targetItem) >= MaxClassNesting) {
+        GetUserPrompt().MessageBox(this, NestingRefusal(), GetAppTitle());
+        return;
+    }
     CXmlBaseElement* element = static_cast<CXmlClassInfo*>(target)->AppendNewElement(dataType);
     InsertElementItem(element, targetItem);
     document_->SetModifiedFlag();

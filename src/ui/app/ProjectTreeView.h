@@ -32,7 +32,8 @@ int GetItemImage(const CXmlBaseElement* element);
 // Why the dragged item may not be dropped onto the target item, or an empty
 // text when the move may go ahead. The elements are those the items show;
 // the target must be another class that is not the dragged item's parent nor
-// below it, and that has no member of the dragged element's name.
+// below it, that has no member of the dragged element's name, and below
+// which a dragged class would not nest deeper than MaxClassNesting.
 QString GetDropRefusal(const QTreeWidgetItem* dragged, const QTreeWidgetItem* target,
                        const CXmlBaseElement* draggedElement, const CXmlBaseElement* targetElement);
 

@@ -8,6 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -175,6 +178,81 @@ TEST_F(ProjectDocTest, ANonXmlFileGivesTheParseErrorBoxAndKeepsTheProject)
     EXPECT_EQ(App().GetRecentFileList()->GetFiles().value(0), SamplePath());
 }
 
+TEST_F(ProjectDocTest, AFileThatIsNoRegularFileOrTooLargeGivesTheParseErrorBox)
+{
+    ASSERT_TRUE(Start({SamplePath()}));
+    ASSERT_EQ(::mkfifo((Dir() / "fifo.xml").c_str(), 0600), 0);
+    std::ofstream(Dir() / "sparse.xml") << "<Project/>";
+    fs::resize_file(Dir() / "sparse.xml", std::uintmax_t{64} << 30);
+    CXmlProject* before = Doc().GetProject();
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {PathOf("fifo.xml"), QStringLiteral("it is not a regular file")},
+        {PathOf("sparse.xml"), QStringLiteral("Document too large")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("it is not a regular file")},
+    };
+    for (const auto& c : cases) {
+        prompt.messages.clear();
+        EXPECT_FALSE(App().OpenDocumentFile(c.path)) << c.path.toStdString();
+        ASSERT_EQ(prompt.messages.size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(prompt.messages[0].caption, QStringLiteral("Project Parse Error"));
+        EXPECT_TRUE(prompt.messages[0].text.contains(c.reason)) << prompt.messages[0].text.toStdString();
+        EXPECT_EQ(Doc().GetProject(), before);
+        EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Sample.xml - Pellacor"));
+    }
+}
+
+namespace {
+
+// A project whose load throws what it is given.
+template <typename Throw>
+struct ThrowingProject : CXmlProject {
+    bool LoadFromXmlFile(const zqString&) override { Throw()(); return true; }
+};
+
+template <typename Throw>
+struct ThrowingLoadDoc : CProjectDoc {
+    std::unique_ptr<CXmlProject> NewProject() const override { return std::make_unique<ThrowingProject<Throw>>(); }
+};
+
+struct ThrowBadAlloc {
+    void operator()() const { throw std::bad_alloc(); }
+};
+struct ThrowRuntimeError {
+    void operator()() const { throw std::runtime_error("broken"); }
+};
+struct ThrowInt {
+    void operator()() const { throw 42; }
+};
+
+template <typename Throw>
+void ExpectOpenReportsTheThrow(const QString& path, apptest::FakePrompt& prompt, const QString& reason)
+{
+    ThrowingLoadDoc<Throw> doc;
+    CXmlProject* before = doc.GetProject();
+    prompt.messages.clear();
+    bool opened = true;
+    EXPECT_NO_THROW(opened = doc.OnOpenDocument(path));
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(doc.GetProject(), before);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, QStringLiteral("Project Parse Error"));
+    EXPECT_TRUE(prompt.messages[0].text.startsWith(QStringLiteral("****** Parse Error ******")));
+    EXPECT_TRUE(prompt.messages[0].text.contains(reason)) << prompt.messages[0].text.toStdString();
+    EXPECT_TRUE(prompt.messages[0].text.contains(path)) << prompt.messages[0].text.toStdString();
+}
+
+} // namespace
+
+TEST_F(ProjectDocTest, AnOpenNeverLetsAnExceptionThrough)
+{
+    ExpectOpenReportsTheThrow<ThrowBadAlloc>(SamplePath(), prompt, QStringLiteral("Not enough memory"));
+    ExpectOpenReportsTheThrow<ThrowRuntimeError>(SamplePath(), prompt, QStringLiteral("broken"));
+    ExpectOpenReportsTheThrow<ThrowInt>(SamplePath(), prompt, QStringLiteral("could not be loaded"));
+}
+
 TEST_F(ProjectDocTest, AMissingFileIsReportedAndChangesNothing)
 {
     ASSERT_TRUE(Start());
@@ -192,7 +270,8 @@ TEST_F(ProjectDocTest, AFileNamedOnTheCommandLineThatDoesNotLoadEndsTheStart)
     EXPECT_FALSE(Start({PathOf("absent.xml")}));
 }
 
-// The save fails: the target is a folder, or lies in a read-only folder.
+// The save fails: the target is a folder or a read-only file, or lies in a
+// read-only folder.
 TEST_F(ProjectDocTest, ASaveThatCannotWriteIsReportedAndKeepsTheDocument)
 {
     ASSERT_TRUE(Start());
@@ -202,7 +281,9 @@ TEST_F(ProjectDocTest, ASaveThatCannotWriteIsReportedAndKeepsTheDocument)
     fs::create_directory(Dir() / "folder.xml");
     fs::create_directory(Dir() / "locked");
     ::chmod((Dir() / "locked").c_str(), 0555);
-    std::vector<QString> targets = {PathOf("folder.xml")};
+    std::ofstream(Dir() / "readonly.xml") << "old";
+    ::chmod((Dir() / "readonly.xml").c_str(), 0444);
+    std::vector<QString> targets = {PathOf("folder.xml"), PathOf("readonly.xml")};
     if (::geteuid() != 0)  // the administrator writes into read-only folders
         targets.push_back(PathOf("locked/project.xml"));
     for (const QString& target : targets) {
@@ -211,12 +292,16 @@ TEST_F(ProjectDocTest, ASaveThatCannotWriteIsReportedAndKeepsTheDocument)
         Trigger(ID_FILE_SAVE_AS);
         ASSERT_EQ(prompt.messages.size(), 1u) << target.toStdString();
         EXPECT_TRUE(prompt.messages[0].text.contains(target)) << prompt.messages[0].text.toStdString();
+        EXPECT_EQ(prompt.messages[0].text.contains(QStringLiteral("The file is read-only.")),
+                  target == PathOf("readonly.xml"))
+            << prompt.messages[0].text.toStdString();
         EXPECT_EQ(prompt.messages[0].caption, QStringLiteral("Pellacor"));
         EXPECT_EQ(Frame().windowTitle(), QStringLiteral("kept.xml - Pellacor"));
         EXPECT_EQ(App().GetRecentFileList()->GetFiles(), QStringList{PathOf("kept.xml")});
         EXPECT_TRUE(Doc().IsModified());
         EXPECT_EQ(Doc().GetPathName(), PathOf("kept.xml"));
     }
+    EXPECT_EQ(testsupport::ReadBytes(Dir() / "readonly.xml"), "old");
     ::chmod((Dir() / "locked").c_str(), 0755);
 }
 

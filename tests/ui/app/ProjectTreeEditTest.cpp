@@ -264,6 +264,44 @@ TEST_F(TreeEditTest, AppendsGoToTheSelectedClassOrTheRoot)
     EXPECT_EQ(top->child(0)->childCount(), 0);
 }
 
+TEST_F(TreeEditTest, ClassesNestNoDeeperThanAProjectCanBeSaved)
+{
+    const QString tooDeep =
+        QStringLiteral("Classes can be nested at most 1000 levels deep; a deeper project could not be saved.");
+    std::vector<CXmlClassInfo*> chain{root};
+    for (int level = 1; level < MaxClassNesting; ++level)
+        chain.push_back(AsClass(chain.back()->AppendNewElement(enDataType_Class)));
+    CXmlClassInfo* deepest = chain.back();
+    // A class of two levels, and a member, to drop.
+    CXmlClassInfo* twoLevels = AsClass(AppendNamed(root, enDataType_Class, L"TwoLevels"));
+    twoLevels->AppendNewElement(enDataType_Class);
+    CXmlBaseElement* oneLevel = AppendNamed(root, enDataType_Class, L"OneLevel");
+    Rebuild();
+    QTreeWidgetItem* deepestItem = Item(deepest);
+    ASSERT_NE(deepestItem, nullptr);
+
+    tree.setCurrentItem(deepestItem);
+    tree.OnAppendClassElement();
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, tooDeep);
+    EXPECT_EQ(deepest->GetElementCount(0), 0);
+    EXPECT_EQ(deepestItem->childCount(), 0);
+    tree.OnAppendMemberElement();
+    EXPECT_EQ(deepest->GetElementCount(enDataType_String), 1);
+    EXPECT_EQ(prompt.messages.size(), 1u);
+
+    EXPECT_EQ(GetDropRefusal(Item(twoLevels), deepestItem, twoLevels, deepest), tooDeep);
+    EXPECT_EQ(GetDropRefusal(Item(oneLevel), deepestItem, oneLevel, deepest), tooDeep);
+    // Onto a class as many levels above the deepest as the dropped class
+    // has: exactly as deep.
+    CXmlClassInfo* second = chain[chain.size() - 2];
+    CXmlClassInfo* third = chain[chain.size() - 3];
+    EXPECT_EQ(GetDropRefusal(Item(oneLevel), Item(second), oneLevel, second), QString());
+    EXPECT_EQ(GetDropRefusal(Item(twoLevels), Item(second), twoLevels, second), tooDeep);
+    EXPECT_EQ(GetDropRefusal(Item(twoLevels), Item(third), twoLevels, third), QString());
+    EXPECT_EQ(root->GetClassNesting(), MaxClassNesting);
+}
+
 TEST_F(TreeEditTest, RemoveIsEnabledForAnySelectedItemButTheRoot)
 {
     CXmlBaseElement* member = root->AppendNewElement(enDataType_Long);
