@@ -11,6 +11,10 @@
 // numbers, names and paths of one section are those of every other one and
 // of the resource-id header. The child dialogs named are exactly those the
 // run's dialog walk writes.
+//
+// The writer is spread along its sections: MainDialogWriter.cpp (shared
+// helpers and the header), MainDialogSourceFrame.cpp, MainDialogTreeBuilders.cpp,
+// MainDialogItemAccess.cpp and MainDialogNodeOperations.cpp.
 #pragma once
 
 #include "generation/CodeEmitter.h"
