@@ -569,7 +569,7 @@ TEST_F(AtlGenerationManagerTest, RunWithoutGuiLeavesTheAskedForTestProjectOutWit
     const std::wstring warning =
         L"Test project not written: it opens the main dialog, which only a run with Generate GUI writes.";
     expected.insert(expected.end(), {Begin(warning), Skipped(warning)});
-    EXPECT_EQ(listener_.reports, expected);
+    EXPECT_EQ(listener_.reports, WithVerdict(expected));
     EXPECT_FALSE(fs::exists(Gen() / "Demo" / "testProject"));
 }
 
@@ -1203,6 +1203,7 @@ TEST_F(AtlGenerationManagerTest, AllComponentsListsTheTemplateSourcesWithTheAtlO
 // names it.
 TEST_F(AtlGenerationManagerTest, VisualBasicTestProjectBracesAStoredGuidOnce)
 {
+    sample_.atl->SetGenerateGui(true);
     sample_.atl->SetGenerateTestProject(true);
     sample_.atl->SetTypeLibraryGuid(L"{0A1B2C3D-1111-4222-8333-444455556666}");
     ASSERT_TRUE(Run());

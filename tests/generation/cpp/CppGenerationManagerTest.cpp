@@ -863,6 +863,7 @@ TEST_F(CppGenerationManagerTest, FailedCopiesAndIconWritesFailTheRunAndStartNoSc
                                    "</ProjectIcons>",
                                    L"icons.xml"));
     sample_.project.GetProjectIcons()->BuildFromXml(doc.DocumentElement());
+    sample_.cpp->SetGenerateGui(true);
     sample_.cpp->SetGenerateTestProject(true);
     // Folders took the places of a template copy and of the icon.
     fs::create_directories(Gen() / "Demo" / "project" / "StdAfx.h");
