@@ -1,0 +1,634 @@
+// Loading: the parser's handlers and the errors they record, the encoding
+// checks, reading the file, and the DOM a load leaves.
+
+#include "platform/XmlDom.h"
+
+#include "platform/Codepage.h"
+#include "platform/Path.h"
+#include "platform/XmlDomInternal.h"
+#include "platform/XmlReadTree.h"
+
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+using namespace pellacor::xmldom_detail;
+
+namespace {
+
+bool IsWhitespaceOnly(const xmlChar* s)
+{
+    if (!s)
+        return true;
+    for (; *s; ++s) {
+        if (*s != ' ' && *s != '\t' && *s != '\r' && *s != '\n')
+            return false;
+    }
+    return true;
+}
+
+// Code points above U+00FF: what ISO-8859-1 cannot hold.
+bool AllBeyondLatin1(const xmlChar* s)
+{
+    if (!s || !*s)
+        return false;
+    std::wstring w = CString::FromUtf8(reinterpret_cast<const char*>(s)).str();
+    return std::all_of(w.begin(), w.end(), [](wchar_t c) { return static_cast<char32_t>(c) > 0xFF; });
+}
+
+// Joins each run of CDATA, text beyond Latin-1, CDATA, ... into its first
+// section. A run is gathered and written once: joining part by part would copy
+// the growing text again for every part.
+void JoinSplitCdata(xmlNodePtr parent)
+{
+    std::string joined;
+    for (xmlNodePtr n = parent->children; n; n = n->next) {
+        if (n->type != XML_CDATA_SECTION_NODE)
+            continue;
+        xmlNodePtr last = n;
+        while (last->next && last->next->type == XML_TEXT_NODE && last->next->next &&
+               last->next->next->type == XML_CDATA_SECTION_NODE && AllBeyondLatin1(last->next->content))
+            last = last->next->next;
+        if (last == n)
+            continue;
+        joined.clear();
+        for (xmlNodePtr part = n;; part = part->next) {
+            if (part->content)
+                joined += reinterpret_cast<const char*>(part->content);
+            if (part == last)
+                break;
+        }
+        xmlNodeSetContent(n, X(joined));
+        const xmlNodePtr after = last->next;
+        while (n->next != after) {
+            xmlNodePtr part = n->next;
+            xmlUnlinkNode(part);
+            xmlFreeNode(part);
+        }
+    }
+}
+
+// After a load: indentation is not content, and CDATA split by our own save
+// becomes one section again.
+void Normalise(xmlNodePtr top)
+{
+    std::vector<xmlNodePtr> stack{top};
+    while (!stack.empty()) {
+        xmlNodePtr parent = stack.back();
+        stack.pop_back();
+        for (xmlNodePtr n = parent->children; n;) {
+            xmlNodePtr next = n->next;
+            if (n->type == XML_TEXT_NODE && IsWhitespaceOnly(n->content)) {
+                xmlUnlinkNode(n);
+                xmlFreeNode(n);
+            } else if (n->type == XML_ELEMENT_NODE) {
+                stack.push_back(n);
+            }
+            n = next;
+        }
+        JoinSplitCdata(parent);
+    }
+}
+
+// --- parse errors -----------------------------------------------------------
+
+struct ErrorCollector {
+    bool have = false;
+    // The parse was ended on purpose (OnEntityDecl).
+    bool stopped = false;
+    int code = 0;
+    int line = 0;
+    int column = 0;
+    std::string message;
+    // Set when the parse builds a read-only tree instead of a DOM.
+    TreeBuilder* builder = nullptr;
+};
+
+// Records an error that ends the parse on purpose.
+void StopParse(xmlParserCtxtPtr ctxt, int code, std::string message)
+{
+    auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
+    if (collector && !collector->have) {
+        collector->have = true;
+        collector->code = code;
+        collector->line = xmlSAX2GetLineNumber(ctxt);
+        collector->column = xmlSAX2GetColumnNumber(ctxt);
+        collector->message = std::move(message);
+    }
+    if (collector)
+        collector->stopped = true;
+    ctxt->wellFormed = 0;
+    xmlStopParser(ctxt);
+}
+
+void OnStructuredError(void* userData, xmlErrorPtr error)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    if (!ctxt || !error || error->level < XML_ERR_ERROR)
+        return;
+    auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
+    if (!collector || collector->have)
+        return;
+    collector->have = true;
+    collector->code = error->code;
+    collector->line = error->line;
+    collector->column = error->int2;
+    collector->message = error->message ? error->message : "";
+}
+
+// An entity whose text refers to other entities can grow without bound as the
+// parser checks it; with the size limits lifted for large projects nothing
+// else stops that, so such a declaration ends the parse. The tool's own files
+// declare no entities at all.
+bool RefersToEntities(const xmlChar* content, int type)
+{
+    for (const xmlChar* c = content; c && *c; ++c) {
+        if (*c == '&' && c[1] != '#')
+            return true;
+        if (*c == '%' && type == XML_INTERNAL_PARAMETER_ENTITY)
+            return true;
+    }
+    return false;
+}
+
+void OnEntityDecl(void* userData, const xmlChar* name, int type, const xmlChar* publicId, const xmlChar* systemId,
+                  xmlChar* content)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    const bool internal = type == XML_INTERNAL_GENERAL_ENTITY || type == XML_INTERNAL_PARAMETER_ENTITY;
+    if (internal && RefersToEntities(content, type)) {
+        std::string message = "Entity '";
+        message += name ? reinterpret_cast<const char*>(name) : "";
+        message += "' refers to other entities; nested entities are not loaded";
+        StopParse(ctxt, XML_ERR_ENTITY_LOOP, std::move(message));
+        return;
+    }
+    xmlSAX2EntityDecl(userData, name, type, publicId, systemId, content);
+}
+
+TreeBuilder* BuilderOf(xmlParserCtxtPtr ctxt)
+{
+    auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
+    return collector && !ctxt->node ? collector->builder : nullptr;
+}
+
+// Deeper nesting is refused, as libxml2 itself does under its large-document
+// option from 2.11 on (the older one sets no bound at all): the tree is freed
+// and read by recursive walks, which a hostile file must not exhaust.
+constexpr int MaxElementDepth = XmlMaxElementDepth;
+
+void OnStartElementNs(void* userData, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
+                      int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
+                      const xmlChar** attributes)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    if (ctxt->nameNr >= MaxElementDepth) {
+        StopParse(ctxt, XML_ERR_INTERNAL_ERROR,
+                  "Excessive depth in document: more than " + std::to_string(MaxElementDepth) + " nested elements");
+        return;
+    }
+    if (TreeBuilder* builder = BuilderOf(ctxt)) {
+        builder->StartElement(prefix, localName);
+        return;
+    }
+    xmlSAX2StartElementNs(userData, localName, prefix, uri, namespaceCount, namespaces, attributeCount,
+                          defaultedCount, attributes);
+}
+
+// The handlers of a read-only load. Inside libxml2's own parse of an entity's
+// content (a node of its own is open then) its DOM builders stay in charge,
+// as they do in a DOM load.
+
+void OnEndElementNs(void* userData, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri)
+{
+    if (TreeBuilder* builder = BuilderOf(static_cast<xmlParserCtxtPtr>(userData)))
+        builder->EndElement();
+    else
+        xmlSAX2EndElementNs(userData, localName, prefix, uri);
+}
+
+void TooLarge(xmlParserCtxtPtr ctxt) { StopParse(ctxt, XML_ERR_INTERNAL_ERROR, "Document too large"); }
+
+// Text (or CDATA) into the tree, or to the DOM builder given.
+template <XmlReadTree::Kind kind, void (*toDom)(void*, const xmlChar*, int)>
+void OnCharacterData(void* userData, const xmlChar* data, int length)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    if (TreeBuilder* builder = BuilderOf(ctxt)) {
+        if (!builder->Characters(data, length, kind))
+            TooLarge(ctxt);
+    } else {
+        toDom(userData, data, length);
+    }
+}
+
+constexpr auto OnCharacters = OnCharacterData<XmlReadTree::Text, xmlSAX2Characters>;
+constexpr auto OnCdataBlock = OnCharacterData<XmlReadTree::CData, xmlSAX2CDataBlock>;
+
+void OnComment(void* userData, const xmlChar* content)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    TreeBuilder* builder = ctxt->inSubset == 0 ? BuilderOf(ctxt) : nullptr;
+    if (!builder)
+        xmlSAX2Comment(userData, content);
+    else if (!builder->Comment(content))
+        TooLarge(ctxt);
+}
+
+void OnProcessingInstruction(void* userData, const xmlChar* target, const xmlChar* data)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    TreeBuilder* builder = ctxt->inSubset == 0 ? BuilderOf(ctxt) : nullptr;
+    if (!builder)
+        xmlSAX2ProcessingInstruction(userData, target, data);
+    else if (!builder->ProcessingInstruction(target, data))
+        TooLarge(ctxt);
+}
+
+void OnReference(void* userData, const xmlChar* name)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    if (TreeBuilder* builder = BuilderOf(ctxt)) {
+        if (!builder->AtDocumentLevel())
+            builder->Named(XmlReadTree::Reference, name);
+    } else {
+        xmlSAX2Reference(userData, name);
+    }
+}
+
+void OnInternalSubset(void* userData, const xmlChar* name, const xmlChar* externalId, const xmlChar* systemId)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    xmlSAX2InternalSubset(userData, name, externalId, systemId);
+    if (TreeBuilder* builder = BuilderOf(ctxt); builder && ctxt->myDoc && ctxt->myDoc->intSubset)
+        builder->Named(XmlReadTree::Dtd, name);
+}
+
+void IgnoreMessage(void*, const char*, ...) {}
+
+// Errors libxml2 raises without a parser context (the encoders') go to its
+// generic channel, stderr by default; silence it for one parse and put the
+// caller's channel back afterwards.
+class QuietGenericErrors {
+public:
+    QuietGenericErrors() : function_(xmlGenericError), context_(xmlGenericErrorContext)
+    {
+        xmlSetGenericErrorFunc(nullptr, IgnoreMessage);
+    }
+    ~QuietGenericErrors() { xmlSetGenericErrorFunc(context_, function_); }
+    QuietGenericErrors(const QuietGenericErrors&) = delete;
+    QuietGenericErrors& operator=(const QuietGenericErrors&) = delete;
+
+private:
+    xmlGenericErrorFunc function_;
+    void* context_;
+};
+
+std::string DeclaredEncoding(std::string_view bytes)
+{
+    std::string_view head = bytes.substr(0, 256);
+    if (head.substr(0, 5) != "<?xml")
+        return {};
+    size_t end = head.find("?>");
+    size_t at = head.find("encoding");
+    if (at == std::string_view::npos || (end != std::string_view::npos && at > end))
+        return {};
+    size_t q = head.find_first_of("'\"", at);
+    if (q == std::string_view::npos)
+        return {};
+    size_t q2 = head.find(head[q], q + 1);
+    if (q2 == std::string_view::npos)
+        return {};
+    std::string enc(head.substr(q + 1, q2 - q - 1));
+    for (char& c : enc)
+        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return enc;
+}
+
+bool IsSingleByte(const std::string& encoding)
+{
+    return encoding == "ISO-8859-1" || encoding == "ISO_8859-1" || encoding == "LATIN1" ||
+           encoding == "ISO-LATIN-1" || encoding == "L1" || encoding == "WINDOWS-1252" || encoding == "CP1252";
+}
+
+CString Decode(std::string_view bytes, const std::string& encoding)
+{
+    if (encoding == "WINDOWS-1252" || encoding == "CP1252")
+        return pellacor::FromWindows1252(bytes);
+    if (IsSingleByte(encoding)) {
+        std::wstring w;
+        for (unsigned char c : bytes)
+            w += static_cast<wchar_t>(c);
+        return CString(std::move(w));
+    }
+    return CString::FromUtf8(bytes);
+}
+
+// The byte offset count characters after byte from (UTF-8 unless each byte
+// is a character).
+size_t SkipChars(std::string_view bytes, size_t from, size_t count, bool singleByte)
+{
+    if (singleByte)
+        return std::min(bytes.size(), from + count);
+    size_t pos = from;
+    for (; count > 0 && pos < bytes.size(); --count) {
+        ++pos;
+        while (pos < bytes.size() && (static_cast<unsigned char>(bytes[pos]) & 0xC0) == 0x80)
+            ++pos;
+    }
+    return pos;
+}
+
+size_t CountChars(std::string_view bytes, bool singleByte)
+{
+    if (singleByte)
+        return bytes.size();
+    return static_cast<size_t>(std::count_if(bytes.begin(), bytes.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// How much of the offending line the report quotes: this many characters on
+// either side of the column. A saved project is a single line, so the whole
+// line could be the whole file.
+constexpr size_t SourceWindow = 80;
+
+// Fills position and source line from the raw bytes: libxml2 counts lines
+// at LF, CR LF and lone CR, and columns in characters.
+void LocateError(std::string_view bytes, int line, int column, XmlParseError& out)
+{
+    const std::string enc = DeclaredEncoding(bytes);
+    const bool singleByte = IsSingleByte(enc);
+    size_t pos = 0;
+    int current = 1;
+    while (current < line && pos < bytes.size()) {
+        if (bytes[pos] == '\r') {
+            if (pos + 1 < bytes.size() && bytes[pos + 1] == '\n')
+                ++pos;
+            ++current;
+        } else if (bytes[pos] == '\n') {
+            ++current;
+        }
+        ++pos;
+    }
+    const size_t before = CountChars(bytes.substr(0, pos), singleByte);
+    if (current == line) {
+        size_t end = bytes.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        const std::string_view text = bytes.substr(pos, end - pos);
+        const size_t length = CountChars(text, singleByte);
+        const size_t at = std::min(static_cast<size_t>(std::max(column, 1) - 1), length);
+        const size_t firstChar = at > SourceWindow ? at - SourceWindow : 0;
+        const size_t first = SkipChars(text, 0, firstChar, singleByte);
+        const size_t last = SkipChars(text, first, at - firstChar + SourceWindow, singleByte);
+        out.srcText = Decode(text.substr(first, last - first), enc);
+        if (first > 0)
+            out.srcText = CString(L"\u2026") + out.srcText;
+        if (last < text.size())
+            out.srcText += L'\u2026';
+    }
+    out.filePos = static_cast<long>(std::min<size_t>(before + static_cast<size_t>(std::max(column, 1) - 1), LONG_MAX));
+}
+
+// Where the byte at offset stands: its line (counted at LF, CR LF and lone
+// CR, as libxml2 counts) and its column in bytes, both from 1.
+std::pair<int, int> LineAndColumnOf(std::string_view bytes, size_t offset)
+{
+    int line = 1;
+    size_t lineStart = 0;
+    for (size_t pos = 0; pos < offset; ++pos) {
+        if (bytes[pos] == '\n' || (bytes[pos] == '\r' && (pos + 1 >= bytes.size() || bytes[pos + 1] != '\n'))) {
+            ++line;
+            lineStart = pos + 1;
+        }
+    }
+    return {line, static_cast<int>(std::min<size_t>(offset - lineStart + 1, INT_MAX))};
+}
+
+// The five bytes Windows-1252 leaves undefined stop the parser's converter
+// with nothing better than a premature end of data; a file that declares the
+// encoding and holds one is refused here with the byte and its place.
+bool FindUndefinedWindows1252Byte(std::string_view bytes, const CString& url, XmlParseError& error)
+{
+    const std::string encoding = DeclaredEncoding(bytes);
+    if (encoding != "WINDOWS-1252" && encoding != "CP1252")
+        return false;
+    const size_t at = bytes.find_first_of("\x81\x8D\x8F\x90\x9D");
+    if (at == std::string_view::npos)
+        return false;
+    const auto [line, column] = LineAndColumnOf(bytes, at);
+    error = XmlParseError();
+    error.errorCode = XML_I18N_CONV_FAILED;
+    error.line = line;
+    error.linePos = column;
+    error.reason = FormatString(L"The byte 0x%02X at line %d, position %d is not defined in windows-1252",
+                                static_cast<unsigned>(static_cast<unsigned char>(bytes[at])), line, column);
+    error.url = url;
+    LocateError(bytes, line, column, error);
+    return true;
+}
+
+// A document larger than this the parser cannot take (it counts in int).
+constexpr std::uintmax_t MaxDocumentBytes = INT_MAX;
+
+void SetReadError(const CString& path, int code, const CString& reason, XmlParseError& error)
+{
+    error = XmlParseError();
+    error.errorCode = code;
+    error.line = 0;
+    error.linePos = 0;
+    error.reason = reason;
+    error.url = path;
+}
+
+CString OpenFailure(const CString& reason) { return CString(L"The file could not be opened: ") + reason; }
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+namespace pellacor::xmldom_detail {
+
+// The whole file; false with error filled in when it cannot be read. Only a
+// regular file is read, and only one the parser can take: a FIFO would block
+// the open and the read for ever, a device would never end, and a huge
+// (perhaps sparse) file would be read, or room made for it, before the
+// parser refused it.
+bool ReadDocumentFile(const CString& path, std::string& bytes, XmlParseError& error)
+{
+    const std::filesystem::path native = pellacor::ToNativePath(path);
+    // Non-blocking, so that opening a FIFO returns at once; a regular file
+    // reads as it would otherwise.
+    FileDescriptor fd(::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
+        SetReadError(path, XML_IO_LOAD_ERROR, OpenFailure(CString::FromUtf8(std::strerror(errno ? errno : ENOENT))),
+                     error);
+        return false;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        SetReadError(path, XML_IO_LOAD_ERROR, OpenFailure(CString::FromUtf8(std::strerror(EISDIR))), error);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        SetReadError(path, XML_IO_LOAD_ERROR, OpenFailure(L"it is not a regular file"), error);
+        return false;
+    }
+    const auto tooLarge = [&] {
+        SetReadError(path, XML_ERR_INTERNAL_ERROR, L"Document too large", error);
+        return false;
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > MaxDocumentBytes)
+        return tooLarge();
+    // Room for the whole file at once: growing by doublings copies it again.
+    bytes.reserve(static_cast<size_t>(status.st_size));
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            SetReadError(path, XML_IO_LOAD_ERROR,
+                         CString(L"The file could not be read: ") + CString::FromUtf8(std::strerror(errno)), error);
+            return false;
+        }
+        // A file that grows while it is read is held to the same bound.
+        if (bytes.size() + static_cast<size_t>(n) > MaxDocumentBytes)
+            return tooLarge();
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Parses bytes into libxml2's DOM or, with a builder, into a read-only tree
+// (the document returned then holds no content). Null with error filled in
+// when the bytes are no well-formed document.
+xmlDocPtr ParseBytes(std::string_view bytes, const CString& url, TreeBuilder* builder, XmlParseError& error)
+{
+    if (FindUndefinedWindows1252Byte(bytes, url, error))
+        return nullptr;
+    xmlDocPtr loaded = nullptr;
+    ErrorCollector collector;
+    collector.builder = builder;
+    if (bytes.size() <= static_cast<size_t>(INT_MAX)) {
+        QuietGenericErrors quiet;
+        if (xmlParserCtxtPtr ctxt = xmlNewParserCtxt()) {
+            ctxt->_private = &collector;
+            ctxt->sax->serror = OnStructuredError;
+            ctxt->sax->entityDecl = OnEntityDecl;
+            ctxt->sax->startElementNs = OnStartElementNs;
+            if (builder) {
+                ctxt->sax->endElementNs = OnEndElementNs;
+                ctxt->sax->characters = OnCharacters;
+                // The same handler, so that libxml2 never asks whether
+                // white space is ignorable (it would look for a DOM node).
+                ctxt->sax->ignorableWhitespace = OnCharacters;
+                ctxt->sax->cdataBlock = OnCdataBlock;
+                ctxt->sax->comment = OnComment;
+                ctxt->sax->processingInstruction = OnProcessingInstruction;
+                ctxt->sax->reference = OnReference;
+                ctxt->sax->internalSubset = OnInternalSubset;
+            }
+            std::string u = url.ToUtf8();
+            // No NOENT (entities stay references), no DTDLOAD/DTDATTR, no
+            // XInclude, no network. HUGE lifts the size and depth limits, so
+            // whatever a save writes (a large icon's CDATA, deeply nested
+            // classes) loads again; OnEntityDecl keeps entities harmless and
+            // OnStartElementNs bounds the depth.
+            loaded = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), u.c_str(), nullptr,
+                                       XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
+            if (loaded && (!ctxt->wellFormed || collector.stopped)) {
+                xmlFreeDoc(loaded);
+                loaded = nullptr;
+            }
+            if (!loaded && !collector.have && ctxt->lastError.code != XML_ERR_OK) {
+                collector.have = true;
+                collector.code = ctxt->lastError.code;
+                collector.line = ctxt->lastError.line;
+                collector.column = ctxt->lastError.int2;
+                collector.message = ctxt->lastError.message ? ctxt->lastError.message : "";
+            }
+            xmlFreeParserCtxt(ctxt);
+        }
+    } else {
+        collector.have = true;
+        collector.code = XML_ERR_INTERNAL_ERROR;
+        collector.message = "Document too large";
+    }
+    if (!loaded) {
+        error = XmlParseError();
+        if (!collector.have) {
+            collector.code = XML_ERR_INTERNAL_ERROR;
+            collector.message = "The document could not be loaded";
+        }
+        while (!collector.message.empty() && (collector.message.back() == '\n' || collector.message.back() == '\r'))
+            collector.message.pop_back();
+        error.errorCode = collector.code;
+        error.line = collector.line;
+        error.linePos = collector.column;
+        error.reason = CString::FromUtf8(collector.message);
+        error.url = url;
+        LocateError(bytes, collector.line, collector.column, error);
+    }
+    return loaded;
+}
+
+} // namespace pellacor::xmldom_detail
+
+bool XmlDocument::Load(const CString& path)
+{
+    std::string bytes;
+    if (!ReadDocumentFile(path, bytes, error_)) {
+        Reset();
+        doc_ = NewDocument(this);
+        return false;
+    }
+    return LoadFromMemory(bytes, path);
+}
+
+bool XmlDocument::LoadFromMemory(std::string_view bytes, const CString& url)
+{
+    Reset();
+    xmlDocPtr loaded = ParseBytes(bytes, url, nullptr, error_);
+    if (!loaded) {
+        doc_ = NewDocument(this);
+        return false;
+    }
+    loaded->_private = this;
+    doc_ = loaded;
+    Normalise(reinterpret_cast<xmlNodePtr>(loaded));
+    return true;
+}
