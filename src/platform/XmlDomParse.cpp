@@ -651,8 +651,7 @@ xmlDocPtr ParseInput(DocumentInput& input, const CString& url, TreeBuilder* buil
 namespace pellacor::xmldom_detail {
 
 // Only a regular file is read, and only one the parser can take: a FIFO would
-// block the open and the read for ever, a device would never end, and a huge
-// (perhaps sparse) file would be read before the parser refused it.
+// block the open and the read for ever, and a device would never end.
 xmlDocPtr ParseFile(const CString& path, TreeBuilder* builder, XmlParseError& error)
 {
     const std::filesystem::path native = pellacor::ToNativePath(path);
