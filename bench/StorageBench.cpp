@@ -6,6 +6,9 @@
 //   - a CDATA section saved as N parts (characters beyond ISO-8859-1 split it
 //     into CDATA and text, and the load joins the parts again).
 // And a save that was: N levels of nested classes.
+// Two files that cannot be projects, each a single timing point: 2,000,000,000
+// NUL bytes (sparse, so no disk) and one element with 200,000 attributes;
+// both are refused at their first bytes too many.
 #include "model/ElementId.h"
 #include "model/XmlProject.h"
 #include "platform/XmlDom.h"
@@ -13,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -114,5 +118,44 @@ void BM_SaveNestedClasses(benchmark::State& state)
     std::remove(path.c_str());
 }
 BENCHMARK(BM_SaveNestedClasses)->Apply(DoublingSizes<60>);
+
+// A project load of a file that cannot be one, refused where it first fails.
+void RefuseProjectFile(benchmark::State& state, const std::string& path, const wchar_t* reason)
+{
+    CXmlProject project;
+    for (auto _ : state) {
+        if (project.LoadFromXmlFile(CString::FromUtf8(path)))
+            state.SkipWithError("loaded");
+        else if (project.GetParseError().reason != CString(reason))
+            state.SkipWithError("refused for another reason");
+    }
+    std::remove(path.c_str());
+}
+
+void BM_RefuseNulFile(benchmark::State& state)
+{
+    const std::string path = BenchPath();
+    std::ofstream(path, std::ios::binary).flush();
+    if (::truncate(path.c_str(), 2000000000) != 0) {
+        state.SkipWithError("no sparse file");
+        return;
+    }
+    RefuseProjectFile(state, path, L"Document is empty");
+}
+BENCHMARK(BM_RefuseNulFile)->Unit(benchmark::kMillisecond);
+
+void BM_RefuseCrowdedElement(benchmark::State& state)
+{
+    const std::string path = BenchPath();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Project";
+        for (int i = 0; i < 200000; ++i)
+            out << " a" << i << "=\"\"";
+        out << "/>\n";
+    }
+    RefuseProjectFile(state, path, L"Too many attributes on one element: more than 1000");
+}
+BENCHMARK(BM_RefuseCrowdedElement)->Unit(benchmark::kMillisecond);
 
 } // namespace

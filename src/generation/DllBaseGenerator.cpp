@@ -455,6 +455,8 @@ void CDllBaseGenerator::WriteProjectIcons(IGeneratorListener* listener) const
                 listener->OnStepError(
                     FormatZq(L"Icon %s skipped: \"%s\" is not a plain file name", icon->GetId(), fileName));
             }
+            // The resource script names it: the run has failed.
+            GeneratedFileFailures.AddCopy(resFolder + fileName);
             continue;
         }
         // The resource script names the icon: a missing one breaks the build.

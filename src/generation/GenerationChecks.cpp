@@ -1,10 +1,15 @@
 #include "generation/GenerationChecks.h"
 
+#include "generation/GeneratedNames.h"
 #include "model/ClassCardinality.h"
+#include "model/FileUtils.h"
+#include "model/MainDialog.h"
 #include "model/MemberValidation.h"
+#include "model/ProjectIcons.h"
 #include "model/ProjectSettings.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlProject.h"
+#include "platform/Codepage.h"
 #include "platform/Path.h"
 
 #include <filesystem>
@@ -12,6 +17,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -329,6 +335,11 @@ bool IsQuotablePath(const zqString& path)
     return path.FindOneOf(L"\"\r\n") < 0;
 }
 
+bool IsBatchSafePath(const zqString& path)
+{
+    return path.FindOneOf(L"%&|<>^") < 0;
+}
+
 bool CreateGenerationFolder(const zqString& path)
 {
     // The drive of a path exists on Windows; here its folder may not yet.
@@ -447,4 +458,90 @@ zqString GetCardinalitySuffix(int cardinality)
     default:
         return zqString();
     }
+}
+
+// ---------------------------------------------------------------------------
+// File names Windows refuses
+
+bool IsWindowsDeviceName(const zqString& name)
+{
+    // Windows reads the part before the first dot, trailing spaces dropped.
+    std::wstring stem = name.str().substr(0, name.str().find(L'.'));
+    while (!stem.empty() && stem.back() == L' ')
+        stem.pop_back();
+    for (wchar_t& c : stem)
+        c = c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+    if (stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"NUL")
+        return true;
+    if (stem.size() != 4 || (stem.compare(0, 3, L"COM") != 0 && stem.compare(0, 3, L"LPT") != 0))
+        return false;
+    // The digits, and the superscripts one to three of Windows-1252.
+    const wchar_t digit = stem[3];
+    return (digit >= L'0' && digit <= L'9') || digit == L'\u00B9' || digit == L'\u00B2' || digit == L'\u00B3';
+}
+
+zqString WindowsFileNameFault(const zqString& name, bool namedInGeneratedText)
+{
+    if (name.IsEmpty() || name == L"." || name == L"..")
+        return L" is not a plain file name";
+    for (int i = 0; i < name.GetLength(); ++i) {
+        const wchar_t c = name[i];
+        if (c < 0x20 || c == 0x7F || std::wstring_view(L"\\/:<>\"|?*").find(c) != std::wstring_view::npos)
+            return L" is not a plain file name";
+    }
+    if (namedInGeneratedText && !pellacor::IsWindows1252(name))
+        return L" holds a character that Windows-1252 cannot represent";
+    if (IsWindowsDeviceName(name))
+        return L" is a name Windows reserves for a device";
+    const wchar_t last = name[name.GetLength() - 1];
+    if (last == L'.' || last == L' ')
+        return L" ends in a dot or a space";
+    return zqString();
+}
+
+bool CheckIconFileNames(CXmlProject* project, bool copiesMainDialogIcon,
+                        const std::function<void(const zqString&)>& reportError)
+{
+    if (!project)
+        return true;
+    bool ok = true;
+    auto refuse = [&](const zqString& line) {
+        ok = false;
+        if (reportError)
+            reportError(line);
+    };
+    for (const auto& [key, icon] : *project->GetProjectIcons()->GetIcons()) {
+        if (!icon)
+            continue;
+        const zqString fileName = icon->GetFileName();
+        if (const zqString fault = WindowsFileNameFault(fileName); !fault.IsEmpty())
+            refuse(FormatZq(L"Icon %s: the file name \"%s\"%s.", icon->GetId(), fileName, fault));
+    }
+    const zqString mainIcon = project->GetMainDialog()->GetIconFileName();
+    if (copiesMainDialogIcon && !mainIcon.IsEmpty() && !project->GetProjectIcons()->GetIcon(mainIcon)) {
+        PathParts parts(mainIcon);
+        const zqString fileName(parts.GetFileTitle() + parts.GetExtension());
+        // Only copied: no generated text names it.
+        if (const zqString fault = WindowsFileNameFault(fileName, false); !fault.IsEmpty())
+            refuse(FormatZq(L"Main dialog icon \"%s\": the file name \"%s\"%s.", mainIcon, fileName, fault));
+    }
+    return ok;
+}
+
+bool CheckDeviceFileNames(const std::vector<GeneratedName>& names,
+                          const std::function<void(const zqString&)>& reportError)
+{
+    bool ok = true;
+    for (const GeneratedName& name : names) {
+        if (!IsWindowsDeviceName(name.name))
+            continue;
+        ok = false;
+        if (reportError) {
+            zqString origin = name.origin;
+            if (!origin.IsEmpty() && origin[0] >= L'a' && origin[0] <= L'z')
+                origin = zqString(static_cast<wchar_t>(origin[0] - L'a' + L'A')) + zqString(origin.Mid(1));
+            reportError(FormatZq(L"%s gives the file name %s, which Windows reserves for a device.", origin, name.name));
+        }
+    }
+    return ok;
 }

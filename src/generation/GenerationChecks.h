@@ -12,6 +12,7 @@ class CXmlClassInfo;
 class CXmlMemberInfo;
 class CXmlProject;
 class CXmlProjectSettings_Dll;
+struct GeneratedName;
 
 // Letters, digits and underscores, not starting with a digit (ASCII only):
 // names from the project become identifiers and file names of the generated
@@ -22,6 +23,11 @@ bool IsCIdentifier(const zqString& text);
 // scripts that are then run; a double quote, CR or LF would end the string or
 // the line and let the rest of the path run as a command.
 bool IsQuotablePath(const zqString& path);
+
+// cmd reads % & | < > ^ in a batch line even between double quotes (it
+// expands %VAR% and runs what follows & or |): a path written into a batch
+// file holds none of them.
+bool IsBatchSafePath(const zqString& path);
 
 // Creates one folder level (a Windows path text), after the folder of its
 // drive when that is missing; an existing folder is no failure. True when the
@@ -71,3 +77,29 @@ zqString MakeDistinctLocalName(const zqString& name, const std::vector<const wch
 // "Array" or "Map" for a class of that cardinality, else empty: what the
 // container's class, variable and file names add to the class's Name.
 zqString GetCardinalitySuffix(int cardinality);
+
+// Why Windows would not give a file the name the run writes it under (a name
+// without a folder): " is not a plain file name" (empty, "." or "..", a
+// control character or one of \ / : < > " | ? *), " holds a character that
+// Windows-1252 cannot represent" (when namedInGeneratedText: the generated
+// text would name another file), " is a name Windows reserves for a device"
+// (CON, PRN, AUX, NUL, COM0-9, LPT0-9, in any letter case and with any
+// extension) or " ends in a dot or a space" (which Windows drops). Empty when
+// it would.
+zqString WindowsFileNameFault(const zqString& name, bool namedInGeneratedText = true);
+
+// Whether Windows reserves name, whatever its extension, for a device.
+bool IsWindowsDeviceName(const zqString& name);
+
+// The icons of the project's library are written under their FileName into
+// project\res and named so in the resource script; with copiesMainDialogIcon
+// the main dialog's icon, when it is no library icon, is copied there under
+// its file name too (which no generated text names). One error line for each
+// name WindowsFileNameFault refuses, naming the icon; false when any.
+bool CheckIconFileNames(CXmlProject* project, bool copiesMainDialogIcon,
+                        const std::function<void(const zqString&)>& reportError);
+
+// One error line for each generated name (a file's name without its
+// extension) that Windows reserves for a device; false when any.
+bool CheckDeviceFileNames(const std::vector<GeneratedName>& names,
+                          const std::function<void(const zqString&)>& reportError);

@@ -88,6 +88,10 @@ bool CGenerationRunBase::CheckPrefixAndPaths(const zqString& prefix, std::initia
     if (!IsCIdentifier(prefix)) {
         ReportError(FormatZq(L"Class prefix \"%s\" is not a C identifier.", prefix));
         ok = false;
+    } else if (IsWindowsDeviceName(prefix)) {
+        // The project's folder takes the prefix as its name.
+        ReportError(FormatZq(L"Class prefix \"%s\" is a name Windows reserves for a device.", prefix));
+        ok = false;
     }
     for (const NamedPath& named : quotedPaths) {
         if (!IsQuotablePath(named.path)) {
@@ -97,19 +101,23 @@ bool CGenerationRunBase::CheckPrefixAndPaths(const zqString& prefix, std::initia
             // The file would name another path, with "?" in its place.
             ReportError(FormatZq(L"%s holds a character that Windows-1252 cannot represent.", named.what));
             ok = false;
+        } else if (named.inBatchFile && !IsBatchSafePath(named.path)) {
+            ReportError(FormatZq(L"%s holds one of the characters %% & | < > ^.", named.what));
+            ok = false;
         }
     }
     return ok;
 }
 
 bool CGenerationRunBase::CheckDllTargetSettings(const zqString& prefix, const zqString& generationPath,
-                                                const zqString& postBuildPath, const zqString& startupDirectory,
-                                                CXmlProject* project, const std::function<bool()>& checkTarget)
+                                                bool generationPathInBatch, const zqString& postBuildPath,
+                                                const zqString& startupDirectory, CXmlProject* project,
+                                                const std::function<bool()>& checkTarget)
 {
     if (!BeginSettingsCheck(prefix, generationPath))
         return false;
-    bool ok = CheckPrefixAndPaths(prefix, {{L"Generation path", generationPath},
-                                           {L"Post-build path", postBuildPath},
+    bool ok = CheckPrefixAndPaths(prefix, {{L"Generation path", generationPath, true, generationPathInBatch},
+                                           {L"Post-build path", postBuildPath, true, true},
                                            {L"Start-up directory", startupDirectory, false}});
     if (!CheckClassTree(project, [this](const zqString& line) { ReportError(line); }))
         ok = false;

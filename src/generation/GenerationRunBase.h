@@ -23,12 +23,14 @@ public:
     void SetProcessLauncher(IProcessLauncher* launcher) { launcher_ = launcher; }
 
 protected:
-    // A named path of the settings, for the error line that refuses it, and
-    // whether generated text (scripts, batch files) names it.
+    // A named path of the settings, for the error line that refuses it,
+    // whether generated text (scripts, batch files) names it, and whether a
+    // batch file does.
     struct NamedPath {
         const wchar_t* what;
         zqString path;
         bool inGeneratedText = true;
+        bool inBatchFile = false;
     };
 
     CGenerationRunBase() = default;
@@ -58,16 +60,20 @@ protected:
     // The prefix and every name become identifiers and file names; the paths
     // are pasted into batch files and scripts between double quotes, those
     // in generated text in Windows-1252, which must hold every character of
-    // them. One error line for each that is refused; false when any was.
+    // them. cmd expands or runs % & | < > ^ even between double quotes, so a
+    // path a batch file names holds none of them. One error line for each
+    // that is refused; false when any was.
     bool CheckPrefixAndPaths(const zqString& prefix, std::initializer_list<NamedPath> quotedPaths);
 
     // The settings check of a DLL target up to its done line: the begin line,
     // the empty prefix or path that ends it at once, then the prefix, the
     // generation, post-build and start-up paths, the project's class tree and
     // the target's own checks (checkTarget, when given), one error line for
-    // each refusal. False when anything was refused.
-    bool CheckDllTargetSettings(const zqString& prefix, const zqString& generationPath, const zqString& postBuildPath,
-                                const zqString& startupDirectory, CXmlProject* project,
+    // each refusal. False when anything was refused. The post-build path goes
+    // into the post-build batch files; the generation path does when
+    // generationPathInBatch.
+    bool CheckDllTargetSettings(const zqString& prefix, const zqString& generationPath, bool generationPathInBatch,
+                                const zqString& postBuildPath, const zqString& startupDirectory, CXmlProject* project,
                                 const std::function<bool()>& checkTarget = {});
     // Where a run writes its test project: true when it does
     // (WritesTestProject); a run that asks for one without the user interface

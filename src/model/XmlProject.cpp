@@ -56,9 +56,14 @@ bool CXmlProject::BuildFromXml(XmlNode node)
 
 bool CXmlProject::CheckSavable()
 {
+    const zqString refusal = UnsavableReason();
+    return refusal.IsEmpty() || RefuseSave(refusal);
+}
+
+zqString CXmlProject::UnsavableReason() const
+{
     const int nesting = rootClass_->GetClassNesting();
     if (nesting > MaxClassNesting)
-        return RefuseSave(FormatZq(L"Classes are nested %d levels deep; a project holds at most %d.", nesting,
-                                   MaxClassNesting));
-    return true;
+        return FormatZq(L"Classes are nested %d levels deep; a project holds at most %d.", nesting, MaxClassNesting);
+    return zqString();
 }

@@ -33,8 +33,10 @@ public:
     CXmlMainDialog* GetMainDialog() { return &mainDialog_; }
 
 protected:
-    // Refuses a project whose classes nest deeper than MaxClassNesting.
+    // Refuses a project whose classes nest deeper than MaxClassNesting, on
+    // save and on load alike.
     bool CheckSavable() override;
+    zqString UnsavableReason() const override;
 
 private:
     CXmlProjectSettings projectSettings_;

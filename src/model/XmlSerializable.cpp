@@ -76,6 +76,7 @@ bool CXmlSerializable::LoadFromXmlFile(const zqString& path)
 
     // Only read: a compact tree instead of a DOM of several times the file.
     XmlReadOnlyDocument document;
+    document.RefuseInternalEntities(true);
     if (!document.Load(path)) {
         Errors().parse = document.ParseError();
         return false;
@@ -98,6 +99,17 @@ bool CXmlSerializable::LoadFromXmlFile(const zqString& path)
     for (XmlNode child : document.ChildNodes()) {
         if (child.NodeType() == XmlNodeType_Element && zqString(child.NodeName()) == expected)
             BuildFromXml(child);
+    }
+    // What could be edited but never saved again is not loaded.
+    if (const zqString refusal = UnsavableReason(); !refusal.IsEmpty()) {
+        XmlParseError error;
+        error.errorCode = -1;
+        error.reason = refusal;
+        error.url = path;
+        Errors().parse = error;
+        Clear();
+        SetDefaults();
+        return false;
     }
     return true;
 }

@@ -61,6 +61,10 @@ protected:
     // Whether the element may be saved as it is; a refusal goes through
     // RefuseSave, and the file stays as it was.
     virtual bool CheckSavable() { return true; }
+    // Why the element could not be saved as it stands; empty when it could.
+    // A load refuses such an element with this reason as its parse error, so
+    // that nothing loads that could be edited but never saved.
+    virtual zqString UnsavableReason() const { return zqString(); }
     // Ends a save that cannot be made: records why and gives false.
     bool RefuseSave(const zqString& reason);
 

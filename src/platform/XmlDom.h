@@ -170,6 +170,11 @@ public:
     XmlReadOnlyDocument(const XmlReadOnlyDocument&) = delete;
     XmlReadOnlyDocument& operator=(const XmlReadOnlyDocument&) = delete;
 
+    // A reader that takes only text and CDATA would drop the references to
+    // an internal entity without a word: with refuse set, a document that
+    // declares one fails to load instead, its declaration the parse error.
+    void RefuseInternalEntities(bool refuse) { refuseInternalEntities_ = refuse; }
+
     bool Load(const CString& path);
     bool LoadFromMemory(std::string_view bytes, const CString& url);
     const XmlParseError& ParseError() const { return error_; }
@@ -180,4 +185,5 @@ public:
 private:
     std::unique_ptr<XmlReadTree> tree_;
     XmlParseError error_;
+    bool refuseInternalEntities_ = false;
 };

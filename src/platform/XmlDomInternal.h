@@ -7,6 +7,8 @@
 
 #include <libxml/tree.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,11 +27,84 @@ void Link(xmlNodePtr parent, xmlNodePtr child);
 // An empty document owned by owner.
 xmlDocPtr NewDocument(XmlDocument* owner);
 
-// The whole file; false with error filled in when it cannot be read.
-bool ReadDocumentFile(const CString& path, std::string& bytes, XmlParseError& error);
+// The bytes of a document, from memory or read from a file a chunk at a time
+// as the parser asks for more: a file that cannot be a document is refused
+// after its first chunk, however large it is. What was read stays, for the
+// report of a parse error.
+class DocumentInput {
+public:
+    explicit DocumentInput(std::string_view bytes) : memory_(bytes), atEnd_(true) {}
+    // Takes fd (closed with the input), to be read from its start; nothing
+    // is read before ReadMore.
+    explicit DocumentInput(int fd) : fd_(fd) {}
+    // The size the file had when it was opened.
+    void SetExpectedSize(std::uintmax_t size) { size_ = size; }
+    ~DocumentInput();
+    DocumentInput(const DocumentInput&) = delete;
+    DocumentInput& operator=(const DocumentInput&) = delete;
 
-// Parses bytes into libxml2's DOM or, with a builder, into a read-only tree;
-// null with error filled in when the bytes are no well-formed document.
+    // The bytes read so far.
+    std::string_view Known() const { return fd_ < 0 ? memory_ : std::string_view(read_); }
+    // Reads the next chunk: false at the end of the file or when the read
+    // failed (Failure).
+    bool ReadMore();
+    // Reads on until count bytes are known or the file ends.
+    void ReadUpTo(size_t count);
+    // Why the read failed; empty while it has not.
+    const CString& Failure() const { return failure_; }
+    int FailureCode() const { return failureCode_; }
+
+private:
+    int fd_ = -1;
+    std::uintmax_t size_ = 0;
+    std::string_view memory_;
+    std::string read_;
+    bool atEnd_ = false;
+    CString failure_;
+    int failureCode_ = 0;
+};
+
+// The most attributes (namespace declarations included) one element may
+// carry. The tool writes none; the parser checks each attribute of an element
+// against all the others, which a start tag of a few megabytes turns into
+// minutes.
+constexpr size_t XmlMaxAttributes = 1000;
+
+// Follows the markup of a byte stream fed in pieces (single bytes, or the
+// 16-bit units of UTF-16 and UCS-4, told by the first bytes as the parser
+// tells them) and finds the first start tag with more than XmlMaxAttributes
+// attributes, before the parser reads it whole.
+class StartTagScanner {
+public:
+    // Takes the bytes of stream (the whole stream so far) beyond those taken
+    // before. The offset of the byte at which a start tag first holds one
+    // attribute too many; npos while none has.
+    size_t Feed(std::string_view stream);
+    // The width of its units in bytes (1 before the first Feed), and their
+    // byte order.
+    int Width() const { return width_ > 0 ? width_ : 1; }
+    bool BigEndian() const { return bigEndian_; }
+
+private:
+    enum class State { Text, Open, Bang, Comment, CData, Pi, EndTag, Declaration, StartTag };
+    void Step(unsigned unit);
+
+    size_t pos_ = 0;
+    int width_ = 0;
+    bool bigEndian_ = false;
+    State state_ = State::Text;
+    std::string bang_;
+    unsigned quote_ = 0;
+    int depth_ = 0;
+    unsigned last_[2] = {0, 0};
+    size_t attributes_ = 0;
+    bool overflow_ = false;
+};
+
+// Parses the file at path as it is read, or bytes, into libxml2's DOM or,
+// with a builder, into a read-only tree; null with error filled in when the
+// file cannot be read or holds no well-formed document.
+xmlDocPtr ParseFile(const CString& path, TreeBuilder* builder, XmlParseError& error);
 xmlDocPtr ParseBytes(std::string_view bytes, const CString& url, TreeBuilder* builder, XmlParseError& error);
 
 } // namespace pellacor::xmldom_detail

@@ -171,6 +171,15 @@ void OnEntityDecl(void* userData, const xmlChar* name, int type, const xmlChar* 
                   xmlChar* content)
 {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    const auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
+    if (type == XML_INTERNAL_GENERAL_ENTITY && collector && collector->builder &&
+        collector->builder->refuseInternalEntities) {
+        std::string message = "Entity '";
+        message += name ? reinterpret_cast<const char*>(name) : "";
+        message += "' is declared; entities are not loaded, so the text it stands for would be lost";
+        StopParse(ctxt, XML_ERR_INTERNAL_ERROR, std::move(message));
+        return;
+    }
     const bool internal = type == XML_INTERNAL_GENERAL_ENTITY || type == XML_INTERNAL_PARAMETER_ENTITY;
     if (internal && RefersToEntities(content, type)) {
         std::string message = "Entity '";
@@ -406,47 +415,43 @@ void LocateError(std::string_view bytes, int line, int column, XmlParseError& ou
     }
     out.filePos = static_cast<long>(std::min<size_t>(before + static_cast<size_t>(std::max(column, 1) - 1), LONG_MAX));
 }
-
 // Where the byte at offset stands: its line (counted at LF, CR LF and lone
-// CR, as libxml2 counts) and its column in bytes, both from 1.
-std::pair<int, int> LineAndColumnOf(std::string_view bytes, size_t offset)
+// CR, as libxml2 counts) and its column in characters (each byte one when
+// singleByte, else UTF-8; each 16-bit unit one outside a surrogate pair when
+// width is 2), both from 1.
+std::pair<int, int> PositionOf(std::string_view bytes, size_t offset, bool singleByte, int width, bool bigEndian)
 {
+    const auto unitAt = [&](size_t pos) -> unsigned {
+        if (width == 1)
+            return static_cast<unsigned char>(bytes[pos]);
+        const unsigned a = static_cast<unsigned char>(bytes[pos]);
+        const unsigned b = static_cast<unsigned char>(bytes[pos + 1]);
+        return bigEndian ? a << 8 | b : b << 8 | a;
+    };
+    const size_t step = static_cast<size_t>(width);
+    // A byte-order mark is no character of the first line.
+    size_t start = 0;
+    if (width == 2 && bytes.size() >= 2 && unitAt(0) == 0xFEFF)
+        start = 2;
+    else if (width == 1 && !singleByte && bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        start = 3;
     int line = 1;
-    size_t lineStart = 0;
-    for (size_t pos = 0; pos < offset; ++pos) {
-        if (bytes[pos] == '\n' || (bytes[pos] == '\r' && (pos + 1 >= bytes.size() || bytes[pos + 1] != '\n'))) {
+    size_t column = 1;
+    for (size_t pos = start; pos + step <= offset; pos += step) {
+        const unsigned unit = unitAt(pos);
+        const bool crlf = unit == '\r' && pos + 2 * step <= bytes.size() && unitAt(pos + step) == '\n';
+        if (unit == '\n' || (unit == '\r' && !crlf)) {
             ++line;
-            lineStart = pos + 1;
+            column = 1;
+        } else if (width == 2 ? (unit < 0xDC00 || unit > 0xDFFF)
+                              : (singleByte || (unit & 0xC0) != 0x80) && !crlf) {
+            ++column;
         }
     }
-    return {line, static_cast<int>(std::min<size_t>(offset - lineStart + 1, INT_MAX))};
+    return {line, static_cast<int>(std::min<size_t>(column, INT_MAX))};
 }
 
-// The five bytes Windows-1252 leaves undefined stop the parser's converter
-// with nothing better than a premature end of data; a file that declares the
-// encoding and holds one is refused here with the byte and its place.
-bool FindUndefinedWindows1252Byte(std::string_view bytes, const CString& url, XmlParseError& error)
-{
-    const std::string encoding = DeclaredEncoding(bytes);
-    if (encoding != "WINDOWS-1252" && encoding != "CP1252")
-        return false;
-    const size_t at = bytes.find_first_of("\x81\x8D\x8F\x90\x9D");
-    if (at == std::string_view::npos)
-        return false;
-    const auto [line, column] = LineAndColumnOf(bytes, at);
-    error = XmlParseError();
-    error.errorCode = XML_I18N_CONV_FAILED;
-    error.line = line;
-    error.linePos = column;
-    error.reason = FormatString(L"The byte 0x%02X at line %d, position %d is not defined in windows-1252",
-                                static_cast<unsigned>(static_cast<unsigned char>(bytes[at])), line, column);
-    error.url = url;
-    LocateError(bytes, line, column, error);
-    return true;
-}
-
-// A document larger than this the parser cannot take (it counts in int).
-constexpr std::uintmax_t MaxDocumentBytes = INT_MAX;
+bool IsWindows1252Name(const std::string& encoding) { return encoding == "WINDOWS-1252" || encoding == "CP1252"; }
 
 void SetReadError(const CString& path, int code, const CString& reason, XmlParseError& error)
 {
@@ -460,92 +465,96 @@ void SetReadError(const CString& path, int code, const CString& reason, XmlParse
 
 CString OpenFailure(const CString& reason) { return CString(L"The file could not be opened: ") + reason; }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
+// A refusal found in the bytes ahead of the parser: the parser is given only
+// the bytes before it, and it stands unless the parser meets an error of the
+// document before that place.
+struct Refusal {
+    size_t offset = std::string_view::npos;
+    int code = 0;
+    // The message, or for an undefined byte empty (its text names its place).
+    std::string message;
 };
 
-} // namespace
+// What the parser's read callback works from.
+struct Stream {
+    Stream(DocumentInput& in, const ErrorCollector& errors) : input(in), collector(errors) {}
 
-namespace pellacor::xmldom_detail {
+    DocumentInput& input;
+    const ErrorCollector& collector;
+    std::string encoding;
+    bool windows1252 = false;
+    StartTagScanner scanner;
+    size_t scanned = 0;
+    size_t served = 0;
+    Refusal refusal;
 
-// The whole file; false with error filled in when it cannot be read. Only a
-// regular file is read, and only one the parser can take: a FIFO would block
-// the open and the read for ever, a device would never end, and a huge
-// (perhaps sparse) file would be read, or room made for it, before the
-// parser refused it.
-bool ReadDocumentFile(const CString& path, std::string& bytes, XmlParseError& error)
-{
-    const std::filesystem::path native = pellacor::ToNativePath(path);
-    // Non-blocking, so that opening a FIFO returns at once; a regular file
-    // reads as it would otherwise.
-    FileDescriptor fd(::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
-        SetReadError(path, XML_IO_LOAD_ERROR, OpenFailure(CString::FromUtf8(std::strerror(errno ? errno : ENOENT))),
-                     error);
-        return false;
-    }
-    if (S_ISDIR(status.st_mode)) {
-        SetReadError(path, XML_IO_LOAD_ERROR, OpenFailure(CString::FromUtf8(std::strerror(EISDIR))), error);
-        return false;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        SetReadError(path, XML_IO_LOAD_ERROR, OpenFailure(L"it is not a regular file"), error);
-        return false;
-    }
-    const auto tooLarge = [&] {
-        SetReadError(path, XML_ERR_INTERNAL_ERROR, L"Document too large", error);
-        return false;
-    };
-    if (static_cast<std::uintmax_t>(status.st_size) > MaxDocumentBytes)
-        return tooLarge();
-    // Room for the whole file at once: growing by doublings copies it again.
-    bytes.reserve(static_cast<size_t>(status.st_size));
-    char chunk[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            SetReadError(path, XML_IO_LOAD_ERROR,
-                         CString(L"The file could not be read: ") + CString::FromUtf8(std::strerror(errno)), error);
-            return false;
+    // Looks through the bytes read since the last scan: the five bytes
+    // Windows-1252 leaves undefined stop the parser's converter with nothing
+    // better than a premature end of data, and a start tag with too many
+    // attributes costs the parser time in their square.
+    void Scan()
+    {
+        const std::string_view known = input.Known();
+        if (refusal.offset != std::string_view::npos)
+            return;
+        if (windows1252) {
+            const size_t at = known.find_first_of("\x81\x8D\x8F\x90\x9D", scanned);
+            if (at != std::string_view::npos)
+                refusal = {at, XML_I18N_CONV_FAILED, {}};
         }
-        // A file that grows while it is read is held to the same bound.
-        if (bytes.size() + static_cast<size_t>(n) > MaxDocumentBytes)
-            return tooLarge();
-        bytes.append(chunk, static_cast<size_t>(n));
+        const size_t crowded = scanner.Feed(known);
+        if (crowded != std::string_view::npos && crowded < refusal.offset) {
+            refusal = {crowded, XML_ERR_INTERNAL_ERROR,
+                       "Too many attributes on one element: more than " + std::to_string(XmlMaxAttributes)};
+        }
+        scanned = known.size();
     }
-    return true;
+};
+
+int ReadStream(void* context, char* buffer, int length)
+{
+    auto& stream = *static_cast<Stream*>(context);
+    // The first error ends the read: the rest of the file is never looked at.
+    if (stream.collector.have || length <= 0)
+        return 0;
+    for (;;) {
+        const size_t end = std::min(stream.input.Known().size(), stream.refusal.offset);
+        if (stream.served < end) {
+            const size_t n = std::min(end - stream.served, static_cast<size_t>(length));
+            std::memcpy(buffer, stream.input.Known().data() + stream.served, n);
+            stream.served += n;
+            return static_cast<int>(n);
+        }
+        if (stream.refusal.offset != std::string_view::npos || !stream.input.ReadMore())
+            return 0;
+        stream.Scan();
+    }
 }
 
-// Parses bytes into libxml2's DOM or, with a builder, into a read-only tree
-// (the document returned then holds no content). Null with error filled in
-// when the bytes are no well-formed document.
-xmlDocPtr ParseBytes(std::string_view bytes, const CString& url, TreeBuilder* builder, XmlParseError& error)
+// Whether the parser's error stands before the place of the refusal.
+bool Precedes(const ErrorCollector& collector, int line, int column)
 {
-    if (FindUndefinedWindows1252Byte(bytes, url, error))
-        return nullptr;
-    xmlDocPtr loaded = nullptr;
+    return collector.line > 0 && (collector.line < line || (collector.line == line && collector.column < column));
+}
+
+// Parses input as the parser asks for its bytes.
+xmlDocPtr ParseInput(DocumentInput& input, const CString& url, TreeBuilder* builder, XmlParseError& error)
+{
+    // The encoding (and the width of the scanner's units) come from the
+    // first bytes.
+    input.ReadUpTo(256);
     ErrorCollector collector;
     collector.builder = builder;
-    if (bytes.size() <= static_cast<size_t>(INT_MAX)) {
+    Stream stream(input, collector);
+    stream.encoding = DeclaredEncoding(input.Known());
+    stream.windows1252 = IsWindows1252Name(stream.encoding);
+    stream.Scan();
+
+    xmlDocPtr loaded = nullptr;
+    {
         QuietGenericErrors quiet;
-        if (xmlParserCtxtPtr ctxt = xmlNewParserCtxt()) {
+        if (xmlParserCtxtPtr ctxt =
+                xmlCreateIOParserCtxt(nullptr, nullptr, ReadStream, nullptr, &stream, XML_CHAR_ENCODING_NONE)) {
             ctxt->_private = &collector;
             ctxt->sax->serror = OnStructuredError;
             ctxt->sax->entityDecl = OnEntityDecl;
@@ -562,15 +571,19 @@ xmlDocPtr ParseBytes(std::string_view bytes, const CString& url, TreeBuilder* bu
                 ctxt->sax->reference = OnReference;
                 ctxt->sax->internalSubset = OnInternalSubset;
             }
-            std::string u = url.ToUtf8();
             // No NOENT (entities stay references), no DTDLOAD/DTDATTR, no
             // XInclude, no network. HUGE lifts the size and depth limits, so
             // whatever a save writes (a large icon's CDATA, deeply nested
             // classes) loads again; OnEntityDecl keeps entities harmless and
             // OnStartElementNs bounds the depth.
-            loaded = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), u.c_str(), nullptr,
-                                       XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
-            if (loaded && (!ctxt->wellFormed || collector.stopped)) {
+            xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
+            const std::string u = url.ToUtf8();
+            if (ctxt->input && !ctxt->input->filename)
+                ctxt->input->filename = reinterpret_cast<char*>(xmlStrdup(X(u)));
+            xmlParseDocument(ctxt);
+            loaded = ctxt->myDoc;
+            ctxt->myDoc = nullptr;
+            if (loaded && (!ctxt->wellFormed || collector.stopped || stream.refusal.offset != std::string_view::npos)) {
                 xmlFreeDoc(loaded);
                 loaded = nullptr;
             }
@@ -583,40 +596,118 @@ xmlDocPtr ParseBytes(std::string_view bytes, const CString& url, TreeBuilder* bu
             }
             xmlFreeParserCtxt(ctxt);
         }
-    } else {
-        collector.have = true;
-        collector.code = XML_ERR_INTERNAL_ERROR;
-        collector.message = "Document too large";
     }
-    if (!loaded) {
-        error = XmlParseError();
-        if (!collector.have) {
-            collector.code = XML_ERR_INTERNAL_ERROR;
-            collector.message = "The document could not be loaded";
+    if (!input.Failure().IsEmpty()) {
+        if (loaded)
+            xmlFreeDoc(loaded);
+        SetReadError(url, input.FailureCode(), input.Failure(), error);
+        return nullptr;
+    }
+    if (loaded)
+        return loaded;
+
+    if (stream.refusal.offset != std::string_view::npos) {
+        const std::string_view known = input.Known();
+        const bool singleByte = IsSingleByte(stream.encoding);
+        // The scanner's units tell UTF-16 (and UCS-4) apart.
+        const auto [line, column] = PositionOf(known, stream.refusal.offset, singleByte, stream.scanner.Width(),
+                                               stream.scanner.BigEndian());
+        if (!collector.have || !Precedes(collector, line, column)) {
+            collector.have = true;
+            collector.code = stream.refusal.code;
+            collector.line = line;
+            collector.column = column;
+            collector.message = stream.refusal.message;
+            if (collector.message.empty()) {
+                collector.message =
+                    FormatString(L"The byte 0x%02X at line %d, position %d is not defined in windows-1252",
+                                 static_cast<unsigned>(static_cast<unsigned char>(known[stream.refusal.offset])), line,
+                                 column)
+                        .ToUtf8();
+            }
         }
-        while (!collector.message.empty() && (collector.message.back() == '\n' || collector.message.back() == '\r'))
-            collector.message.pop_back();
-        error.errorCode = collector.code;
-        error.line = collector.line;
-        error.linePos = collector.column;
-        error.reason = CString::FromUtf8(collector.message);
-        error.url = url;
-        LocateError(bytes, collector.line, collector.column, error);
     }
-    return loaded;
+    error = XmlParseError();
+    if (!collector.have) {
+        collector.code = XML_ERR_INTERNAL_ERROR;
+        collector.message = "The document could not be loaded";
+    }
+    while (!collector.message.empty() && (collector.message.back() == '\n' || collector.message.back() == '\r'))
+        collector.message.pop_back();
+    error.errorCode = collector.code;
+    error.line = collector.line;
+    error.linePos = collector.column;
+    error.reason = CString::FromUtf8(collector.message);
+    error.url = url;
+    // The report quotes the line around the error: what the parser was given
+    // and as much after it as the quote can take.
+    input.ReadUpTo(stream.served + 4 * (SourceWindow + 2));
+    LocateError(input.Known(), collector.line, collector.column, error);
+    return nullptr;
+}
+
+} // namespace
+
+namespace pellacor::xmldom_detail {
+
+// Only a regular file is read, and only one the parser can take: a FIFO would
+// block the open and the read for ever, and a device would never end.
+xmlDocPtr ParseFile(const CString& path, TreeBuilder* builder, XmlParseError& error)
+{
+    const std::filesystem::path native = pellacor::ToNativePath(path);
+    // Non-blocking, so that opening a FIFO returns at once; a regular file
+    // reads as it would otherwise.
+    const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int openError = errno;
+    DocumentInput input(fd);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0) {
+        const int cause = fd < 0 ? openError : errno;
+        SetReadError(path, XML_IO_LOAD_ERROR, OpenFailure(CString::FromUtf8(std::strerror(cause ? cause : ENOENT))),
+                     error);
+        return nullptr;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        SetReadError(path, XML_IO_LOAD_ERROR, OpenFailure(CString::FromUtf8(std::strerror(EISDIR))), error);
+        return nullptr;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        SetReadError(path, XML_IO_LOAD_ERROR, OpenFailure(L"it is not a regular file"), error);
+        return nullptr;
+    }
+    // A document larger than this the parser cannot take (it counts in int).
+    if (static_cast<std::uintmax_t>(status.st_size) > static_cast<std::uintmax_t>(INT_MAX)) {
+        SetReadError(path, XML_ERR_INTERNAL_ERROR, L"Document too large", error);
+        return nullptr;
+    }
+    input.SetExpectedSize(static_cast<std::uintmax_t>(status.st_size));
+    return ParseInput(input, path, builder, error);
+}
+
+xmlDocPtr ParseBytes(std::string_view bytes, const CString& url, TreeBuilder* builder, XmlParseError& error)
+{
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+        SetReadError(url, XML_ERR_INTERNAL_ERROR, L"Document too large", error);
+        return nullptr;
+    }
+    DocumentInput input(bytes);
+    return ParseInput(input, url, builder, error);
 }
 
 } // namespace pellacor::xmldom_detail
 
 bool XmlDocument::Load(const CString& path)
 {
-    std::string bytes;
-    if (!ReadDocumentFile(path, bytes, error_)) {
-        Reset();
+    Reset();
+    xmlDocPtr loaded = ParseFile(path, nullptr, error_);
+    if (!loaded) {
         doc_ = NewDocument(this);
         return false;
     }
-    return LoadFromMemory(bytes, path);
+    loaded->_private = this;
+    doc_ = loaded;
+    Normalise(reinterpret_cast<xmlNodePtr>(loaded));
+    return true;
 }
 
 bool XmlDocument::LoadFromMemory(std::string_view bytes, const CString& url)

@@ -16,33 +16,42 @@ XmlReadOnlyDocument::XmlReadOnlyDocument() = default;
 
 XmlReadOnlyDocument::~XmlReadOnlyDocument() = default;
 
+namespace {
+
+// A new tree built by parse, or null when parse fails. Room is made for the
+// contents, which are rarely more than size bytes: pages never written take
+// no memory. A file read as it is parsed passes 0 and grows its tree as it
+// goes instead.
+template <typename Parse>
+std::unique_ptr<XmlReadTree> BuildTree(const Parse& parse, size_t size, bool refuseInternalEntities)
+{
+    auto tree = std::make_unique<XmlReadTree>();
+    tree->text.reserve(size / 2);
+    TreeBuilder builder(*tree);
+    builder.refuseInternalEntities = refuseInternalEntities;
+    xmlDocPtr loaded = parse(builder);
+    if (!loaded)
+        return nullptr;
+    xmlFreeDoc(loaded);
+    return tree;
+}
+
+} // namespace
+
 bool XmlReadOnlyDocument::Load(const CString& path)
 {
     tree_.reset();
-    std::string bytes;
-    if (!ReadDocumentFile(path, bytes, error_))
-        return false;
-    return LoadFromMemory(bytes, path);
+    tree_ = BuildTree([&](TreeBuilder& builder) { return ParseFile(path, &builder, error_); }, 0,
+                      refuseInternalEntities_);
+    return tree_ != nullptr;
 }
 
 bool XmlReadOnlyDocument::LoadFromMemory(std::string_view bytes, const CString& url)
 {
     tree_.reset();
-    auto tree = std::make_unique<XmlReadTree>();
-    // Room for the contents, which are rarely more than the file: pages
-    // never written take no memory.
-    tree->text.reserve(bytes.size() / 2);
-    bool ok = false;
-    {
-        TreeBuilder builder(*tree);
-        xmlDocPtr loaded = ParseBytes(bytes, url, &builder, error_);
-        ok = loaded != nullptr;
-        if (loaded)
-            xmlFreeDoc(loaded);
-    }
-    if (ok)
-        tree_ = std::move(tree);
-    return ok;
+    tree_ = BuildTree([&](TreeBuilder& builder) { return ParseBytes(bytes, url, &builder, error_); }, bytes.size(),
+                      refuseInternalEntities_);
+    return tree_ != nullptr;
 }
 
 XmlNode XmlReadOnlyDocument::DocumentElement() const

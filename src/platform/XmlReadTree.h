@@ -159,6 +159,9 @@ public:
 
     bool AtDocumentLevel() const { return open_.size() <= 1; }
 
+    // Whether the load ends at the declaration of an internal entity.
+    bool refuseInternalEntities = false;
+
 private:
     static constexpr unsigned None = XmlReadTree::None;
     struct Open {

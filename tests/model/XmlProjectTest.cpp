@@ -1,4 +1,5 @@
 #include "model/ElementId.h"
+#include "model/XmlFileDocument.h"
 #include "model/XmlProject.h"
 
 #include "ElementXmlTestSupport.h"
@@ -245,5 +246,24 @@ TEST(XmlProject, TheDeepestProjectThatSavesLoadsAgainAndADeeperOneIsRefused)
     EXPECT_FALSE(project.SaveToXmlFile(Zq(path)));
     EXPECT_EQ(project.GetSaveErrorText().ToUtf8(), "Classes are nested 1001 levels deep; a project holds at most 1000.");
     EXPECT_EQ(testsupport::ReadBytes(path), before);
+
+    // A file that holds more (written by hand, past the save's check) is
+    // refused by the load in the same words, so that nothing loads that could
+    // never be saved again; the parser takes up to about 1020 levels.
+    CXmlClassInfo* deeper = owner;
+    int nesting = MaxClassNesting;
+    for (const int levels : {1001, 1020}) {
+        SCOPED_TRACE(levels);
+        for (; nesting < levels; ++nesting)
+            deeper = static_cast<CXmlClassInfo*>(deeper->AppendNewElement(enDataType_Class));
+        XmlDocument document;
+        ASSERT_TRUE(BuildXmlFileDocument(project, document));
+        ASSERT_TRUE(document.Save(Zq(path)));
+        CXmlProject refused;
+        EXPECT_FALSE(refused.LoadFromXmlFile(Zq(path)));
+        EXPECT_EQ(refused.GetParseError().reason.str(), L"Classes are nested " + std::to_wstring(levels) +
+                                                         L" levels deep; a project holds at most 1000.");
+        EXPECT_EQ(refused.GetRootClass()->GetClassNesting(), 1);
+    }
     std::remove(path.c_str());
 }

@@ -319,6 +319,23 @@ TEST_F(XmlSerializableFiles, ExternalReferencesAreNotFollowed)
     EXPECT_EQ(W(s.name), L"n");
 }
 
+// The model reads text and CDATA only: the references to an internal entity
+// would be dropped ("&co; Ltd" saved as " Ltd"), so a file declaring one is
+// refused, at its declaration, and the element keeps its defaults.
+TEST_F(XmlSerializableFiles, AFileDeclaringAnInternalEntityIsRefused)
+{
+    Write("entity.xml", "<?xml version='1.0'?>\n<!DOCTYPE Sample [\n  <!ENTITY co \"Company\">\n]>\n"
+                        "<Sample><Name>&co; Ltd</Name><Count>3</Count></Sample>\n");
+    Sample s;
+    EXPECT_FALSE(s.LoadFromXmlFile(PathOf("entity.xml")));
+    EXPECT_EQ(W(s.GetParseError().reason),
+              L"Entity 'co' is declared; entities are not loaded, so the text it stands for would be lost");
+    EXPECT_EQ(s.GetParseError().line, 3);
+    EXPECT_EQ(W(s.GetParseError().srcText), L"  <!ENTITY co \"Company\">");
+    EXPECT_EQ(W(s.name), L"default");
+    EXPECT_EQ(s.count, 7);
+}
+
 TEST_F(XmlSerializableFiles, FailedSaveReturnsFalseAndKeepsTheOldFile)
 {
     Write("parent", "a regular file");

@@ -163,7 +163,9 @@ bool CAtlGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
 
 bool CAtlGenerationManager::CheckSettings()
 {
-    if (!CheckDllTargetSettings(GetClassPrefix(), GetGenerationPath(), atlSettings_->GetPostBuildPath(),
+    // The post-build batches name the generation path only relative to the
+    // project folder.
+    if (!CheckDllTargetSettings(GetClassPrefix(), GetGenerationPath(), false, atlSettings_->GetPostBuildPath(),
                                 startupDirectory_, project_, [this] {
                                     // Each is checked, so that every refusal gets its line.
                                     const bool namesOk = CheckBuildNames();
@@ -197,7 +199,7 @@ bool CAtlGenerationManager::CheckResourcesOffset()
 
 bool CAtlGenerationManager::CheckBuildNames()
 {
-    // Both go into the link options of the build script and into the quoted
+    // It goes into the link options of the build script and into the quoted
     // copy and regsvr32 lines of the post-build batches.
     bool ok = true;
     const zqString dllPrefix = atlSettings_->GetDllFileNamePrefix();
@@ -206,10 +208,6 @@ bool CAtlGenerationManager::CheckBuildNames()
     if (dllPrefix.FindOneOf(L"\"%&|<>^\\/:*?\r\n\t") >= 0 || !pellacor::IsWindows1252(dllPrefix)) {
         ReportError(FormatZq(L"DLL file name prefix \"%s\" holds a character that a DLL name or a batch line cannot carry.",
                              dllPrefix));
-        ok = false;
-    }
-    if (atlSettings_->GetPostBuildPath().FindOneOf(L"%&|<>^") >= 0) {
-        ReportError(L"Post-build path holds one of the characters % & | < > ^.");
         ok = false;
     }
     return ok;

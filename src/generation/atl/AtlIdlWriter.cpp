@@ -1,5 +1,7 @@
 #include "generation/atl/AtlGenerationManager.h"
 
+#include "generation/GeneratedNames.h"
+#include "generation/GenerationChecks.h"
 #include "generation/LiteralText.h"
 #include "generation/atl/IdlKeywords.h"
 #include "model/ClassCardinality.h"
@@ -332,6 +334,16 @@ bool CAtlGenerationManager::CheckGeneratedNames()
     if (gui)
         classes.push_back({MakeMainDialogWrapperClassName(), L"the main dialog's COM wrapper", nullptr});
     bool ok = CheckGeneratedClassNameClashes(classes, report);
+    // The registry scripts take the class's Name (and its collection's) alone.
+    WalkGeneratedClasses(root, {}, [&](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>&) {
+        classes.push_back({c->GetName(), DescribeClassOrigin(c, L"the registry script"), c});
+        if (const zqString suffix = MakeCardinalitySuffix(c); !suffix.IsEmpty())
+            classes.push_back({c->GetName() + suffix, DescribeClassOrigin(c, L"the registry script"), c});
+    });
+    if (!CheckDeviceFileNames(classes, report))
+        ok = false;
+    if (!CheckIconFileNames(project_, false, report))
+        ok = false;
     if (!CheckGeneratedNameClashes(CollectAtlTypeLibraryNames(*this, root), L": the type library would declare it twice.",
                                    report))
         ok = false;

@@ -125,17 +125,20 @@ bool CCppGenerationManager::RunGeneration(const zqString& startupDirectory, CXml
 
 bool CCppGenerationManager::CheckSettings()
 {
-    if (!CheckDllTargetSettings(GetClassPrefix(), GetGenerationPath(), cppSettings_->GetPostBuildPath(),
+    // The post-build batches copy out of the generation path's lib folder.
+    if (!CheckDllTargetSettings(GetClassPrefix(), GetGenerationPath(), true, cppSettings_->GetPostBuildPath(),
                                 GetStartupDirectory(), project_, [this] {
                                     // Both are checked, so that every refusal gets its line.
                                     const bool offsetOk = CheckResourcesOffset();
                                     const bool gui = cppSettings_->GetGenerateGui();
                                     auto report = [this](const zqString& line) { ReportError(line); };
                                     const bool gridsOk = !gui || CheckGridClasses(project_, report);
-                                    const bool namesOk = CheckGeneratedClassNameClashes(
-                                        CollectGeneratedClassNames(*this, project_->GetRootClass(), {gui, true}),
-                                        report);
-                                    return offsetOk && gridsOk && namesOk;
+                                    const std::vector<GeneratedName> classes =
+                                        CollectGeneratedClassNames(*this, project_->GetRootClass(), {gui, true});
+                                    const bool namesOk = CheckGeneratedClassNameClashes(classes, report);
+                                    const bool devicesOk = CheckDeviceFileNames(classes, report);
+                                    const bool iconsOk = CheckIconFileNames(project_, true, report);
+                                    return offsetOk && gridsOk && namesOk && devicesOk && iconsOk;
                                 }))
         return false;
     EndSettingsCheck(project_, GetStartupDirectory());

@@ -1,4 +1,5 @@
 #include "generation/cpp/CppProjectAssembly.h"
+#include "generation/GeneratedFileWriter.h"
 
 #include "AssemblyTestSupport.h"
 
@@ -267,6 +268,7 @@ TEST_F(CppProjectAssemblyTest, ComponentFoldersAndIcons)
     WriteBytes(Disk(L"C:\\Icons\\Main.ico"), "main icon");
     project_.GetMainDialog()->SetIconFileName(L"C:\\Icons\\Main.ico");
 
+    GeneratedFileFailures.Clear();
     assembly_.CopyGuiComponents(&listener_);
 
     EXPECT_EQ(listener_.lines, (std::vector<std::wstring>{
@@ -274,6 +276,9 @@ TEST_F(CppProjectAssemblyTest, ComponentFoldersAndIcons)
                                    L"error: Icon TREE_ICON_0002 skipped: \"a:b.ico\" is not a plain file name",
                                    L"error: Icon TREE_ICON_0004 skipped: \"x<y.ico\" is not a plain file name",
                                }));
+    // The resource script names each skipped icon: the run fails.
+    EXPECT_EQ(GeneratedFileFailures.CopyTargets().size(), 3u);
+    GeneratedFileFailures.Clear();
     auto names = [](const fs::path& folder) {
         std::vector<std::string> found;
         for (const auto& entry : fs::directory_iterator(folder))
