@@ -694,6 +694,6 @@ void CCppClassGenerator::WriteWritingLines(const Element& e)
         source_.Lines(hexBlock);
         source_.Line(LR"(    AppendAttributeNode(_T("$N$"), tmp, newElement, xmlDoc);)");
     } else {
-        WriteMemberWritingLine(source_, e.element->GetDataType(), mode);
+        WriteMemberWritingLine(source_, *this, classElement_, e.member, MakeMemberVariableName(e.element));
     }
 }
