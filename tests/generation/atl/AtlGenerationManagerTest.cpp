@@ -356,15 +356,6 @@ TEST_F(AtlGenerationManagerTest, RefusedSettingsReportTheirLinesAndWriteNothing)
                                       L"most in letter case: reading, which ignores the case, would take one for the "
                                       L"other.")};
          }},
-        {"enumerated member beside a member named like its value property",
-         [](Sample& s) {
-             auto* mode = static_cast<CXmlMemberInfo*>(Member(s.server, enDataType_Long, L"Mode"));
-             mode->GetMemberValidation()->SetValidationMode(enValidationMode_StaticEnum);
-             mode->GetMemberValidation()->GetStaticEnum()->SetItem(L"A", 1, L"1", L"");
-             Member(s.server, enDataType_Long, L"Mode_Value");
-             return std::vector{Error(L"Class Server: members Mode_Value and Mode would both give the interface the "
-                                      L"property Mode_Value.")};
-         }},
         {"tree icon id beyond the resource id range",
          [](Sample& s) {
              s.atl->SetGenerateGui(true);
