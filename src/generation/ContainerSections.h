@@ -77,10 +77,10 @@ void WriteContainerSourceIncludes(CCodeEmitter& out, const CDllBaseGenerator& ge
 // AppendToDOMDocument's lines that write the items: loopHead walks them and
 // itemCall is the current item with the access that calls it ("items_[i]."
 // for an item held by value, "items_[i]->" through a pointer).
-// ContainerItemsInto appends them under target; ContainerItemsIntoParent under the
-// parent element, or, when there is none (the container saved as a file of
-// its own), under the container's own element, since a document takes a
-// single element. Both need the locals newElement and hr.
+// ContainerItemsInto appends them under target; ContainerItemsIntoParent
+// under the parent element, or, when there is none (the container saved as a
+// file of its own), under the container's own element, since a document
+// takes a single element. Both need the locals newElement and hr.
 std::wstring ContainerItemsInto(const wchar_t* loopHead, const wchar_t* itemCall, const wchar_t* target);
 std::wstring ContainerItemsIntoParent(const wchar_t* loopHead, const wchar_t* itemCall);
 

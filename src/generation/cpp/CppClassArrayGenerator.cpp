@@ -31,6 +31,7 @@ const CCppContainerGenerator::XmlBodyTexts ArrayXmlTexts = {
 // The walk over the items in AppendToDOMDocument.
 const wchar_t* const ItemLoopHead = L"for (int i = 0; i < $member$_.size(); i++)";
 
+// Into the container's element, in the braces this array has always had.
 const wchar_t* const ItemsIntoContainer = LR"(
     for (int i = 0; i < $member$_.size(); i++) {
         $member$_[i].AppendToDOMDocument(xmlDoc, newElement);
