@@ -2,6 +2,7 @@
 
 #include "generation/DllBaseGenerator.h"
 #include "generation/GenerationChecks.h"
+#include "generation/MapKey.h"
 #include "model/ClassCardinality.h"
 #include "model/MemberValidation.h"
 #include "model/XmlClassInfo.h"
@@ -99,6 +100,21 @@ void WriteMemberWritingLine(CCodeEmitter& out, int dataType, int persistanceMode
     default:
         break;
     }
+}
+
+void WriteMemberWritingLine(CCodeEmitter& out, const CDllBaseGenerator& generator, CXmlClassInfo* classElement,
+                            CXmlMemberInfo* member, const zqString& variable)
+{
+    const bool isMap = classElement && classElement->GetCardinality()->GetCardinality() == enCardinality_Map;
+    const CMapKey key(generator, isMap ? classElement : nullptr);
+    const int dataType = member->GetDataType();
+    if (member != key.Member() || dataType != enDataType_Double) {
+        WriteMemberWritingLine(out, dataType, member->GetPersistanceMode());
+        return;
+    }
+    out.Set(L"Var", key.DoubleTextExpression(variable));
+    WriteMemberWritingLine(out, enDataType_String, member->GetPersistanceMode());
+    out.Set(L"Var", variable);
 }
 
 void WriteSerializationDeclarationLines(CCodeEmitter& out)

@@ -44,6 +44,14 @@ bool ReadsFromOwnerElement(CXmlClassInfo* definition);
 // Double's decimal places) must be set.
 void WriteMemberReadingLine(CCodeEmitter& out, int persistanceMode);
 void WriteMemberWritingLine(CCodeEmitter& out, int dataType, int persistanceMode);
+// The same for member, a direct member of classElement, held in variable. The
+// Double key member of a map class is written as its text by the key rule
+// (MapKey.h), which reads back to exactly the key: keys apart only in
+// decimals beyond the member's DecimalPlaces stay apart on reload. Where the
+// DecimalPlaces text reads back, the rule gives that text, as for any other
+// Double.
+void WriteMemberWritingLine(CCodeEmitter& out, const CDllBaseGenerator& generator, CXmlClassInfo* classElement,
+                            CXmlMemberInfo* member, const zqString& variable);
 
 // The declarations of BuildFromXml and AppendToDOMDocument under their
 // comment, then an empty line.

@@ -74,6 +74,37 @@ void WriteContainerSourceIncludes(CCodeEmitter& out, const CDllBaseGenerator& ge
     out.Blank();
 }
 
+namespace {
+
+std::wstring ItemLoop(const wchar_t* indent, const wchar_t* loopHead, const wchar_t* itemCall, const wchar_t* target)
+{
+    return std::wstring(indent) + loopHead + L"\n" + indent + L"    " + itemCall + L"AppendToDOMDocument(xmlDoc, " +
+           target + L");\n";
+}
+
+} // namespace
+
+std::wstring ContainerItemsInto(const wchar_t* loopHead, const wchar_t* itemCall, const wchar_t* target)
+{
+    return ItemLoop(L"    ", loopHead, itemCall, target);
+}
+
+std::wstring ContainerItemsIntoParent(const wchar_t* loopHead, const wchar_t* itemCall)
+{
+    return LR"(
+    if (parentElement == NULL) {
+        hr = xmlDoc->createElement(CComBSTR((const TCHAR*)GetXmlNodeName()), &newElement);
+        if (FAILED(hr))
+            return false;
+)" + ItemLoop(L"        ", loopHead, itemCall, L"newElement") +
+           LR"(        hr = xmlDoc->appendChild(newElement, NULL);
+        newElement->Release();
+        return true;
+    }
+
+)" + ContainerItemsInto(loopHead, itemCall, L"parentElement");
+}
+
 void WriteContainerXmlBodies(CCodeEmitter& out, const ContainerXmlTexts& texts, bool withContainerNode)
 {
     out.Set(L"Item", texts.readerItem ? texts.readerItem : L"");

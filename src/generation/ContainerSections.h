@@ -19,6 +19,7 @@
 #include "model/zqString.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 class CDllBaseGenerator;
@@ -72,6 +73,16 @@ void WriteContainerClassEnd(CCodeEmitter& out);
 // inherited definition does not exist has no class to name and gets no line.
 void WriteContainerSourceIncludes(CCodeEmitter& out, const CDllBaseGenerator& generator,
                                   CXmlClassInfo* classElement);
+
+// AppendToDOMDocument's lines that write the items: loopHead walks them and
+// itemCall is the current item with the access that calls it ("items_[i]."
+// for an item held by value, "items_[i]->" through a pointer).
+// ContainerItemsInto appends them under target; ContainerItemsIntoParent
+// under the parent element, or, when there is none (the container saved as a
+// file of its own), under the container's own element, since a document
+// takes a single element. Both need the locals newElement and hr.
+std::wstring ContainerItemsInto(const wchar_t* loopHead, const wchar_t* itemCall, const wchar_t* target);
+std::wstring ContainerItemsIntoParent(const wchar_t* loopHead, const wchar_t* itemCall);
 
 // BuildFromXml, then AppendToDOMDocument, with or without the container's own
 // element.

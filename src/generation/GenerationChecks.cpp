@@ -68,6 +68,17 @@ zqString CardinalitySuffix(CXmlClassInfo* classElement)
     return GetCardinalitySuffix(classElement->GetCardinality()->GetCardinality());
 }
 
+// The variables of a generated class that hold a nested object and a member.
+zqString NestedVariableName(CXmlClassInfo* definition)
+{
+    return LowerFirst(definition->GetName()) + CardinalitySuffix(definition) + L"_";
+}
+
+zqString MemberVariableName(CXmlBaseElement* member)
+{
+    return LowerFirst(member->GetName()) + L"_";
+}
+
 // A whole-number literal that a 32-bit long holds: decimal digits without a
 // leading zero (which would make an octal literal), or up to eight
 // hexadecimal digits after "0x"; an optional sign.
@@ -219,7 +230,7 @@ private:
                                     className, it->second->GetName(), element->GetName(), definition->GetName()));
                     continue;
                 }
-                variable = LowerFirst(definition->GetName()) + CardinalitySuffix(definition) + L"_";
+                variable = NestedVariableName(definition);
             } else {
                 auto* member = dynamic_cast<CXmlMemberInfo*>(element);
                 if (!member || !HasStorageType(element->GetDataType()))
@@ -227,7 +238,7 @@ private:
                 CheckStoredOnce(className, member, enPersistanceMode_TextNode, textNode, L"the text node");
                 CheckStoredOnce(className, member, enPersistanceMode_CData, cdata, L"the CDATA section");
                 CheckEnumeration(className, member);
-                variable = LowerFirst(element->GetName()) + L"_";
+                variable = MemberVariableName(element);
             }
             auto [it, added] = variables.emplace(variable, element);
             if (!added) {
@@ -315,6 +326,58 @@ private:
     bool ok_ = true;
 };
 
+// What a generated class writes under its element under one name: a child
+// element or an attribute; and the variable that holds it.
+struct XmlNameUse {
+    zqString name;
+    zqString writer;
+    bool attribute = false;
+    zqString variable;
+};
+
+zqString FoldAsciiCase(const zqString& text)
+{
+    zqString folded;
+    for (int i = 0; i < text.GetLength(); ++i)
+        folded += LowerAscii(text[i]);
+    return folded;
+}
+
+// The child elements and attributes that the generated class of classElement
+// writes under its own element, in member-map order.
+std::vector<XmlNameUse> CollectXmlNameUses(CXmlClassInfo* root, CXmlClassInfo* classElement)
+{
+    std::vector<XmlNameUse> uses;
+    for (const auto& [key, element] : *classElement->GetMemberList()) {
+        if (!element)
+            continue;
+        if (CXmlClassInfo* nested = AsClassElement(element)) {
+            CXmlClassInfo* definition = ::GetDefinitionClass(root, nested);
+            if (!definition)
+                continue;
+            const zqString suffix = CardinalitySuffix(definition);
+            const zqString variable = NestedVariableName(definition);
+            if (suffix.IsEmpty())
+                uses.push_back({definition->GetName(), L"nested class " + nested->GetName(), false, variable});
+            else if (definition->GetCardinality()->GetUseContainerNode())
+                uses.push_back({definition->GetName() + suffix, L"the container of nested class " + nested->GetName(),
+                                false, variable});
+            else
+                uses.push_back({definition->GetName(), L"the items of nested class " + nested->GetName(), false,
+                                variable});
+            continue;
+        }
+        auto* member = dynamic_cast<CXmlMemberInfo*>(element);
+        if (!member || !HasStorageType(member->GetDataType()))
+            continue;
+        const int mode = member->GetPersistanceMode();
+        if (mode == enPersistanceMode_ChildNode || mode == enPersistanceMode_Attribute)
+            uses.push_back({member->GetName(), L"member " + member->GetName(), mode == enPersistanceMode_Attribute,
+                            MemberVariableName(member)});
+    }
+    return uses;
+}
+
 } // namespace
 
 bool IsCIdentifier(const zqString& text)
@@ -366,6 +429,37 @@ bool CheckClassTree(CXmlProject* project, const std::function<void(const zqStrin
     if (!project)
         return true;
     return CClassTreeCheck(project->GetRootClass(), reportError).Run();
+}
+
+bool CheckXmlNameClashes(CXmlProject* project, const std::function<void(const zqString&)>& reportError)
+{
+    CXmlClassInfo* root = project ? project->GetRootClass() : nullptr;
+    bool ok = true;
+    // Classes that inherit a definition, and what they hold, are not generated.
+    std::function<void(CXmlClassInfo*)> visit = [&](CXmlClassInfo* classElement) {
+        if (!classElement || classElement->GetDefinitionInheritance())
+            return;
+        std::map<std::pair<bool, zqString>, XmlNameUse> first;
+        for (const XmlNameUse& use : CollectXmlNameUses(root, classElement)) {
+            auto [it, added] = first.emplace(std::make_pair(use.attribute, FoldAsciiCase(use.name)), use);
+            // Two elements held in one variable (two nested classes of one
+            // definition among them) are refused by the class tree check.
+            if (added || it->second.variable == use.variable)
+                continue;
+            ok = false;
+            if (reportError) {
+                reportError(FormatZq(L"Class %s: %s and %s write the %s \"%s\" and \"%s\", whose names differ at "
+                                     L"most in letter case: reading, which ignores the case, would take one for the "
+                                     L"other.",
+                                     classElement->GetName(), it->second.writer, use.writer,
+                                     use.attribute ? L"attributes" : L"elements", it->second.name, use.name));
+            }
+        }
+        for (const auto& [key, element] : *classElement->GetMemberList())
+            visit(AsClassElement(element));
+    };
+    visit(root);
+    return ok;
 }
 
 bool CheckGridClasses(CXmlProject* project, const std::function<void(const zqString&)>& reportError)

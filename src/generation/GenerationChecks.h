@@ -44,6 +44,14 @@ CXmlMemberInfo* FindMapKeyMember(CXmlClassInfo* mapClass);
 // Refuses a class tree whose generated code would not compile or would lose data: one error line through reportError for each refusal; false when any.
 bool CheckClassTree(CXmlProject* project, const std::function<void(const zqString&)>& reportError);
 
+// The generated readers find a child element or an attribute by its name with
+// letter case ignored: two elements (member elements, nested objects,
+// containers, the items of a container without its own element) or two
+// attributes that one generated class writes under its element with names
+// alike but for case would each read the other's. One error line per pair,
+// naming both; false when any.
+bool CheckXmlNameClashes(CXmlProject* project, const std::function<void(const zqString&)>& reportError);
+
 // A grid dialog edits the array container of its class: a generated class
 // shown as a grid with any other cardinality is refused, one error line each.
 bool CheckGridClasses(CXmlProject* project, const std::function<void(const zqString&)>& reportError);

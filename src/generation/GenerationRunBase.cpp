@@ -121,6 +121,8 @@ bool CGenerationRunBase::CheckDllTargetSettings(const zqString& prefix, const zq
                                            {L"Start-up directory", startupDirectory, false}});
     if (!CheckClassTree(project, [this](const zqString& line) { ReportError(line); }))
         ok = false;
+    if (!CheckXmlNameClashes(project, [this](const zqString& line) { ReportError(line); }))
+        ok = false;
     if (checkTarget && !checkTarget())
         ok = false;
     return ok;

@@ -55,12 +55,17 @@ zqString CMapKey::TextStatement(const zqString& text, const zqString& key) const
     case enDataType_Long:
         return text + L".Format(_T(\"%ld\"), " + key + L");";
     case enDataType_Double:
-        return text + L" = zqString::FromDouble(" + key + FormatZq(L", %d);", Decimals());
+        return text + L" = " + DoubleTextExpression(key) + L";";
     case enDataType_Boolean:
         return text + L".Format(_T(\"%d\"), " + key + L" ? 1 : 0);";
     default:
         return text + L" = " + key + L";";
     }
+}
+
+zqString CMapKey::DoubleTextExpression(const zqString& key) const
+{
+    return L"zqString::FromDouble(" + key + FormatZq(L", %d)", Decimals());
 }
 
 zqString CMapKey::KeyExpression(const zqString& text) const

@@ -42,6 +42,9 @@ public:
     // 0 otherwise.
     int Decimals() const;
 
+    // The text of the key expression key, as an expression giving a
+    // zqString; for a Double key only.
+    zqString DoubleTextExpression(const zqString& key) const;
     // A statement that sets the zqString variable text to the text of the
     // key expression key.
     zqString TextStatement(const zqString& text, const zqString& key) const;

@@ -229,8 +229,8 @@ STDMETHODIMP $Container$::GetItem(long index, I$Element$** retval)
 
 void CAtlClassArrayGenerator::WriteSerializationDefinitions()
 {
-    const std::wstring intoParent = ItemsIntoParent(ItemLoopHead, L"$member$_[i]");
-    const std::wstring intoContainer = ItemsInto(ItemLoopHead, L"$member$_[i]", L"newElement");
+    const std::wstring intoParent = ContainerItemsIntoParent(ItemLoopHead, L"$member$_[i]->");
+    const std::wstring intoContainer = ContainerItemsInto(ItemLoopHead, L"$member$_[i]->", L"newElement");
     ContainerXmlTexts texts = ArrayXmlTexts;
     texts.writerLoop = {intoParent.c_str(), intoContainer.c_str()};
     WriteContainerXmlBodies(source_, texts, classElement_ && classElement_->GetCardinality()->GetUseContainerNode());

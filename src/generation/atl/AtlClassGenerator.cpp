@@ -730,5 +730,6 @@ void CAtlClassGenerator::WriteWritingLine(const ClassEntry& e)
 )");
         return;
     }
-    WriteMemberWritingLine(source_, e.element->GetDataType(), e.member->GetPersistanceMode());
+    WriteMemberWritingLine(source_, *this, classElement_, e.member,
+                           DistinctFromNodeName(MakeMemberVariableName(e.element)));
 }

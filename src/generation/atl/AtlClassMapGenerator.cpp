@@ -414,8 +414,8 @@ void CAtlClassMapGenerator::WriteSerializationDefinitions()
         store += L"            key.Empty();\n";
     store += L"            newItem->get_$KeyName$(&key);\n";
     store += StoreLines(L"            ");
-    const std::wstring intoParent = ItemsIntoParent(EntryLoopHead, L"it->second");
-    const std::wstring intoContainer = ItemsInto(EntryLoopHead, L"it->second", L"newElement");
+    const std::wstring intoParent = ContainerItemsIntoParent(EntryLoopHead, L"it->second->");
+    const std::wstring intoContainer = ContainerItemsInto(EntryLoopHead, L"it->second->", L"newElement");
     const ContainerXmlTexts texts = {
         .readerLocals = ReaderLocals,
         .readerGap = L"    ",

@@ -17,37 +17,6 @@ void CAtlContainerGenerator::SetVars(CCodeEmitter& out) const
     });
 }
 
-namespace {
-
-std::wstring ItemLoop(const wchar_t* indent, const wchar_t* loopHead, const wchar_t* item, const wchar_t* target)
-{
-    return std::wstring(indent) + loopHead + L"\n" + indent + L"    " + item + L"->AppendToDOMDocument(xmlDoc, " +
-           target + L");\n";
-}
-
-} // namespace
-
-std::wstring CAtlContainerGenerator::ItemsInto(const wchar_t* loopHead, const wchar_t* item, const wchar_t* target)
-{
-    return ItemLoop(L"    ", loopHead, item, target);
-}
-
-std::wstring CAtlContainerGenerator::ItemsIntoParent(const wchar_t* loopHead, const wchar_t* item)
-{
-    return LR"(
-    if (parentElement == NULL) {
-        hr = xmlDoc->createElement(CComBSTR((const TCHAR*)GetXmlNodeName()), &newElement);
-        if (FAILED(hr))
-            return false;
-)" + ItemLoop(L"        ", loopHead, item, L"newElement") +
-           LR"(        hr = xmlDoc->appendChild(newElement, NULL);
-        newElement->Release();
-        return true;
-    }
-
-)" + ItemsInto(loopHead, item, L"parentElement");
-}
-
 void CAtlContainerGenerator::Generate()
 {
     GenerateHeader();

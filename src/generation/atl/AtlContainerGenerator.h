@@ -40,15 +40,6 @@ public:
         if ($Element$::xmlNodeName_.CompareNoCase(tmp) == 0) {
 )";
 
-    // AppendToDOMDocument's lines that write the items: loopHead walks them
-    // and item names the current one. ItemsInto appends them under target;
-    // ItemsIntoParent under the parent element, or, when there is none (the
-    // collection saved as a file of its own), under the container's own
-    // element, since a document takes a single element. Both need the locals
-    // newElement and hr.
-    static std::wstring ItemsInto(const wchar_t* loopHead, const wchar_t* item, const wchar_t* target);
-    static std::wstring ItemsIntoParent(const wchar_t* loopHead, const wchar_t* item);
-
 protected:
     CAtlContainerGenerator() = default;
 

@@ -1,6 +1,13 @@
 #include "generation/cpp/CppClassArrayGenerator.h"
 
+#include <string>
+
 namespace {
+
+const wchar_t* const ArrayWriterLocals = LR"(
+    HRESULT hr;
+    IXMLDOMElement* newElement;
+)";
 
 const CCppContainerGenerator::XmlBodyTexts ArrayXmlTexts = {
     .readerLocals = LR"(
@@ -16,25 +23,20 @@ const CCppContainerGenerator::XmlBodyTexts ArrayXmlTexts = {
     .readerStore = LR"(
             $member$_.push_back(newElement);
 )",
-    .writerLocals = {
-        LR"(
-    HRESULT hr;
-)",
-        LR"(
-    HRESULT hr;
-    IXMLDOMElement* newElement;
-)"},
-    .writerLoop = {
-        LR"(
-    for (int i = 0; i < $member$_.size(); i++)
-        hr = $member$_[i].AppendToDOMDocument(xmlDoc, parentElement);
-)",
-        LR"(
+    // Both forms need the container's element: without a parent element
+    // (the array saved on its own) the items go into it.
+    .writerLocals = {ArrayWriterLocals, ArrayWriterLocals},
+};
+
+// The walk over the items in AppendToDOMDocument.
+const wchar_t* const ItemLoopHead = L"for (int i = 0; i < $member$_.size(); i++)";
+
+// Into the container's element, in the braces this array has always had.
+const wchar_t* const ItemsIntoContainer = LR"(
     for (int i = 0; i < $member$_.size(); i++) {
         $member$_[i].AppendToDOMDocument(xmlDoc, newElement);
     }
-)"},
-};
+)";
 
 } // namespace
 
@@ -147,7 +149,10 @@ void $Container$:: Delete(int index)
 
 void CCppClassArrayGenerator::WriteSerialization()
 {
-    WriteXmlBodies(ArrayXmlTexts);
+    const std::wstring intoParent = ContainerItemsIntoParent(ItemLoopHead, L"$member$_[i].");
+    XmlBodyTexts texts = ArrayXmlTexts;
+    texts.writerLoop = {intoParent.c_str(), ItemsIntoContainer};
+    WriteXmlBodies(texts);
 }
 
 std::vector<const wchar_t*> CCppClassArrayGenerator::ItemParameterClashes() const

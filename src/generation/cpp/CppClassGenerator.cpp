@@ -438,6 +438,32 @@ public:
     }
 }
 
+std::vector<CCppClassGenerator::AccessorName> CCppClassGenerator::AccessorNames() const
+{
+    // The names WriteAccessorDeclarations declares.
+    std::vector<AccessorName> names;
+    for (const Element& e : Elements()) {
+        if (e.kind == ElementKind::NestedClass) {
+            const zqString name = e.definition->GetName() + MakeCardinalitySuffix(e.definition);
+            const zqString variable = MakeNestedClassVariableName(static_cast<CXmlClassInfo*>(e.element));
+            names.push_back({L"Get" + name, e.element, variable});
+            names.push_back({L"Set" + name, e.element, variable});
+            continue;
+        }
+        const zqString name = e.element->GetName();
+        const zqString variable = MakeMemberVariableName(e.element);
+        names.push_back({L"Get" + name, e.element, variable});
+        if (e.kind == ElementKind::EnumeratedMember)
+            names.push_back({L"Get" + name + L"_Value", e.element, variable});
+        names.push_back({L"Set" + name, e.element, variable});
+        if (e.kind == ElementKind::SmartLongMember) {
+            names.push_back({L"__SetHexDisplay_" + name, e.element, variable});
+            names.push_back({L"__GetHexDisplay_" + name, e.element, variable});
+        }
+    }
+    return names;
+}
+
 void CCppClassGenerator::WriteMemberDeclarations()
 {
     header_.Lines(LR"(
@@ -694,6 +720,6 @@ void CCppClassGenerator::WriteWritingLines(const Element& e)
         source_.Lines(hexBlock);
         source_.Line(LR"(    AppendAttributeNode(_T("$N$"), tmp, newElement, xmlDoc);)");
     } else {
-        WriteMemberWritingLine(source_, e.element->GetDataType(), mode);
+        WriteMemberWritingLine(source_, *this, classElement_, e.member, MakeMemberVariableName(e.element));
     }
 }

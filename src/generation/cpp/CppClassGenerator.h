@@ -26,6 +26,17 @@ public:
     CCppClassGenerator() = default;
     ~CCppClassGenerator() override = default;
 
+    // The methods the class's accessors declare, each with the element that
+    // gives it and that element's variable, in member-map order (after
+    // SetProject and SetClass). A name that two elements give is declared
+    // twice and does not compile.
+    struct AccessorName {
+        zqString name;
+        CXmlBaseElement* element = nullptr;
+        zqString variable;
+    };
+    std::vector<AccessorName> AccessorNames() const;
+
 protected:
     void GenerateHeader() override;
     virtual void WriteHeaderComment();

@@ -4,7 +4,15 @@
 
 #include "model/XmlBaseElement.h"
 
+#include <string>
+
 namespace {
+
+const wchar_t* const MapWriterLocals = LR"(
+    map<$KeyType$, $Element$>::iterator it;
+    IXMLDOMElement* newElement;
+    HRESULT hr;
+)";
 
 const CCppContainerGenerator::XmlBodyTexts MapXmlTexts = {
     .readerLocals = LR"(
@@ -22,25 +30,13 @@ const CCppContainerGenerator::XmlBodyTexts MapXmlTexts = {
     .readerStore = LR"(
             $member$_.insert(make_pair<$KeyType$, $Element$>(newChildElement.Get$KeyName$(), newChildElement));
 )",
-    .writerLocals = {
-        LR"(
-    map<$KeyType$, $Element$>::iterator it;
-)",
-        LR"(
-    map<$KeyType$, $Element$>::iterator it;
-    IXMLDOMElement* newElement;
-    HRESULT hr;
-)"},
-    .writerLoop = {
-        LR"(
-    for (it = $member$_.begin(); it != $member$_.end(); it++)
-        it->second.AppendToDOMDocument(xmlDoc, parentElement);
-)",
-        LR"(
-    for (it = $member$_.begin(); it != $member$_.end(); it++)
-        it->second.AppendToDOMDocument(xmlDoc, newElement);
-)"},
+    // Both forms need the container's element: without a parent element
+    // (the map saved on its own) the items go into it.
+    .writerLocals = {MapWriterLocals, MapWriterLocals},
 };
+
+// The walk over the entries in AppendToDOMDocument.
+const wchar_t* const EntryLoopHead = L"for (it = $member$_.begin(); it != $member$_.end(); it++)";
 
 // Without a key member there is neither a map to fill nor a type to walk it
 // with: the items are read and dropped, and an empty container is written.
@@ -267,7 +263,15 @@ bool $Container$::GetPair($KeyType$& key, $Element$** $item$)
 
 void CCppClassMapGenerator::WriteSerialization()
 {
-    WriteXmlBodies(SetKeyVars(source_) ? MapXmlTexts : KeylessMapXmlTexts);
+    if (!SetKeyVars(source_)) {
+        WriteXmlBodies(KeylessMapXmlTexts);
+        return;
+    }
+    const std::wstring intoParent = ContainerItemsIntoParent(EntryLoopHead, L"it->second.");
+    const std::wstring intoContainer = ContainerItemsInto(EntryLoopHead, L"it->second.", L"newElement");
+    XmlBodyTexts texts = MapXmlTexts;
+    texts.writerLoop = {intoParent.c_str(), intoContainer.c_str()};
+    WriteXmlBodies(texts);
 }
 
 std::vector<const wchar_t*> CCppClassMapGenerator::ItemParameterClashes() const

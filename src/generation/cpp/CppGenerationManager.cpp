@@ -19,6 +19,8 @@
 #include "model/XmlClassInfo.h"
 #include "model/XmlProject.h"
 
+#include <map>
+#include <set>
 #include <utility>
 
 namespace {
@@ -136,9 +138,10 @@ bool CCppGenerationManager::CheckSettings()
                                     const std::vector<GeneratedName> classes =
                                         CollectGeneratedClassNames(*this, project_->GetRootClass(), {gui, true});
                                     const bool namesOk = CheckGeneratedClassNameClashes(classes, report);
+                                    const bool accessorsOk = CheckAccessorNames();
                                     const bool devicesOk = CheckDeviceFileNames(classes, report);
                                     const bool iconsOk = CheckIconFileNames(project_, true, report);
-                                    return offsetOk && gridsOk && namesOk && devicesOk && iconsOk;
+                                    return offsetOk && gridsOk && namesOk && accessorsOk && devicesOk && iconsOk;
                                 }))
         return false;
     EndSettingsCheck(project_, GetStartupDirectory());
@@ -152,6 +155,36 @@ bool CCppGenerationManager::CheckResourcesOffset()
         return true;
     ReportError(error);
     return false;
+}
+
+bool CCppGenerationManager::CheckAccessorNames()
+{
+    if (!project_)
+        return true;
+    bool ok = true;
+    WalkGeneratedClasses(project_->GetRootClass(), {}, [&](CXmlClassInfo* c, const std::vector<CXmlClassInfo*>& parents) {
+        CCppClassGenerator generator;
+        generator.SetClass(c, parents);
+        generator.SetProject(project_);
+        std::map<zqString, const CCppClassGenerator::AccessorName*> owners;
+        std::set<std::pair<CXmlBaseElement*, CXmlBaseElement*>> reported;
+        const std::vector<CCppClassGenerator::AccessorName> accessors = generator.AccessorNames();
+        for (const CCppClassGenerator::AccessorName& accessor : accessors) {
+            auto [it, added] = owners.emplace(accessor.name, &accessor);
+            if (added)
+                continue;
+            const CCppClassGenerator::AccessorName& first = *it->second;
+            // Two elements held in one variable are refused by the class tree
+            // check; one line for each other pair, however many names the two
+            // share.
+            if (first.variable == accessor.variable || !reported.emplace(first.element, accessor.element).second)
+                continue;
+            ReportError(FormatZq(L"Class %s: members %s and %s would both declare the method %s.", c->GetName(),
+                                 first.element->GetName(), accessor.element->GetName(), accessor.name));
+            ok = false;
+        }
+    });
+    return ok;
 }
 
 void CCppGenerationManager::CreateFolders()

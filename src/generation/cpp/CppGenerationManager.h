@@ -73,6 +73,9 @@ private:
     bool RunGeneration(const zqString& startupDirectory, CXmlProject* project);
     // The icon ids numbered from ResourcesOffset must stay resource ids.
     bool CheckResourcesOffset();
+    // Refuses a class whose elements would declare one accessor twice, one
+    // error line per pair of elements.
+    bool CheckAccessorNames();
 
     // Sections of the written texts, in each text's order.
     void WriteBuildScriptHead(CCodeEmitter& out) const;

@@ -12,6 +12,7 @@
 
 #include "generation/GenerationRunTestSupport.h"
 #include "generation/SharedDialogModels.h"
+#include "generation/StoreModels.h"
 #include "generation/atl/AtlGenerationManager.h"
 #include "model/ClassCardinality.h"
 #include "model/MemberValidation.h"
@@ -279,6 +280,16 @@ TEST(AtlClassCompileCheck, SharedDialogModelsCompile)
     TempFolder temp;
     CXmlProject project;
     BuildSharedDialogModels(project);
+    CheckGeneratedServer(project, true, 0, temp);
+}
+
+// Collections that write their own element when saved alone, maps that write
+// their Double keys as exact texts, and names close to a clash.
+TEST(AtlClassCompileCheck, StoreModelsCompile)
+{
+    TempFolder temp;
+    CXmlProject project;
+    BuildStoreModels(project);
     CheckGeneratedServer(project, true, 0, temp);
 }
 

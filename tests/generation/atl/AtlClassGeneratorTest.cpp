@@ -292,6 +292,41 @@ TEST_F(AtlClassGeneratorTest, CopyFromItselfReturnsBeforeCleanUp)
               std::wstring::npos);
 }
 
+// A map's Double key is written as the text of the key rule, which reads back
+// to exactly the key (2.6 and 3.4 under no decimals stay two keys); any other
+// Double, and a Double named by the sort key of a class that is no map, with
+// the member's decimals.
+TEST_F(AtlClassGeneratorTest, MapDoubleKeyIsWrittenAsATextThatReadsBackExactly)
+{
+    const struct {
+        int cardinality;
+        int persistanceMode;
+        const wchar_t* writing;
+    } cases[] = {
+        {enCardinality_Map, 1, L"    AppendMemberNode(_T(\"Limit\"), zqString::FromDouble(limit_, 0), newElement, xmlDoc);\r\n"},
+        {enCardinality_Map, 2,
+         L"    AppendAttributeNode(_T(\"Limit\"), zqString::FromDouble(limit_, 0), newElement, xmlDoc);\r\n"},
+        {enCardinality_Map, 3, L"    AppendTextNode(zqString::FromDouble(limit_, 0), newElement, xmlDoc);\r\n"},
+        {enCardinality_Map, 4, L"    AppendCDATAMemberNode(zqString::FromDouble(limit_, 0), newElement, xmlDoc);\r\n"},
+        {enCardinality_Array, 1, L"    AppendMemberNode(_T(\"Limit\"), limit_, 0, newElement, xmlDoc);\r\n"},
+    };
+    for (const auto& c : cases) {
+        CXmlClassInfo* reading = AddClass(root_, L"Reading", c.cardinality);
+        reading->GetCardinality()->SetMapSortKey(L"Limit");
+        AttachMember(reading, enDataType_Double, L"Limit", c.persistanceMode, 0);
+        AttachMember(reading, enDataType_Double, L"Other", enPersistanceMode_ChildNode, 0);
+        CAtlClassGenerator gen;
+        Generate(gen, reading);
+        const std::wstring source = gen.GetSourceText().str();
+        const std::wstring lines =
+            std::wstring(c.writing) + L"    AppendMemberNode(_T(\"Other\"), other_, 0, newElement, xmlDoc);\r\n";
+        EXPECT_NE(source.find(L"        return false;\r\n\r\n" + lines + L"\r\n\r\n    if (parentElement)"),
+                  std::wstring::npos)
+            << c.cardinality << " " << c.persistanceMode;
+        root_->RemoveElementById(reading->GetId());
+    }
+}
+
 // A nested object that could not be created stays NULL: no method reaches
 // through it, and its property methods fail.
 TEST_F(AtlClassGeneratorTest, EveryUseOfANestedObjectTestsThatItExists)

@@ -338,6 +338,24 @@ TEST_F(AtlGenerationManagerTest, RefusedSettingsReportTheirLinesAndWriteNothing)
              s.client->GetCardinality()->SetMapSortKey(L"Active");
              return std::vector{Error(L"Map class Client: key member Active is Boolean, which cannot key a map.")};
          }},
+        {"member named like the items of an array without container node but for case",
+         [](Sample& s) {
+             Class(s.root, L"title", enCardinality_Array, enRenderingMode_FlatList)
+                 ->GetCardinality()
+                 ->SetUseContainerNode(false);
+             Member(s.root, enDataType_String, L"Title");
+             return std::vector{Error(L"Class Root: the items of nested class title and member Title write the "
+                                      L"elements \"title\" and \"Title\", whose names differ at most in letter case: "
+                                      L"reading, which ignores the case, would take one for the other.")};
+         }},
+        {"member named like a container element but for case",
+         [](Sample& s) {
+             Member(s.root, enDataType_String, L"Serverarray");
+             return std::vector{Error(L"Class Root: the container of nested class Server and member Serverarray "
+                                      L"write the elements \"ServerArray\" and \"Serverarray\", whose names differ at "
+                                      L"most in letter case: reading, which ignores the case, would take one for the "
+                                      L"other.")};
+         }},
         {"tree icon id beyond the resource id range",
          [](Sample& s) {
              s.atl->SetGenerateGui(true);

@@ -187,6 +187,39 @@ TEST_F(CppClassGeneratorTest, RegistersFilesThatCannotBeWritten)
     EXPECT_FALSE(fs::exists(temp_.Path() / "Cfg"));
 }
 
+// A map's Double key is written as the text of the key rule, which reads back
+// to exactly the key (2.6 and 3.4 under no decimals stay two keys); any other
+// Double, and a Double named by the sort key of a class that is no map, with
+// the member's decimals.
+TEST_F(CppClassGeneratorTest, MapDoubleKeyIsWrittenAsATextThatReadsBackExactly)
+{
+    const struct {
+        int cardinality;
+        int persistanceMode;
+        const wchar_t* writing;
+    } cases[] = {
+        {enCardinality_Map, 1, L"    AppendMemberNode(_T(\"Limit\"), zqString::FromDouble(limit_, 0), newElement, xmlDoc);\n"},
+        {enCardinality_Map, 2,
+         L"    AppendAttributeNode(_T(\"Limit\"), zqString::FromDouble(limit_, 0), newElement, xmlDoc);\n"},
+        {enCardinality_Map, 3, L"    AppendTextNode(zqString::FromDouble(limit_, 0), newElement, xmlDoc);\n"},
+        {enCardinality_Map, 4, L"    AppendCDATAMemberNode(zqString::FromDouble(limit_, 0), newElement, xmlDoc);\n"},
+        {enCardinality_Array, 1, L"    AppendMemberNode(_T(\"Limit\"), limit_, 0, newElement, xmlDoc);\n"},
+    };
+    for (const auto& c : cases) {
+        CXmlClassInfo* reading = AddClass(root_, L"Reading", c.cardinality);
+        reading->GetCardinality()->SetMapSortKey(L"Limit");
+        AttachMember(reading, enDataType_Double, L"Limit", c.persistanceMode)->SetDecimalPlaces(0);
+        AttachMember(reading, enDataType_Double, L"Other", enPersistanceMode_ChildNode)->SetDecimalPlaces(0);
+        CCppClassGenerator gen;
+        Generate(gen, reading);
+        const std::wstring source = ToLineFeeds(gen.GetSourceText().str());
+        EXPECT_EQ(Between(source, L"return false;\n\n", L"\n    if (parentElement)"),
+                  std::wstring(c.writing) + L"    AppendMemberNode(_T(\"Other\"), other_, 0, newElement, xmlDoc);\n")
+            << c.cardinality << " " << c.persistanceMode;
+        root_->RemoveElementById(reading->GetId());
+    }
+}
+
 // How one element is read and written, by kind and persistence mode.
 struct PersistenceCase {
     const char* what;

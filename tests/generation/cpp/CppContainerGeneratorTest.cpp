@@ -17,7 +17,7 @@ namespace {
 
 using namespace assembly_test;
 
-// The writer bodies where the items go straight into the owner's element.
+// The writer bodies with the container's element.
 const wchar_t* const ArrayWriterWithContainer = LR"(    HRESULT hr;
     IXMLDOMElement* newElement;
 
@@ -35,10 +35,24 @@ const wchar_t* const ArrayWriterWithContainer = LR"(    HRESULT hr;
         hr = xmlDoc->appendChild(newElement, NULL);
     newElement->Release();
 )";
+// Saved on its own (no parent element), an array or map without container
+// node still writes its items into its own element: the document takes one.
 const wchar_t* const ArrayWriterWithoutContainer = LR"(    HRESULT hr;
+    IXMLDOMElement* newElement;
+
+    if (parentElement == NULL) {
+        hr = xmlDoc->createElement(CComBSTR((const TCHAR*)GetXmlNodeName()), &newElement);
+        if (FAILED(hr))
+            return false;
+        for (int i = 0; i < pointArray_.size(); i++)
+            pointArray_[i].AppendToDOMDocument(xmlDoc, newElement);
+        hr = xmlDoc->appendChild(newElement, NULL);
+        newElement->Release();
+        return true;
+    }
 
     for (int i = 0; i < pointArray_.size(); i++)
-        hr = pointArray_[i].AppendToDOMDocument(xmlDoc, parentElement);
+        pointArray_[i].AppendToDOMDocument(xmlDoc, parentElement);
 )";
 const wchar_t* const MapWriterWithContainer = LR"(    map<%KeyType%, DemoServer>::iterator it;
     IXMLDOMElement* newElement;
@@ -58,6 +72,19 @@ const wchar_t* const MapWriterWithContainer = LR"(    map<%KeyType%, DemoServer>
     newElement->Release();
 )";
 const wchar_t* const MapWriterWithoutContainer = LR"(    map<%KeyType%, DemoServer>::iterator it;
+    IXMLDOMElement* newElement;
+    HRESULT hr;
+
+    if (parentElement == NULL) {
+        hr = xmlDoc->createElement(CComBSTR((const TCHAR*)GetXmlNodeName()), &newElement);
+        if (FAILED(hr))
+            return false;
+        for (it = serverMap_.begin(); it != serverMap_.end(); it++)
+            it->second.AppendToDOMDocument(xmlDoc, newElement);
+        hr = xmlDoc->appendChild(newElement, NULL);
+        newElement->Release();
+        return true;
+    }
 
     for (it = serverMap_.begin(); it != serverMap_.end(); it++)
         it->second.AppendToDOMDocument(xmlDoc, parentElement);

@@ -402,6 +402,42 @@ TEST_F(CppGenerationManagerTest, RefusedClassTreesReportTheirLineAndWriteNothing
              return std::vector{
                  Error(L"Class Root: Server and ServerArray would both be stored in the variable serverArray_.")};
          }},
+        {"member named like the items of an array without container node but for case",
+         [&](Sample& s, zqString&) {
+             Sample::Class(s.root, L"title", enCardinality_Array, enRenderingMode_FlatList)
+                 ->GetCardinality()
+                 ->SetUseContainerNode(false);
+             member(s.root, enDataType_String, L"Title");
+             return std::vector{Error(L"Class Root: the items of nested class title and member Title write the "
+                                      L"elements \"title\" and \"Title\", whose names differ at most in letter case: "
+                                      L"reading, which ignores the case, would take one for the other.")};
+         }},
+        {"member named like a container element but for case",
+         [&](Sample& s, zqString&) {
+             member(s.root, enDataType_String, L"Serverarray");
+             return std::vector{Error(L"Class Root: the container of nested class Server and member Serverarray "
+                                      L"write the elements \"ServerArray\" and \"Serverarray\", whose names differ at "
+                                      L"most in letter case: reading, which ignores the case, would take one for the "
+                                      L"other.")};
+         }},
+        {"attributes apart only by letter case",
+         [&](Sample& s, zqString&) {
+             static_cast<CXmlMemberInfo*>(s.host)->SetPersistanceMode(enPersistanceMode_Attribute);
+             member(s.server, enDataType_Long, L"HOST")->SetPersistanceMode(enPersistanceMode_Attribute);
+             // An element and an attribute of one name are apart.
+             member(s.server, enDataType_Long, L"Weight")->SetPersistanceMode(enPersistanceMode_Attribute);
+             member(s.server, enDataType_Long, L"WEIGHT");
+             return std::vector{Error(L"Class Server: member Host and member HOST write the attributes \"Host\" and "
+                                      L"\"HOST\", whose names differ at most in letter case: reading, which ignores "
+                                      L"the case, would take one for the other.")};
+         }},
+        {"enumerated member beside a member named like its value getter",
+         [&](Sample& s, zqString&) {
+             enumerate(member(s.server, enDataType_Long, L"Mode"), {{L"A", 1, L"1"}});
+             member(s.server, enDataType_Long, L"Mode_Value");
+             return std::vector{
+                 Error(L"Class Server: members Mode and Mode_Value would both declare the method GetMode_Value.")};
+         }},
         {"enumeration items",
          [&](Sample& s, zqString&) {
              enumerate(member(s.server, enDataType_Long, L"Mode"),

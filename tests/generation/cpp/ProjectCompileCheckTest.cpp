@@ -5,6 +5,7 @@
 
 #include "generation/GenerationRunTestSupport.h"
 #include "generation/SharedDialogModels.h"
+#include "generation/StoreModels.h"
 #include "generation/atl/AtlGenerationManager.h"
 #include "generation/cpp/CppGenerationManager.h"
 #include "model/ElementId.h"
@@ -298,6 +299,19 @@ TEST(SharedDialogModelsCompile, InEveryConfiguration)
     CXmlProject project;
     project.GetProjectSettings()->GetProjectSettings_Cpp()->SetClassPrefix(L"Sd");
     BuildSharedDialogModels(project);
+    Generated g;
+    Generate(project, true, g);
+    ExpectCompiles(g, true);
+}
+
+// Containers that write their own element when saved alone, maps that write
+// their Double keys as exact texts, and names close to a clash.
+TEST(StoreModelsCompile, InEveryConfiguration)
+{
+    ResetElementCounter();
+    CXmlProject project;
+    project.GetProjectSettings()->GetProjectSettings_Cpp()->SetClassPrefix(L"Sm");
+    BuildStoreModels(project);
     Generated g;
     Generate(project, true, g);
     ExpectCompiles(g, true);
