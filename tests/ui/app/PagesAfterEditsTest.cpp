@@ -173,6 +173,8 @@ struct RenameCase {
     bool classPage;
     int nameBox;
     int clickedBox;
+    // Tab moves on to the box instead of a click.
+    bool byTab = false;
 };
 
 class TypingAfterARename : public EditedPagesFixture, public ::testing::WithParamInterface<RenameCase> {};
@@ -196,7 +198,10 @@ TEST_P(TypingAfterARename, ReachesTheClickedBoxAndIsStored)
     QTest::keyClicks(name, "Renamed");
     QWidget* clicked = Ctl<QWidget>(page, c.clickedBox);
     auto* multiLine = qobject_cast<QPlainTextEdit*>(clicked);
-    QTest::mouseClick(multiLine ? multiLine->viewport() : clicked, Qt::LeftButton);
+    if (c.byTab)
+        QTest::keyClick(name, Qt::Key_Tab);
+    else
+        QTest::mouseClick(multiLine ? multiLine->viewport() : clicked, Qt::LeftButton);
 
     EXPECT_EQ(element->GetName().str(), std::wstring(L"Renamed"));
     EXPECT_EQ(ItemOf(element)->text(0).section(QLatin1Char(' '), 0, 0), QStringLiteral("Renamed"));
@@ -227,7 +232,9 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TypingAfterARename,
                                            RenameCase{"class-container-caption", true, 1009, 1013},
                                            RenameCase{"class-description", true, 1009, 1011},
                                            RenameCase{"member-caption", false, 1014, 1076},
-                                           RenameCase{"member-description", false, 1014, 1015}),
+                                           RenameCase{"member-description", false, 1014, 1015},
+                                           RenameCase{"class-caption-by-tab", true, 1009, 1010, true},
+                                           RenameCase{"member-caption-by-tab", false, 1014, 1076, true}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              for (char& ch : name)
