@@ -39,6 +39,15 @@ void LoadLimit(QCheckBox* box, QLineEdit* edit, int value)
         edit->setText(QString::number(value));
 }
 
+// The minimum an unchecked box stands for is 0; a stored -1 is shown the
+// same way and says the same, so it is kept.
+int MinimumShown(const QCheckBox* box, const QLineEdit* edit, int stored)
+{
+    if (box->isChecked())
+        return EditValue(edit);
+    return stored == NoLimit ? NoLimit : 0;
+}
+
 auto Snapshot(const CXmlClassCardinality* c)
 {
     return std::make_tuple(c->GetCardinality(), c->GetArrayMinSize(), c->GetArrayMaxSize(), c->GetMapMinSize(),
@@ -52,7 +61,10 @@ void StoreSizeLimits(CXmlClassCardinality* cardinality, bool map, int minSize, i
 {
     auto setMin = map ? &CXmlClassCardinality::SetMapMinSize : &CXmlClassCardinality::SetArrayMinSize;
     auto setMax = map ? &CXmlClassCardinality::SetMapMaxSize : &CXmlClassCardinality::SetArrayMaxSize;
+    const int storedMin = map ? cardinality->GetMapMinSize() : cardinality->GetArrayMinSize();
     const int storedMax = map ? cardinality->GetMapMaxSize() : cardinality->GetArrayMaxSize();
+    if (minSize == storedMin && maxSize == storedMax)
+        return;
     const bool consistent = maxSize == NoLimit || maxSize >= minSize;
     // A new minimum above the old maximum would be clamped by it: the new
     // maximum goes first then.
@@ -149,11 +161,14 @@ void CClassInfoDlg_Cardinality::StoreElement()
         return;
     CXmlClassCardinality* cardinality = classInfo_->GetCardinality();
     const auto before = Snapshot(cardinality);
-    StoreSizeLimits(cardinality, false, arrayMinBox_->isChecked() ? EditValue(arrayMin_) : 0,
+    StoreSizeLimits(cardinality, false, MinimumShown(arrayMinBox_, arrayMin_, cardinality->GetArrayMinSize()),
                     arrayMaxBox_->isChecked() ? EditValue(arrayMax_) : NoLimit);
-    StoreSizeLimits(cardinality, true, mapMinBox_->isChecked() ? EditValue(mapMin_) : 0,
+    StoreSizeLimits(cardinality, true, MinimumShown(mapMinBox_, mapMin_, cardinality->GetMapMinSize()),
                     mapMaxBox_->isChecked() ? EditValue(mapMax_) : NoLimit);
-    cardinality->SetMapSortKey(sortKey_->currentIndex() >= 0 ? ToZqString(sortKey_->currentText()) : zqString());
+    // A key that names no member of the class offers no entry; it stays as
+    // it is until the user picks one.
+    if (sortKey_->currentIndex() >= 0)
+        cardinality->SetMapSortKey(ToZqString(sortKey_->currentText()));
     cardinality->SetCardinality(radios_[enCardinality_SingleInstance]->isChecked() ? enCardinality_SingleInstance
                                 : radios_[enCardinality_Array]->isChecked()        ? enCardinality_Array
                                                                                    : enCardinality_Map);

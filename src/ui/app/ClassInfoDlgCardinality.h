@@ -15,6 +15,7 @@ class QRadioButton;
 // Stores a range's limits, -1 for no maximum. A consistent pair (no maximum,
 // or a maximum not below the minimum) is kept whole whatever the range held
 // before; an inconsistent one is set minimum first, as the model clamps it.
+// Limits equal to those stored are left alone, however they are ordered.
 void StoreSizeLimits(CXmlClassCardinality* cardinality, bool map, int minSize, int maxSize);
 
 class CClassInfoDlg_Cardinality : public CPropertyEditorDlg {

@@ -91,17 +91,21 @@ void CClassInfoDlg_Gui::LoadElement(CXmlBaseElement* element)
     for (CPropertyEditorDlg* page : SubPages())
         page->LoadElement(element);
     // The stored mode is shown as it is: the Grid question is asked only when
-    // the user picks Grid.
+    // the user picks Grid. A mode without an entry selects none.
     if (SelectMode(m_classInfo->GetRenderingMode()))
         ShowPage(PageOfMode(m_classInfo->GetRenderingMode()));
+    else
+        m_renderingMode->setCurrentIndex(-1);
 }
 
 void CClassInfoDlg_Gui::StoreElement()
 {
+    const bool chosen = m_renderingMode->currentIndex() >= 0;
     const int mode = SelectedMode();
     for (CPropertyEditorDlg* page : SubPages())
         page->StoreElement();
-    if (m_classInfo)
+    // A stored mode the list does not offer stays until the user picks one.
+    if (m_classInfo && chosen)
         m_classInfo->SetRenderingMode(mode);
 }
 

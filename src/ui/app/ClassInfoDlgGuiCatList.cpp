@@ -102,7 +102,7 @@ void CClassInfoDlg_Gui_CatList::LoadElement(CXmlBaseElement* element)
     }
     m_categoryList = m_classInfo->GetGuiCategoryList();
     m_sortGroups->setChecked(m_categoryList->GetSorted());
-    UpdateList();
+    UpdateList(false);
 }
 
 void CClassInfoDlg_Gui_CatList::StoreElement()
@@ -113,7 +113,7 @@ void CClassInfoDlg_Gui_CatList::StoreElement()
 
 void CClassInfoDlg_Gui_CatList::RefreshElement()
 {
-    UpdateList();
+    UpdateList(false);
 }
 
 // --- the commands ------------------------------------------------------------------
@@ -283,9 +283,12 @@ void CClassInfoDlg_Gui_CatList::AppendRow(const RowRef& ref, const QString& capt
     m_rows.push_back(ref);
 }
 
-void CClassInfoDlg_Gui_CatList::UpdateList()
+void CClassInfoDlg_Gui_CatList::UpdateList(bool takeFocus)
 {
-    m_list->setFocus();
+    // Only a command of the page itself moves the focus: a hidden list would
+    // otherwise take the keys typed into another page or the project tree.
+    if (takeFocus && isVisible())
+        m_list->setFocus();
     const int selectedIndex = SelectedRow();
     const QString selectedText = selectedIndex >= 0 ? m_list->topLevelItem(selectedIndex)->text(0) : QString();
 

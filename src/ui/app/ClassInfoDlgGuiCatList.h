@@ -58,7 +58,9 @@ private:
     // Opens the field editor; true on OK.
     bool EditField(CXmlGuiCategoryInfo* category, CXmlGuiCategoryField* field);
     // Rebuilds the rows from the model, keeping the selection where it can.
-    void UpdateList();
+    // A command of the page gives the list the focus as well; a load or
+    // refresh leaves the focus where it is.
+    void UpdateList(bool takeFocus = true);
     void AppendRow(const RowRef& ref, const QString& caption, const QString& member, const QString& description);
     void Layout();
 

@@ -196,7 +196,15 @@ void CClassInfoDlg_Gui_Grid::StoreElement()
     grid->SetButtonBarEnabled(m_buttonBar->isChecked());
     grid->SetColumnCountEnabled(m_numberColumn->isChecked());
     grid->SetZeroAlignedCount(m_zeroAlignedCount);
-    *grid->GetColumnList() = m_columns;
+    // The preview leaves out the columns of members that are gone; they stay
+    // in the class until the user changes the columns.
+    std::vector<zqString>* stored = grid->GetColumnList();
+    std::vector<zqString> shown;
+    for (const zqString& id : *stored)
+        if (DirectMember(m_classInfo, id))
+            shown.push_back(id);
+    if (shown != m_columns)
+        *stored = m_columns;
 }
 
 void CClassInfoDlg_Gui_Grid::RefreshElement()

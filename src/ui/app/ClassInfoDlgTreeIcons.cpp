@@ -101,6 +101,7 @@ void CClassInfoDlg_TreeIcons_Chooser::SetEnabledFlag(bool enabled)
 void CClassInfoDlg_TreeIcons_Chooser::OnEnable()
 {
     enabled_ = !enabled_;
+    changedByUser_ = true;
     chooseButton_->setEnabled(enabled_);
     update();
 }
@@ -115,6 +116,7 @@ void CClassInfoDlg_TreeIcons_Chooser::OnChoose()
         emit iconLibraryChanged();
     if (!accepted)
         return;
+    changedByUser_ = true;
     iconName_ = dialog.GetSelectedIcon();
     if (const CXmlIcon* icon = FindIcon(project_, iconName_)) {
         SetEnabledFlag(true);
@@ -305,6 +307,7 @@ void CClassInfoDlg_TreeIcons::ShowSet(CXmlTreeIcons* set)
             chooser->SetIconName(zqString());
             chooser->SetIcon(QPixmap());
         }
+        chooser->SetChangedByUser(false);
         chooser->update();
     }
     expandedBox_->setChecked(set->GetExpandedAtStartup());
@@ -315,6 +318,11 @@ void CClassInfoDlg_TreeIcons::StoreSet(CXmlTreeIcons* set)
     for (size_t i = 0; i < choosers_.size(); ++i) {
         const CClassInfoDlg_TreeIcons_Chooser* chooser = choosers_[i];
         const SlotField& field = SlotFields[i];
+        const zqString stored = (set->*field.get)();
+        // A name the library does not hold shows as an empty slot; it stays
+        // as it is until the user sets the slot.
+        if (!chooser->IsChangedByUser() && !stored.IsEmpty() && !FindIcon(GetProject(), stored))
+            continue;
         (set->*field.set)(chooser->GetEnabledFlag() ? chooser->GetIconName() : zqString());
     }
     set->SetExpandedAtStartup(expandedBox_->isChecked());

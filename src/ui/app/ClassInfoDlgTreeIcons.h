@@ -40,6 +40,10 @@ public:
     // The 16x16 picture drawn beside the name; null for none.
     void SetIcon(const QPixmap& icon) { icon_ = icon; }
     QPixmap GetIcon() const { return icon_; }
+    // Whether "Enable" or "Choose ..." changed the slot since the page last
+    // showed a set in it.
+    bool IsChangedByUser() const { return changedByUser_; }
+    void SetChangedByUser(bool changed) { changedByUser_ = changed; }
 
     QCheckBox* GetEnableBox() const { return enableBox_; }
     QPushButton* GetChooseButton() const { return chooseButton_; }
@@ -69,6 +73,7 @@ private:
     zqString description_;
     zqString iconName_;
     bool enabled_ = false;
+    bool changedByUser_ = false;
     CXmlProject* project_ = nullptr;
     CRect descriptionRect_;
     QPixmap icon_;

@@ -49,7 +49,7 @@ void CMemberInfoDlg_Global::LoadElement(CXmlBaseElement* element)
     if (member_) {
         name_->setText(ToQString(member_->GetName()));
         caption_->setText(ToQString(member_->GetCaption()));
-        description_->setPlainText(ToEditText(member_->GetDescription()));
+        SetMultiLineText(description_, member_->GetDescription());
         // A code without an entry shows nothing, so that no other choice is stored.
         persistence_->SelectNone();
         persistence_->SelectItem(member_->GetPersistanceMode());
@@ -70,7 +70,8 @@ void CMemberInfoDlg_Global::StoreElement()
         return;
     member_->SetName(ToZqString(name_->text()));
     member_->SetCaption(ToZqString(caption_->text()));
-    member_->SetDescription(FromEditText(description_->toPlainText()));
+    // A description shown unchanged keeps the line breaks it came with.
+    member_->SetDescription(GetMultiLineText(description_, member_->GetDescription()));
     int mode = 0;
     if (persistence_->GetSelectedItemKey(mode))
         member_->SetPersistanceMode(mode);

@@ -326,6 +326,9 @@ void CProjectTreeView::OnRemoveElement()
     }
     parentClass->RemoveElementById(id);
     document_->SetModifiedFlag();
+    // The parent's pages were loaded while the element still existed: shown
+    // again, they no longer offer it or show what named it.
+    document_->UpdateAllViews(this, enViewHint_SelectionChanged);
 }
 
 QRect CProjectTreeView::GetItemTextRect(const QTreeWidgetItem* item) const

@@ -417,8 +417,10 @@ TEST_F(PagesFixture, TheSortKeyIsTheMemberOfExactlyThatName)
     Select(items);
     EXPECT_EQ(ListTexts(list), (QStringList{"Amount", "key", "KeyOld"}));
     EXPECT_EQ(list->currentIndex(), -1);
+    // A key that names no member stays until the user picks another.
     Select(keyed);
-    EXPECT_TRUE(items->GetCardinality()->GetMapSortKey().IsEmpty());
+    EXPECT_EQ(items->GetCardinality()->GetMapSortKey().str(), std::wstring(L"Key"));
+    EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(list->currentText(), QStringLiteral("KeyOld"));
     Select(items);
     EXPECT_EQ(keyed->GetCardinality()->GetMapSortKey().str(), std::wstring(L"KeyOld"));

@@ -68,6 +68,20 @@ TEST(MemberGlobalPage, LoadsAndStoresEveryField)
     EXPECT_EQ(member->GetPersistanceMode(), enPersistanceMode_Attribute);
 }
 
+TEST(MemberGlobalPage, ADescriptionShownUnchangedKeepsItsLineBreaks)
+{
+    auto member = NewMember(enDataType_Long);
+    // As an XML file gives a description written over several lines.
+    member->SetDescription(L"First\nsecond");
+    CMemberInfoDlg_Global page;
+    page.LoadElement(member.get());
+    page.StoreElement();
+    EXPECT_EQ(member->GetDescription().str(), L"First\nsecond");
+    Ctl<QPlainTextEdit>(&page, 1015)->appendPlainText("third");
+    page.StoreElement();
+    EXPECT_EQ(member->GetDescription().str(), L"First\r\nsecond\r\nthird");
+}
+
 TEST(MemberGlobalPage, RefreshRereadsOnlyTheName)
 {
     auto member = NewMember(enDataType_Long);

@@ -330,16 +330,20 @@ TEST_F(TreeEditTest, RemoveSelectsTheParentWhileTheElementStillExists)
     const zqString innerId = inner->GetId();
     const zqString deepId = deep->GetId();
     heard.clear();
-    bool innerAliveAtHint = false;
+    // Whether the element still existed at each hint.
+    std::vector<bool> innerAliveAtHint;
     onHint = [&](int hint) {
         if (hint == enViewHint_SelectionChanged)
-            innerAliveAtHint = doc.FindElementById(innerId) == inner;
+            innerAliveAtHint.push_back(doc.FindElementById(innerId) == inner);
     };
     tree.OnRemoveElement();
 
-    ASSERT_EQ(heard.size(), 1u);
+    // The pages store into the element and show the parent; once it is gone
+    // they show the parent again, as it now is.
+    ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0].second, enViewHint_SelectionChanged);
-    EXPECT_TRUE(innerAliveAtHint);
+    EXPECT_EQ(heard[1].second, enViewHint_SelectionChanged);
+    EXPECT_EQ(innerAliveAtHint, (std::vector<bool>{true, false}));
     EXPECT_EQ(doc.GetSelectedElementId().str(), outer->GetId().str());
     EXPECT_EQ(tree.selectedItems().value(0), Item(outer));
     EXPECT_EQ(doc.FindElementById(innerId), nullptr);

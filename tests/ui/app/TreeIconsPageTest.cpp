@@ -83,8 +83,8 @@ TEST_F(TreeIconsPageTest, LoadShowsTheSingleItemSetAndKindSwitchesStore)
     EXPECT_EQ(page.GetShownSet(), root->GetMapIcons());
     EXPECT_EQ(Shown(), (Names{L"b.ico", L"b.ico", L"", L""}));
     // The single item set took the choosers as they stood; a name missing
-    // from the library is stored as no icon.
-    EXPECT_EQ(SlotsOf(root->GetTreeIcons()), (Names{L"a.ico", L"", L"", L"b.ico"}));
+    // from the library, shown as an empty slot, stays as it is.
+    EXPECT_EQ(SlotsOf(root->GetTreeIcons()), (Names{L"a.ico", L"", L"missing.ico", L"b.ico"}));
     EXPECT_TRUE(root->GetTreeIcons()->GetExpandedAtStartup());
 
     SelectKind(2);
@@ -92,6 +92,12 @@ TEST_F(TreeIconsPageTest, LoadShowsTheSingleItemSetAndKindSwitchesStore)
     SelectKind(0);
     EXPECT_EQ(Shown(), (Names{L"a.ico", L"", L"", L"b.ico"}));
     EXPECT_TRUE(page.GetExpandedBox()->isChecked());
+
+    // Once the user sets that slot, it stores what it shows.
+    QTest::mouseClick(Chooser(2)->GetEnableBox(), Qt::LeftButton);
+    QTest::mouseClick(Chooser(2)->GetEnableBox(), Qt::LeftButton);
+    page.StoreElement();
+    EXPECT_EQ(SlotsOf(root->GetTreeIcons()), (Names{L"a.ico", L"", L"", L"b.ico"}));
 }
 
 TEST_F(TreeIconsPageTest, ADisabledSlotStoresNoNameAndEnablingItAgainStoresTheNameItHolds)
