@@ -487,7 +487,8 @@ namespace pellacor::xmldom_detail {
 // parser refused it.
 bool ReadDocumentFile(const CString& path, std::string& bytes, XmlParseError& error)
 {
-    const std::filesystem::path native = pellacor::ToNativePath(path);
+    // This machine's own path: a backslash in a file name is no separator.
+    const std::filesystem::path native(path.ToUtf8());
     // Non-blocking, so that opening a FIFO returns at once; a regular file
     // reads as it would otherwise.
     FileDescriptor fd(::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
