@@ -15,7 +15,11 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,6 +150,69 @@ inline bool RunWithFileSizeLimit(rlim_t maxBytes, const std::function<bool()>& b
     EXPECT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << "child status " << status;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Files that are no regular file, made by name in folder: a FIFO, a
+// character device like the null device (only where this process may make
+// one), and links to the FIFO and to the system's null and zero devices. The
+// names of those made, in that order.
+inline std::vector<std::string> MakeSpecialFiles(const fs::path& folder)
+{
+    std::vector<std::string> made;
+    if (::mkfifo((folder / "fifo").c_str(), 0600) == 0)
+        made.push_back("fifo");
+    if (::mknod((folder / "device").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0)
+        made.push_back("device");
+    std::error_code ec;
+    const std::pair<const char*, const char*> links[] = {
+        {"link-to-fifo", "fifo"}, {"link-to-null", "/dev/null"}, {"link-to-zero", "/dev/zero"}};
+    for (const auto& [name, target] : links) {
+        fs::create_symlink(target, folder / name, ec);
+        if (!ec)
+            made.push_back(name);
+    }
+    return made;
+}
+
+// What a file is, without following a link: its type, device and node (and a
+// link's target), to see that it was left as it was.
+inline std::string Identity(const fs::path& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return "missing";
+    std::string identity = std::to_string(info.st_mode) + ":" + std::to_string(info.st_ino) + ":" +
+                           std::to_string(info.st_rdev);
+    std::error_code ec;
+    if (S_ISLNK(info.st_mode))
+        identity += " -> " + fs::read_symlink(path, ec).string();
+    return identity;
+}
+
+// Runs body in a forked child, for what might block or end the process: a
+// child still running after watchdogSeconds is ended by its alarm. Passed or
+// Failed by body's result; Ended when the child ended otherwise (signalNumber
+// says by which signal, 0 for none).
+enum class ChildOutcome { Passed, Failed, Ended };
+struct ChildResult {
+    ChildOutcome outcome = ChildOutcome::Ended;
+    int signalNumber = 0;
+};
+
+inline ChildResult RunInChild(const std::function<bool()>& body, unsigned watchdogSeconds = 120)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(watchdogSeconds);
+        // _exit: nothing of the parent's (test framework, sanitizers) runs twice.
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return {};
+    if (WIFEXITED(status) && WEXITSTATUS(status) <= 1)
+        return {WEXITSTATUS(status) == 0 ? ChildOutcome::Passed : ChildOutcome::Failed, 0};
+    return {ChildOutcome::Ended, WIFSIGNALED(status) ? WTERMSIG(status) : 0};
 }
 
 } // namespace testsupport

@@ -5,7 +5,6 @@
 #include "platform/Path.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,21 +25,13 @@ std::optional<std::string_view> AfterStamp(std::string_view t)
 }
 
 // The whole content of a regular file; nothing when it cannot be opened or
-// read (a folder in its place included). No read error escapes as an
+// read, or is no regular file: a FIFO in a generated file's place would block
+// the read and a device would never end. No read error escapes as an
 // exception.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& diskPath)
 {
-    std::FILE* file = std::fopen(diskPath.c_str(), "rb");
-    if (!file)
-        return std::nullopt;
     std::string bytes;
-    char buffer[65536];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, count);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed)
+    if (!pellacor::ReadRegularFile(diskPath, bytes))
         return std::nullopt;
     return bytes;
 }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cwchar>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <system_error>
 
@@ -95,26 +94,12 @@ bool ReadWholeFile(const zqString& path, std::vector<unsigned char>& bytes)
 bool ReadWholeFile(const zqString& path, std::vector<unsigned char>& bytes, uintmax_t maxBytes)
 {
     bytes.clear();
-    const fs::path native = pellacor::ResolveCaseInsensitive(pellacor::ToNativePath(path));
-    std::error_code ec;
     // Only regular files: opening a FIFO or device named in a project file
     // would block the load or read without end.
-    if (!fs::is_regular_file(native, ec))
+    std::string read;
+    if (!pellacor::ReadRegularFile(pellacor::ResolveCaseInsensitive(pellacor::ToNativePath(path)), read, maxBytes))
         return false;
-    std::ifstream in(native, std::ios::binary);
-    if (!in)
-        return false;
-    const auto size = fs::file_size(native, ec);
-    if (ec || size > maxBytes)
-        return false;
-
-    std::vector<unsigned char> buffer(static_cast<size_t>(size));
-    if (size > 0) {
-        in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(size));
-        if (static_cast<uintmax_t>(in.gcount()) != size)
-            return false;
-    }
-    bytes = std::move(buffer);
+    bytes.assign(read.begin(), read.end());
     return true;
 }
 

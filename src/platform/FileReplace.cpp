@@ -7,8 +7,9 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
-#include <functional>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -35,51 +36,110 @@ bool WriteFully(int fd, const char* data, size_t size)
     return true;
 }
 
-// Writes what fill gives into a new file beside target and renames it over
-// target. fill returns false with errno set when it fails.
-bool Replace(fs::path target, const std::function<bool(int fd)>& fill, int* error)
+bool Fail(int* error, int code)
 {
-    auto fail = [error](int code) {
-        if (error)
-            *error = code;
-        return false;
-    };
+    if (error)
+        *error = code;
+    return false;
+}
+
+// Closes the descriptor it holds when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Opens the regular file at path for reading. Anything else is not even
+// opened: opening a FIFO waits for a writer, and opening a device may act on
+// it. Non-blocking all the same, in case the file changes in between.
+int OpenRegularFile(const fs::path& path, struct stat& info, int* error)
+{
+    if (::stat(path.c_str(), &info) != 0) {
+        Fail(error, errno);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        Fail(error, NotRegularFileError);
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(error, errno);
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int code = S_ISREG(info.st_mode) ? errno : NotRegularFileError;
+        ::close(fd);
+        Fail(error, code);
+        return -1;
+    }
+    return fd;
+}
+
+// Writes what fill gives into a private temporary file beside target and
+// renames it over target; modeLimit bounds the permissions the result gets.
+bool Replace(fs::path target, const std::function<bool(int fd)>& fill, mode_t modeLimit, bool sync, int* error)
+{
     target = FollowLinks(target);
     if (target.empty())
-        return fail(ELOOP);
+        return Fail(error, ELOOP);
     if (!target.has_filename())
-        return fail(EISDIR);
+        return Fail(error, EISDIR);
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
     if (replacing && S_ISDIR(old.st_mode))
-        return fail(EISDIR);
+        return Fail(error, EISDIR);
+    // A rename would put a regular file in the place of a device or a FIFO.
+    if (replacing && !S_ISREG(old.st_mode))
+        return Fail(error, NotRegularFileError);
     if (replacing && ::access(target.c_str(), W_OK) != 0)
-        return fail(errno);
+        return Fail(error, errno);
+    const mode_t mode = (replacing ? (old.st_mode & 07777) : (0666 & ~CurrentUmask())) & modeLimit;
 
+    // Private until it is complete: while it is written, and when a write is
+    // cut short, nobody else can read it.
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temp = target.parent_path() / (".pellacor-" + std::to_string(::getpid()) + "-" +
                                        std::to_string(replacementCounter++) + ".tmp");
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
-            return fail(errno);
+            return Fail(error, errno);
     }
     if (fd < 0)
-        return fail(EEXIST);
+        return Fail(error, EEXIST);
 
     int code = 0;
+    const auto step = [&code](bool done) {
+        if (code == 0 && !done)
+            code = errno ? errno : EIO;
+    };
     errno = 0;
-    if (!fill(fd))
-        code = errno ? errno : EIO;
-    if (code == 0 && replacing && S_ISREG(old.st_mode)) {
+    step(fill(fd));
+    if (code == 0 && replacing) {
         // Only a privileged process may give a file away; the group may do.
         const bool owned =
             ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
         (void)owned;
-        if (::fchmod(fd, old.st_mode & 07777) != 0)
-            code = errno;
     }
+    // The final mode only now, when every byte is in (and after the owner,
+    // whose change clears set-id bits).
+    if (code == 0)
+        step(::fchmod(fd, mode) == 0);
+    if (code == 0 && sync)
+        step(::fsync(fd) == 0);
     // A full disk may show only when the file is closed.
     if (::close(fd) != 0 && code == 0)
         code = errno ? errno : EIO;
@@ -87,7 +147,7 @@ bool Replace(fs::path target, const std::function<bool(int fd)>& fill, int* erro
         code = errno;
     if (code != 0) {
         ::unlink(temp.c_str());
-        return fail(code);
+        return Fail(error, code);
     }
     NoteCreated(target);
     return true;
@@ -109,38 +169,43 @@ fs::path FollowLinks(fs::path target)
     return {};
 }
 
+mode_t CurrentUmask()
+{
+    // umask() would change the mask for a moment, for every thread.
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8)) & 0777;
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
 bool ReplaceFileBytes(const fs::path& target, std::string_view bytes, int* error)
 {
     return Replace(
-        target, [bytes](int fd) { return WriteFully(fd, bytes.data(), bytes.size()); }, error);
+        target, [bytes](int fd) { return WriteFully(fd, bytes.data(), bytes.size()); }, 07777, false, error);
+}
+
+bool ReplaceFileWith(const fs::path& target, const std::function<bool(int fd)>& fill, bool sync, int* error)
+{
+    return Replace(target, fill, 07777, sync, error);
 }
 
 bool ReplaceFileWithCopy(const fs::path& source, const fs::path& target, int* error)
 {
-    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        if (error)
-            *error = errno;
-        return false;
-    }
     struct stat info {};
-    int code = 0;
-    if (::fstat(in, &info) != 0)
-        code = errno;
-    else if (!S_ISREG(info.st_mode))
-        code = EINVAL;
-    if (code != 0) {
-        ::close(in);
-        if (error)
-            *error = code;
+    Descriptor in(OpenRegularFile(source, info, error));
+    if (in.get() < 0)
         return false;
-    }
-    const bool copied = Replace(
+    return Replace(
         target,
-        [in](int fd) {
+        [&in](int fd) {
             char buffer[65536];
             for (;;) {
-                const ssize_t n = ::read(in, buffer, sizeof buffer);
+                const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
                 if (n == 0)
                     return true;
                 if (n < 0) {
@@ -152,9 +217,39 @@ bool ReplaceFileWithCopy(const fs::path& source, const fs::path& target, int* er
                     return false;
             }
         },
-        error);
-    ::close(in);
-    return copied;
+        info.st_mode & 07777, false, error);
 }
+
+bool ReadRegularFile(const fs::path& path, std::string& bytes, std::uintmax_t maxBytes, int* error)
+{
+    bytes.clear();
+    struct stat info {};
+    Descriptor in(OpenRegularFile(path, info, error));
+    if (in.get() < 0)
+        return false;
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return Fail(error, EFBIG);
+    std::string read;
+    read.reserve(static_cast<size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return Fail(error, errno);
+        }
+        // A file that grows while it is read stays within the bound.
+        if (static_cast<std::uintmax_t>(n) > maxBytes - read.size())
+            return Fail(error, EFBIG);
+        read.append(buffer, static_cast<size_t>(n));
+    }
+    bytes = std::move(read);
+    return true;
+}
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 } // namespace pellacor

@@ -214,6 +214,39 @@ std::filesystem::path DriveFolderOf(const std::wstring& text)
     return DriveRoot() / (std::string("drive_") + letter);
 }
 
+// The part of a path on a drive after "X:\" (with "/" as separator) as
+// Windows reads it: "." and ".." are taken by their text, not through the
+// disk, and ".." at the drive's root stays there ("C:\.." is "C:\"), so a
+// path on a drive never leads out of the drive's folder.
+std::wstring WithinDrive(const std::wstring& rest)
+{
+    std::vector<std::wstring> parts;
+    size_t at = 0;
+    while (at <= rest.size()) {
+        size_t end = rest.find(L'/', at);
+        if (end == std::wstring::npos)
+            end = rest.size();
+        std::wstring part = rest.substr(at, end - at);
+        if (part == L"..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != L".") {
+            parts.push_back(std::move(part));
+        }
+        at = end + 1;
+    }
+    std::wstring joined;
+    for (const std::wstring& part : parts) {
+        if (!joined.empty())
+            joined += L'/';
+        joined += part;
+    }
+    // "a\b\" still names a folder.
+    if (!joined.empty() && !rest.empty() && rest.back() == L'/')
+        joined += L'/';
+    return joined;
+}
+
 } // namespace
 
 bool MakeOneFolder(const std::filesystem::path& folder)
@@ -247,10 +280,10 @@ std::filesystem::path ToNativePath(const CString& path)
         if (c == L'\\')
             c = L'/';
     }
-    std::string utf8 = CString(rest).ToUtf8();
     if (prefix.empty())
-        return std::filesystem::path(utf8);
-    return utf8.empty() ? prefix : prefix / utf8;
+        return std::filesystem::path(CString(rest).ToUtf8());
+    rest = WithinDrive(rest);
+    return rest.empty() ? prefix : prefix / CString(rest).ToUtf8();
 }
 
 std::filesystem::path ResolveCaseInsensitive(const std::filesystem::path& path)

@@ -4,6 +4,10 @@
 // exactly as composed); they are converted only where a file is touched:
 // a backslash is a separator, and a drive prefix "X:" maps to the folder
 // "drive_x" under the drive root ($PELLACOR_DRIVE_ROOT, else $HOME/.pellacor).
+// On a drive, "." and ".." are read by their text as Windows reads them, and
+// ".." at the drive's root stays there: a path on a drive never leads out of
+// its folder. A project file's own path is no such text: it is this
+// machine's path and is used as it is.
 #pragma once
 
 #include "platform/CString.h"

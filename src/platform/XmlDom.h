@@ -124,19 +124,23 @@ public:
     XmlNode DocumentElement() const;
     std::vector<XmlNode> ChildNodes() const;
 
-    // Serialises the document (ISO-8859-1, no added white space) to the
-    // Windows-style or native path; writes a temporary file beside the target
-    // and renames it over the target, so a failed save keeps the old file.
+    // Serialises the document (ISO-8859-1, no added white space) to the file
+    // at path, a path on this machine used as it is (a project file's path
+    // comes from a file dialog or the command line, never from a project);
+    // writes a temporary file beside the target and renames it over the
+    // target, so a failed save keeps the old file.
     // A processing instruction with the target "xml" stands for the
     // declaration: exactly one declaration is written, whatever it says.
-    // Refused, with the file as it was: a read-only target, and a document
-    // nested deeper than a load accepts. failure, when given, is set to the
+    // Refused, with the file as it was: a read-only target, a target that is
+    // no regular file (a device, a FIFO), and a document nested deeper than a
+    // load accepts. failure, when given, is set to the
     // reason of a failed save.
     bool Save(const CString& path, CString* failure = nullptr) const;
     // Serialised bytes as Save would write them.
     std::string SaveToString() const;
 
-    // Replaces the document by the file's content; on failure ParseError()
+    // Replaces the document by the content of the file at path (a path on
+    // this machine, as for Save); on failure ParseError()
     // holds the first error found and the document is empty.
     bool Load(const CString& path);
     bool LoadFromMemory(std::string_view bytes, const CString& url);

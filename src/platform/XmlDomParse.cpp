@@ -654,7 +654,8 @@ namespace pellacor::xmldom_detail {
 // block the open and the read for ever, and a device would never end.
 xmlDocPtr ParseFile(const CString& path, TreeBuilder* builder, XmlParseError& error)
 {
-    const std::filesystem::path native = pellacor::ToNativePath(path);
+    // This machine's own path: a backslash in a file name is no separator.
+    const std::filesystem::path native(path.ToUtf8());
     // Non-blocking, so that opening a FIFO returns at once; a regular file
     // reads as it would otherwise.
     const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

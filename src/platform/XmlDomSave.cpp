@@ -1,26 +1,22 @@
-// Saving: the shape a document is serialised in, the stream to a private
-// temporary file, its mode and owner, and the rename over the target.
+// Saving: the shape a document is serialised in and the stream that replaces
+// the target file.
 
 #include "platform/XmlDom.h"
 
 #include "platform/FileReplace.h"
-#include "platform/Path.h"
 #include "platform/XmlDomInternal.h"
 
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -168,8 +164,6 @@ private:
     std::vector<Removed> removed_;
 };
 
-std::atomic<unsigned> tempCounter{0};
-
 bool WriteAll(int fd, const std::string& data)
 {
     size_t done = 0;
@@ -272,21 +266,6 @@ int ElementDepth(xmlDocPtr doc)
     return deepest;
 }
 
-// The mask new files get, read without changing it (umask() would, for a
-// moment, for every thread).
-mode_t CurrentUmask()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("Umask:", 0) == 0)
-            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8)) & 0777;
-    }
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
-    return mask;
-}
-
 // A file nobody may write, or one this process may not write: saved over, it
 // would be replaced behind its owner's back.
 bool IsReadOnly(const std::filesystem::path& target, const struct stat& status)
@@ -308,7 +287,9 @@ bool XmlDocument::Save(const CString& path, CString* failure) const
 {
     if (!doc_)
         return false;
-    std::filesystem::path target = pellacor::FollowLinks(pellacor::ToNativePath(path));
+    // A project file's path is this machine's own (from a file dialog or the
+    // command line), used as it is: a backslash in a name is no separator.
+    std::filesystem::path target = pellacor::FollowLinks(std::filesystem::path(path.ToUtf8()));
     if (target.empty() || !target.has_filename()) {
         SetFailure(failure, L"The path names no file.");
         return false;
@@ -321,63 +302,22 @@ bool XmlDocument::Save(const CString& path, CString* failure) const
     // The new file takes the place of the old one with its permissions (and,
     // where allowed, its owner): a private project stays private.
     struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    if (replacing && IsReadOnly(target, old)) {
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && IsReadOnly(target, old)) {
         SetFailure(failure, L"The file is read-only.");
         return false;
     }
-    const mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
-    // Private until it is complete: while it is written, and when a save is
-    // killed half way, nobody else can read the project.
-    std::filesystem::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = target;
-        std::string suffix = ".";
-        suffix += std::to_string(::getpid());
-        suffix += '-';
-        suffix += std::to_string(tempCounter++);
-        suffix += ".tmp";
-        temp += suffix;
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST) {
-            SetFailure(failure, ErrnoText(errno));
-            return false;
-        }
-    }
-    if (fd < 0) {
-        SetFailure(failure, ErrnoText(EEXIST));
-        return false;
-    }
     // Streamed to the file: a large project never exists as one string.
-    FileSink sink;
-    sink.fd = fd;
-    sink.pending.reserve(256 * 1024 + 8192);
-    bool ok = Serialise(D(doc_), FileSink::Write, &sink) && sink.Flush() && sink.total > 0;
-    int error = ok ? 0 : (errno ? errno : EIO);
-    if (ok && replacing) {
-        // Owner and group as far as this process may give them: only a
-        // privileged one may give a file away.
-        const bool owned = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
-                           ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
-        (void)owned;
-    }
-    const auto step = [&ok, &error](bool done) {
-        if (ok && !done) {
-            ok = false;
-            error = errno;
-        }
+    const auto fill = [this](int fd) {
+        FileSink sink;
+        sink.fd = fd;
+        sink.pending.reserve(256 * 1024 + 8192);
+        return Serialise(D(doc_), FileSink::Write, &sink) && sink.Flush() && sink.total > 0;
     };
-    // The target's mode only now, when every byte is in.
-    step(::fchmod(fd, mode) == 0);
-    step(::fsync(fd) == 0);
-    step(::close(fd) == 0);
-    step(ok && ::rename(temp.c_str(), target.c_str()) == 0);
-    if (ok) {
-        pellacor::NoteCreated(target);
+    int error = 0;
+    if (pellacor::ReplaceFileWith(target, fill, true, &error))
         return true;
-    }
-    ::unlink(temp.c_str());
-    SetFailure(failure, ErrnoText(error));
+    // A device or a FIFO in the file's place is left as it is.
+    SetFailure(failure, error == pellacor::NotRegularFileError ? CString(L"The path names no regular file.")
+                                                               : ErrnoText(error));
     return false;
 }

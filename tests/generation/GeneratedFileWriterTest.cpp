@@ -193,6 +193,43 @@ TEST_F(GeneratedFileWriterTest, RewriteKeepsPermissionsAndRefusesAFileItMayNotWr
     }
 }
 
+// A device or a FIFO (or a link to one) in place of a generated file is a
+// failed write and stays as it is; the look at its old content neither waits
+// on the FIFO nor reads the zero device without end (in a child, so that a
+// regression ends there).
+TEST_F(GeneratedFileWriterTest, AFileThatIsNoRegularFileIsAFailedWriteAndStaysAsItIs)
+{
+    const fs::path folder = pellacor::ToNativePath(Folder);
+    const std::vector<std::string> specials = testsupport::MakeSpecialFiles(folder);
+    ASSERT_GE(specials.size(), 4u);
+    for (const std::string& name : specials) {
+        SCOPED_TRACE(name);
+        const zqString path = Folder + zqString(CString::FromUtf8(name));
+        const std::string before = testsupport::Identity(folder / name);
+        const testsupport::ChildResult result = testsupport::RunInChild(
+            [&] {
+                CGeneratedFileFailures failures;
+                return !IsGeneratedFileUnchanged(path, L"x") && !WriteGeneratedFile(path, L"x", true, failures) &&
+                       !WriteGeneratedFile(path, L"x", false, failures) && failures.Paths().size() == 1;
+            },
+            30);
+        EXPECT_EQ(result.outcome, testsupport::ChildOutcome::Passed) << "signal " << result.signalNumber;
+        EXPECT_EQ(testsupport::Identity(folder / name), before);
+    }
+    EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator())),
+              specials.size());
+}
+
+// As on Windows, ".." at a drive's root stays there.
+TEST_F(GeneratedFileWriterTest, DotsNeverLeadOutOfTheDrivesFolder)
+{
+    ASSERT_TRUE(WriteGeneratedFile(L"C:\\..\\..\\..\\Gen\\include\\Up.h", L"up", false));
+    ASSERT_TRUE(WriteGeneratedFile(L"C:\\Gen\\..\\..\\..\\..\\Gen\\include\\Over.h", L"over", false));
+    EXPECT_EQ(Read(Folder + L"Up.h"), "up");
+    EXPECT_EQ(Read(Folder + L"Over.h"), "over");
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1);
+}
+
 TEST_F(GeneratedFileWriterTest, PathsIgnoreLetterCaseAsOnWindows)
 {
     Put(File, "old");

@@ -142,6 +142,44 @@ TEST_F(WholeFile, FailuresLeaveNothing)
     EXPECT_FALSE(fs::exists(Dir() / "no_such_folder"));
 }
 
+// Neither read (a FIFO would block, the zero device never end) nor replaced
+// (the icon write would put a regular file in a device's place).
+TEST_F(WholeFile, FilesThatAreNoRegularFilesAreNeitherReadNorReplaced)
+{
+    const fs::path folder = Dir() / "special";
+    fs::create_directory(folder);
+    const std::vector<std::string> specials = testsupport::MakeSpecialFiles(folder);
+    ASSERT_GE(specials.size(), 4u);
+    for (const std::string& name : specials) {
+        SCOPED_TRACE(name);
+        const zqString path = PathOf("special/" + name);
+        const std::string before = testsupport::Identity(folder / name);
+        const testsupport::ChildResult result = testsupport::RunInChild(
+            [&] {
+                std::vector<unsigned char> read{1};
+                return !ReadWholeFile(path, read) && read.empty() && !WriteWholeFile(path, {1, 2});
+            },
+            30);
+        EXPECT_EQ(result.outcome, testsupport::ChildOutcome::Passed) << "signal " << result.signalNumber;
+        EXPECT_EQ(testsupport::Identity(folder / name), before);
+    }
+}
+
+// On a drive, ".." stops at the drive's folder, as on Windows.
+TEST_F(WholeFile, DotsOnADriveStayInItsFolder)
+{
+    testsupport::ScopedEnv drives("PELLACOR_DRIVE_ROOT", (Dir() / "drives").string());
+    fs::create_directories(Dir() / "drives" / "drive_c" / "tmp");
+    ASSERT_TRUE(WriteWholeFile(L"C:\\..\\..\\..\\x.bin", {1}));
+    ASSERT_TRUE(WriteWholeFile(L"C:\\Work\\..\\..\\..\\..\\tmp\\y.bin", {2}));
+    EXPECT_TRUE(fs::exists(Dir() / "drives" / "drive_c" / "x.bin"));
+    EXPECT_TRUE(fs::exists(Dir() / "drives" / "drive_c" / "tmp" / "y.bin"));
+    std::vector<unsigned char> read;
+    EXPECT_TRUE(ReadWholeFile(L"c:\\..\\X.BIN", read));
+    EXPECT_EQ(read, std::vector<unsigned char>{1});
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dir() / "drives"), fs::directory_iterator()), 1);
+}
+
 TEST(FolderBrowser, ResultsFollowTheDialog)
 {
     FolderBrowser browser;

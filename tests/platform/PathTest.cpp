@@ -55,6 +55,32 @@ TEST_F(DriveRootEnv, WindowsPathsMapToNativeOnes)
         EXPECT_EQ(pellacor::ToNativePath(c.in).string(), c.out) << c.out;
 }
 
+// As on Windows, ".." at a drive's root stays there and "." and ".." are read
+// by their text: no path on a drive leads out of the drive's folder.
+TEST_F(DriveRootEnv, DotsOnADriveNeverClimbAboveItsFolder)
+{
+    struct Case {
+        const wchar_t* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {L"C:\\..", "/drives/drive_c"},
+        {L"C:\\..\\..\\..\\x", "/drives/drive_c/x"},
+        {L"C:\\Work\\..\\..\\..\\..\\tmp\\x", "/drives/drive_c/tmp/x"},
+        {L"C:..\\x", "/drives/drive_c/x"},
+        {L"c:/../../etc/x", "/drives/drive_c/etc/x"},
+        {L"C:\\Work\\.\\Gen\\..\\Out", "/drives/drive_c/Work/Out"},
+        {L"C:\\Work\\Gen\\..\\..\\", "/drives/drive_c"},
+        {L"C:\\Work\\..\\Gen\\", "/drives/drive_c/Gen/"},
+        {L"C:\\Work\\\\Gen", "/drives/drive_c/Work/Gen"},
+        // Without a drive, a path is this machine's and keeps its dots.
+        {L"..\\x", "../x"},
+        {L"/home/me/../gen", "/home/me/../gen"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pellacor::ToNativePath(c.in).string(), c.out) << c.out;
+}
+
 TEST_F(DriveRootEnv, DriveRootFallsBackToHome)
 {
     EXPECT_EQ(pellacor::DriveRoot(), fs::path("/drives"));

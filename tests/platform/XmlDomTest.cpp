@@ -1,16 +1,20 @@
 #include "platform/XmlDom.h"
 
 #include "TestSupport.h"
+#include "platform/FileReplace.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -599,6 +603,64 @@ TEST_F(XmlDomFiles, ARefusedSaveKeepsTheFileAndSaysWhy)
     EXPECT_NE(W(failure).find(L"nested more than 2048 deep"), std::wstring::npos) << failure;
     EXPECT_TRUE(back.Load(PathOf("deep.xml"))) << W(back.ParseError().reason);
     EXPECT_EQ(std::distance(fs::directory_iterator(Dir()), fs::directory_iterator()), 2);
+}
+
+// A device or a FIFO (or a link to one) in the file's place stays as it is.
+TEST_F(XmlDomFiles, ASaveOntoAFileThatIsNoRegularFileLeavesItAndSaysWhy)
+{
+    XmlDocument doc;
+    BuildSmall(doc, L"new");
+    const std::vector<std::string> specials = testsupport::MakeSpecialFiles(Dir());
+    ASSERT_GE(specials.size(), 4u);
+    for (const std::string& name : specials) {
+        SCOPED_TRACE(name);
+        const std::string before = testsupport::Identity(Dir() / name);
+        CString failure;
+        EXPECT_FALSE(doc.Save(PathOf(name), &failure));
+        EXPECT_EQ(W(failure), L"The path names no regular file.");
+        EXPECT_EQ(testsupport::Identity(Dir() / name), before);
+    }
+    EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(Dir()), fs::directory_iterator())),
+              specials.size());
+}
+
+// The path of a project file is this machine's: a backslash is part of a name.
+TEST_F(XmlDomFiles, ABackslashInAFileNameIsNoSeparator)
+{
+    fs::create_directory(Dir() / "we");
+    Write("we/ird.xml", "<R>decoy</R>");
+    XmlDocument doc;
+    BuildSmall(doc, L"weird");
+    ASSERT_TRUE(doc.Save(PathOf("we\\ird.xml")));
+    EXPECT_EQ(Read("we\\ird.xml"), doc.SaveToString());
+    EXPECT_EQ(Read("we/ird.xml"), "<R>decoy</R>");
+    XmlDocument back;
+    ASSERT_TRUE(back.Load(PathOf("we\\ird.xml"))) << W(back.ParseError().reason);
+    EXPECT_EQ(back.SaveToString(), doc.SaveToString());
+    XmlReadOnlyDocument tree;
+    ASSERT_TRUE(tree.Load(PathOf("we\\ird.xml"))) << W(tree.ParseError().reason);
+    EXPECT_EQ(W(tree.DocumentElement().NodeName()), W(doc.DocumentElement().NodeName()));
+}
+
+// Beyond a file-size limit the save fails with its reason, as on a full disk,
+// once the tool ignores the signal that would end it.
+TEST_F(XmlDomFiles, ASaveBeyondTheFileSizeLimitIsAFailedSave)
+{
+    XmlDocument doc;
+    XmlNode root = BuildSmall(doc, L"v").Parent();
+    for (int i = 0; i < 2000; ++i)
+        root.AppendChild(doc.CreateElement(L"Member")).SetText(L"some text to write");
+    Write("project.xml", "old");
+    const testsupport::ChildResult result = testsupport::RunInChild([&] {
+        pellacor::IgnoreFileSizeSignal();
+        const rlimit limit{4096, 4096};
+        CString failure;
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && !doc.Save(PathOf("project.xml"), &failure) &&
+               failure == CString::FromUtf8(std::strerror(EFBIG));
+    });
+    EXPECT_EQ(result.outcome, testsupport::ChildOutcome::Passed) << "signal " << result.signalNumber;
+    EXPECT_EQ(Read("project.xml"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dir()), fs::directory_iterator()), 1);
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "model/ElementId.h"
 #include "model/XmlFileDocument.h"
-#include "platform/Path.h"
 #include "ui/controls/StringConvert.h"
 #include "ui/app/UserPrompt.h"
 
@@ -90,7 +89,8 @@ bool CProjectDoc::OnOpenDocument(const QString& path)
     {
         // Without waiting: a FIFO would block the open until someone writes
         // to it. The load says what else is wrong with such a file.
-        const std::string disk = pellacor::ToDiskPath(ToZqString(path)).string();
+        // The path is this machine's own, used as it is.
+        const std::string disk = ToZqString(path).ToUtf8();
         const int probe = ::open(disk.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (probe < 0) {
             GetUserPrompt().MessageBox(dialogOwner_, QStringLiteral("Cannot open the file \"%1\".").arg(path),

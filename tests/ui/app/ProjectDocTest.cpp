@@ -270,8 +270,8 @@ TEST_F(ProjectDocTest, AFileNamedOnTheCommandLineThatDoesNotLoadEndsTheStart)
     EXPECT_FALSE(Start({PathOf("absent.xml")}));
 }
 
-// The save fails: the target is a folder or a read-only file, or lies in a
-// read-only folder.
+// The save fails: the target is a folder, a read-only file, a FIFO or a link
+// to the null device (left as they are), or lies in a read-only folder.
 TEST_F(ProjectDocTest, ASaveThatCannotWriteIsReportedAndKeepsTheDocument)
 {
     ASSERT_TRUE(Start());
@@ -283,7 +283,12 @@ TEST_F(ProjectDocTest, ASaveThatCannotWriteIsReportedAndKeepsTheDocument)
     ::chmod((Dir() / "locked").c_str(), 0555);
     std::ofstream(Dir() / "readonly.xml") << "old";
     ::chmod((Dir() / "readonly.xml").c_str(), 0444);
-    std::vector<QString> targets = {PathOf("folder.xml"), PathOf("readonly.xml")};
+    ASSERT_EQ(::mkfifo((Dir() / "fifo.xml").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", Dir() / "null.xml");
+    const QStringList special = {PathOf("fifo.xml"), PathOf("null.xml")};
+    const std::string fifoBefore = testsupport::Identity(Dir() / "fifo.xml");
+    const std::string nullBefore = testsupport::Identity(Dir() / "null.xml");
+    std::vector<QString> targets = {PathOf("folder.xml"), PathOf("readonly.xml"), special[0], special[1]};
     if (::geteuid() != 0)  // the administrator writes into read-only folders
         targets.push_back(PathOf("locked/project.xml"));
     for (const QString& target : targets) {
@@ -295,6 +300,9 @@ TEST_F(ProjectDocTest, ASaveThatCannotWriteIsReportedAndKeepsTheDocument)
         EXPECT_EQ(prompt.messages[0].text.contains(QStringLiteral("The file is read-only.")),
                   target == PathOf("readonly.xml"))
             << prompt.messages[0].text.toStdString();
+        EXPECT_EQ(prompt.messages[0].text.contains(QStringLiteral("The path names no regular file.")),
+                  special.contains(target))
+            << prompt.messages[0].text.toStdString();
         EXPECT_EQ(prompt.messages[0].caption, QStringLiteral("Pellacor"));
         EXPECT_EQ(Frame().windowTitle(), QStringLiteral("kept.xml - Pellacor"));
         EXPECT_EQ(App().GetRecentFileList()->GetFiles(), QStringList{PathOf("kept.xml")});
@@ -302,7 +310,37 @@ TEST_F(ProjectDocTest, ASaveThatCannotWriteIsReportedAndKeepsTheDocument)
         EXPECT_EQ(Doc().GetPathName(), PathOf("kept.xml"));
     }
     EXPECT_EQ(testsupport::ReadBytes(Dir() / "readonly.xml"), "old");
+    EXPECT_EQ(testsupport::Identity(Dir() / "fifo.xml"), fifoBefore);
+    EXPECT_EQ(testsupport::Identity(Dir() / "null.xml"), nullBefore);
     ::chmod((Dir() / "locked").c_str(), 0755);
+}
+
+// The project file's path is this machine's own, from the file dialogs, the
+// command line or the recent-file list: a backslash is part of its name.
+TEST_F(ProjectDocTest, ABackslashInTheProjectFileNameIsNoSeparator)
+{
+    fs::create_directory(Dir() / "we");
+    std::ofstream(Dir() / "we" / "ird.xml") << "decoy";
+    ASSERT_TRUE(Start());
+    Doc().GetProject()->GetRootClass()->SetName(L"Weird");
+    Doc().UpdateAllViews(nullptr, enViewHint_TreeLabelsChanged);
+    picker.paths = {PathOf("we\\ird.xml")};
+    Trigger(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_NE(testsupport::ReadBytes(Dir() / "we\\ird.xml").find("<Name>Weird</Name>"), std::string::npos);
+    EXPECT_EQ(testsupport::ReadBytes(Dir() / "we" / "ird.xml"), "decoy");
+
+    // Named again on the command line (from the folder it is in) and saved:
+    // the same file.
+    Restart({QStringLiteral("we\\ird.xml")});
+    EXPECT_EQ(Doc().GetPathName(), PathOf("we\\ird.xml"));
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_EQ(TopLabel(Frame()), QStringLiteral("Weird As Class"));
+    Doc().GetProject()->GetRootClass()->SetName(L"Again");
+    Doc().UpdateAllViews(nullptr, enViewHint_TreeLabelsChanged);
+    Trigger(ID_FILE_SAVE);
+    EXPECT_NE(testsupport::ReadBytes(Dir() / "we\\ird.xml").find("<Name>Again</Name>"), std::string::npos);
+    EXPECT_EQ(testsupport::ReadBytes(Dir() / "we" / "ird.xml"), "decoy");
 }
 
 TEST_F(ProjectDocTest, TheRecentFileListKeepsFourNewestFirst)
