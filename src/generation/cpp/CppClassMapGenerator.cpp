@@ -1,5 +1,6 @@
 #include "generation/cpp/CppClassMapGenerator.h"
 
+#include "generation/ContainerSections.h"
 #include "generation/MapKey.h"
 
 #include "model/XmlBaseElement.h"
@@ -181,6 +182,9 @@ void $Container$::SetDefaults()
 void $Container$::Clear()
 {
     $member$_.clear();
+)");
+    source_.Line(MapCursor::Reset);
+    source_.Lines(LR"(
 }
 
 int $Container$::GetSize() const
@@ -200,7 +204,15 @@ void $Container$::Insert(const $Element$& $item$)
 
 void $Container$::Delete($KeyParam$)
 {
-    $member$_.erase(key);
+    map<$KeyType$, $Element$>::iterator it;
+
+    it = $member$_.find(key);
+    if (it == $member$_.end())
+        return;
+)");
+    source_.Lines(MapCursor::StepOff);
+    source_.Lines(LR"(
+    $member$_.erase(it);
 }
 
 bool $Container$::Find($KeyParam$, $Element$** $item$)
@@ -229,6 +241,12 @@ void $Container$::ReplaceKey(const zqString& currentKey, const zqString& newKey)
         $Element$ tmp;
         tmp = it->second;
         tmp.Set$KeyName$($NewKey$);
+)");
+    {
+        CCodeEmitter::Indented inBlock(source_);
+        source_.Lines(MapCursor::StepOff);
+    }
+    source_.Lines(LR"(
         $member$_.erase(it);
         $member$_[$NewKey$] = tmp;
     }
@@ -244,7 +262,10 @@ bool $Container$::MoveFirst()
 
 bool $Container$::MoveNext()
 {
-    it_++;
+)");
+    source_.Lines(MapCursor::Advance);
+    // At the end GetPair gives an empty key as well as no item.
+    source_.Lines(LR"(
 
     return it_ != $member$_.end();
 }
@@ -257,6 +278,7 @@ bool $Container$::GetPair($KeyType$& key, $Element$** $item$)
         return true;
     }
 
+    key = $KeyType$();
     *$item$ = NULL;
 
     return false;
