@@ -97,6 +97,12 @@ const zqString& CCatListDialogWriter::CellOf(const OptionField& field) const
     return cells_.at(field.member);
 }
 
+zqString CCatListDialogWriter::ValueLocalOf(const OptionField& field) const
+{
+    const zqString& cell = CellOf(field);
+    return zqString(cell.Left(cell.GetLength() - 1)) + L"Value";
+}
+
 // ---------------------------------------------------------------------------
 // Header
 
@@ -508,7 +514,17 @@ void CCatListDialogWriter::WriteStoreData()
                     source_.Line(L"    $obj$_->put_$M$(CComBSTR((const TCHAR*)$Cell$->GetText()));");
                     break;
                 case CellKind::CheckBox:
-                    source_.Line(L"    $obj$_->put_$M$($Cell$->GetChecked() ? VARIANT_TRUE : VARIANT_FALSE);");
+                    // Any non-zero value is true and is shown checked: it is
+                    // written back only when the box says otherwise, so that
+                    // viewing the object leaves a true that is not
+                    // VARIANT_TRUE as it was.
+                    source_.Set(L"Value", ValueLocalOf(field));
+                    source_.Lines(LR"(
+    VARIANT_BOOL $Value$;
+    $obj$_->get_$M$(&$Value$);
+    if (($Value$ != VARIANT_FALSE) != $Cell$->GetChecked())
+        $obj$_->put_$M$($Cell$->GetChecked() ? VARIANT_TRUE : VARIANT_FALSE);
+)");
                     break;
                 default:
                     source_.Line(L"    $obj$_->put_$M$($Cell$->GetValue());");
@@ -558,14 +574,25 @@ void CCatListDialogWriter::WriteStoreData()
 void CCatListDialogWriter::WriteValueChangedHandlers()
 {
     // The handler that the key member's cell calls guards the rename: a
-    // Double key in a cell without decimals reports whole numbers.
+    // Double key in a cell without decimals reports whole numbers, and those
+    // beyond a long's range as doubles. A Long key cannot take a number
+    // beyond its range: the double handler refuses it.
     const CMapKey key(generator_, classElement_);
     int keyType = 0;
+    int alsoGuarded = 0;
+    int refused = 0;
     if (IsMapItem() && key.Exists()) {
         keyType = key.Member()->GetDataType();
         for (const OptionField* field : Fields()) {
-            if (field->member == key.Member() && ReportedDataType(*field->member, field->kind) != 0)
-                keyType = ReportedDataType(*field->member, field->kind);
+            if (field->member != key.Member() || ReportedDataType(*field->member, field->kind) == 0)
+                continue;
+            keyType = ReportedDataType(*field->member, field->kind);
+            if (field->kind == CellKind::Num && keyType == enDataType_Long) {
+                if (key.Member()->GetDataType() == enDataType_Double)
+                    alsoGuarded = enDataType_Double;
+                else
+                    refused = enDataType_Double;
+            }
         }
     }
     const struct {
@@ -580,9 +607,16 @@ void CCatListDialogWriter::WriteValueChangedHandlers()
         source_.Line(L"bool $Dlg$::OnValueChanged(const zqString& fieldName, $T$ oldValue, $T$ newValue)",
                      {{L"T", handler.type}});
         source_.Line(L"{");
-        if (keyType == handler.dataType) {
-            WriteKeyGuard(keyType);
+        if (keyType == handler.dataType || alsoGuarded == handler.dataType) {
+            WriteKeyGuard(handler.dataType);
             source_.Blank();
+        } else if (refused == handler.dataType) {
+            source_.Lines(LR"(
+    if (fieldName == _T("$Key$"))
+        return false;
+
+)",
+                          {{L"Key", EscapeCStringLiteral(key.Name())}});
         }
         source_.Lines(LR"(
     return true;
@@ -918,10 +952,8 @@ void $Dlg$::OnCancel()
 
 void CCatListDialogWriter::WriteComDisplayField(const OptionField& field)
 {
-    // The property is read into a local named after the cell, so locals
-    // are as distinct as the cells.
     const zqString& cell = CellOf(field);
-    source_.Set({{L"Value", zqString(cell.Left(cell.GetLength() - 1)) + L"Value"},
+    source_.Set({{L"Value", ValueLocalOf(field)},
                  {L"ComType", generator_.MakeMemberTypeName(field.member->GetDataType())}});
     source_.Lines(LR"(
 // display field "$M$"
@@ -960,7 +992,7 @@ $Cell$->SetText(W2T($Value$));
 VARIANT_BOOL $Value$;
 
 $obj$_->get_$M$(&$Value$);
-$Cell$->SetChecked($Value$ == VARIANT_TRUE);
+$Cell$->SetChecked($Value$ != VARIANT_FALSE);
 )");
         break;
     default:

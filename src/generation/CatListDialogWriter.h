@@ -100,6 +100,9 @@ private:
     // lower-cased and "_", made distinct from the dialog's own members and
     // from each other.
     const zqString& CellOf(const OptionField& field) const;
+    // The local that holds a field's property value: named after its cell,
+    // so locals are as distinct as the cells.
+    zqString ValueLocalOf(const OptionField& field) const;
     std::vector<const OptionField*> Fields() const;
     // Whether a shown member gets a smart numeric cell.
     bool HasSmartCell() const;

@@ -446,8 +446,15 @@ void CClassDialogWriter::WriteStoreLines(const CXmlBaseFormItem& item, int type)
         break;
     case enFormItemType_CheckBox:
         if (com_ && type == enDataType_Boolean)
-            // A COM true is VARIANT_TRUE, not 1.
-            source_.Line(L"    $object$_->put_$Member$($item$_.GetCheck() == TRUE ? VARIANT_TRUE : VARIANT_FALSE);");
+            // A COM true is VARIANT_TRUE, not 1; any non-zero value is true
+            // and shown checked, so it is written back only when the box
+            // says otherwise: viewing leaves such a value as it was.
+            source_.Lines(LR"(
+    VARIANT_BOOL $item$Value;
+    $object$_->get_$Member$(&$item$Value);
+    if (($item$Value != VARIANT_FALSE) != ($item$_.GetCheck() == TRUE))
+        $object$_->put_$Member$($item$_.GetCheck() == TRUE ? VARIANT_TRUE : VARIANT_FALSE);
+)");
         else if (type == enDataType_Boolean || type == enDataType_Long || type == enDataType_Double)
             source_.Line(com_ ? L"    $object$_->put_$Member$($item$_.GetCheck() == TRUE);"
                               : L"    $object$_->Set$Member$($item$_.GetCheck() == TRUE);");
@@ -595,8 +602,9 @@ void CClassDialogWriter::WriteDisplayLines(const CXmlBaseFormItem& item, int typ
     $Type$ $item$Value;
     $object$_->get_$Member$(&$item$Value);
 )");
-        // A COM true is VARIANT_TRUE, which is no check state.
-        source_.Line(type == enDataType_Boolean ? L"    $item$_.SetCheck($item$Value == VARIANT_TRUE);"
+        // A COM true is VARIANT_TRUE, which is no check state; any non-zero
+        // value is true.
+        source_.Line(type == enDataType_Boolean ? L"    $item$_.SetCheck($item$Value != VARIANT_FALSE);"
                                                 : L"    $item$_.SetCheck($item$Value);");
         break;
     default:

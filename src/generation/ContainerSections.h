@@ -49,6 +49,26 @@ struct ContainerXmlTexts {
     std::array<const wchar_t*, 2> writerLoop{};
 };
 
+// The cursor it_ of both families' maps stands on an entry or at the end of
+// $member$_, never on an entry the map has given up: it starts at the end,
+// goes back there when the map is emptied, and an entry that leaves the map
+// (the local iterator it) hands the cursor on to the next one first. A walk
+// that deletes or re-keys the pair it stands on goes on with the next pair.
+namespace MapCursor {
+// After the map was emptied, and in the constructor.
+inline constexpr const wchar_t* Reset = L"    it_ = $member$_.end();";
+// Before it is erased.
+inline constexpr const wchar_t* StepOff = LR"(
+    if (it_ == it)
+        it_++;
+)";
+// MoveNext: one entry on, never past the end.
+inline constexpr const wchar_t* Advance = LR"(
+    if (it_ != $member$_.end())
+        it_++;
+)";
+} // namespace MapCursor
+
 void SetContainerVars(CCodeEmitter& out, const CDllBaseGenerator& generator, CXmlClassInfo* classElement,
                       const std::vector<const wchar_t*>& itemClashes);
 

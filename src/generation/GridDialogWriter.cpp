@@ -441,6 +441,13 @@ void $Dlg$::StoreData()
     int arrayIndex = 0;
     I$Elem$* arrayItem;
     long arraySize;
+)");
+    // The flags a check box may leave as they are read into these.
+    for (const GridColumn& column : names_.layout.columns) {
+        if (column.kind == CellKind::CheckBox && IsStoredBack(*column.member, column.kind))
+            out.Line(L"    VARIANT_BOOL $Value$;", {{L"Value", ValueOf(*column.member)}});
+    }
+    out.Lines(LR"(
 
     for (i = table_->GetFixedRowsNumber(); i < table_->GetRowCount(); i++) {
         row = table_->GetRow(i);
@@ -514,12 +521,10 @@ void CGridDialogWriter::WriteStoreRowItem(CCodeEmitter& out)
             out.Lines(LR"(
 $Var$ = dynamic_cast<$Class$*>(row->GetCell($Col$));
 $Var$->KillFocus();
-$Store$
 )",
-                      {{L"Var", cell.variable},
-                       {L"Class", cell.cellClass},
-                       {L"Col", FormatZq(L"%d", column.column)},
-                       {L"Store", StoreStatement(column, value)}});
+                      {{L"Var", cell.variable}, {L"Class", cell.cellClass}, {L"Col", FormatZq(L"%d", column.column)}});
+            for (const zqString& statement : StoreStatements(column, value))
+                out.Line(L"$Store$", {{L"Store", statement}});
         }
         out.Blank();
     }
@@ -1036,7 +1041,7 @@ $Var$ = dynamic_cast<$Class$*>(cell);
             out.Line(names_.com ? L"textCell->SetText(W2T($Value$), false);" : L"textCell->SetText($Value$, false);");
             break;
         case CellKind::CheckBox:
-            out.Line(names_.com ? L"chkCell->SetChecked($Value$ == VARIANT_TRUE, false);"
+            out.Line(names_.com ? L"chkCell->SetChecked($Value$ != VARIANT_FALSE, false);"
                                 : L"chkCell->SetChecked((BOOL)$Value$, false);");
             break;
         default:

@@ -16,6 +16,8 @@
 #include "generation/DialogCells.h"
 #include "model/zqString.h"
 
+#include <vector>
+
 class CXmlMemberValidation_StaticEnumItem;
 
 struct GridDialogNames {
@@ -54,12 +56,12 @@ public:
 protected:
     // Data access of the family: the value of a member of the element "item"
     // (an expression of the member's type); the key of a static enumeration
-    // item as the combo box keeps it; the statement that stores value, read
-    // from the member's cell, into "item".
+    // item as the combo box keeps it; the statements that store value, read
+    // from the member's cell, into "item", one a line.
     virtual zqString ValueOf(const CXmlMemberInfo& member) const = 0;
     virtual zqString EnumeratorOf(const CXmlMemberInfo& member,
                                   const CXmlMemberValidation_StaticEnumItem& item) const = 0;
-    virtual zqString StoreStatement(const GridColumn& column, const zqString& value) const = 0;
+    virtual std::vector<zqString> StoreStatements(const GridColumn& column, const zqString& value) const = 0;
     // The member whose items a combo box lists: the member itself, unless the
     // family declares the enumeration once for several members.
     virtual const CXmlMemberInfo& EnumItemsOwner(const CXmlMemberInfo& member) const { return member; }

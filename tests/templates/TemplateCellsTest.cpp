@@ -25,10 +25,12 @@ public:
     explicit RecordingListener(bool accept = true) : accept_(accept) {}
     bool OnValueChanged(const zqString&, double oldValue, double newValue) override
     {
+        form = "double";
         return Record(oldValue, newValue);
     }
     bool OnValueChanged(const zqString&, long oldValue, long newValue) override
     {
+        form = "long";
         return Record((double)oldValue, (double)newValue);
     }
     bool OnValueChanged(const zqString&, bool oldValue, bool newValue) override
@@ -38,6 +40,7 @@ public:
     bool OnValueChanged(const zqString&, zqString, zqString) override { return accept_; }
 
     int calls = 0;
+    const char* form = "";
     double oldValue = 0;
     double newValue = 0;
 
@@ -160,6 +163,39 @@ TEST(TemplateCells, NumericCellKeepsDecimalsBeyondItsPrecision)
     EXPECT_EQ(cell.GetValue(), 2.35);
     EXPECT_EQ(listener.oldValue, 1.23456);
     EXPECT_EQ(listener.newValue, 2.35);
+}
+
+// Without decimals the cell reports whole numbers as longs, but one beyond
+// the range of a 32-bit long, before or after the edit, as a double: made a
+// long it would be another number.
+TEST(TemplateCells, NumericCellWithoutDecimalsReportsNumbersBeyondALongAsDoubles)
+{
+    const struct {
+        double before;
+        const wchar_t* entered;
+        const char* form;
+        double after;
+    } cases[] = {
+        {3e9, L"3000000001", "double", 3000000001.0},
+        {5, L"3000000000", "double", 3e9},
+        {3e9, L"7", "double", 7},
+        {-2147483649.0, L"-2147483650", "double", -2147483650.0},
+        {5, L"2147483647", "long", 2147483647.0},
+        {-2147483648.0, L"6", "long", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " to " << zqString(c.entered).c_str());
+        Shown<zqNumericTextCell> cell;
+        RecordingListener listener;
+        cell.SetCellListener(&listener);
+        cell.SetPrecision(0);
+        cell.SetValue(c.before);
+        cell.OnEditEnd(c.entered, true);
+        EXPECT_STREQ(listener.form, c.form);
+        EXPECT_EQ(listener.oldValue, c.before);
+        EXPECT_EQ(listener.newValue, c.after);
+        EXPECT_EQ(cell.GetValue(), c.after);
+    }
 }
 
 } // namespace

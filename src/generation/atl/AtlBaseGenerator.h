@@ -38,6 +38,14 @@ public:
     // The element does not enter the id; callers name it for the reader.
     zqString MakeDialogId(CXmlBaseElement* element, int n) const;
 
+    // The statement that refuses a NULL interface pointer passed in
+    // (Nothing in Visual Basic) as parameter, first thing in a method, so
+    // that the object stays as it was.
+    static zqString NullPointerGuard(const zqString& parameter)
+    {
+        return L"    if (" + parameter + L" == NULL)\n        return E_POINTER;\n";
+    }
+
     // The registries of the files the ATL generators wrote in the current run,
     // keyed by file name; apart from the C++ target's.
     static inline GeneratedFileMap GeneratedHeaderFiles;

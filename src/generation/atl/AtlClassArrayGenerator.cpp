@@ -125,6 +125,9 @@ void CAtlClassArrayGenerator::WriteInterfaceDefinitions()
     source_.Lines(LR"(
 STDMETHODIMP $Container$::Copy(I$Container$* source)
 {
+)");
+    source_.Lines(NullPointerGuard(L"source"));
+    source_.Lines(LR"(
     if (source == this)
         return S_OK;
     CleanUp();
@@ -176,6 +179,9 @@ STDMETHODIMP $Container$::GetSize(long* size)
 
 STDMETHODIMP $Container$::Insert(long index, I$Element$* $item$)
 {
+)");
+    source_.Lines(NullPointerGuard(L"$item$"));
+    source_.Lines(LR"(
     if (index < 0 || index > $member$_.size())
         return E_INVALIDARG;
 
@@ -191,6 +197,10 @@ STDMETHODIMP $Container$::Insert(long index, I$Element$* $item$)
 
 STDMETHODIMP $Container$::Append(I$Element$* $item$)
 {
+)");
+    source_.Lines(NullPointerGuard(L"$item$"));
+    source_.Blank();
+    source_.Lines(LR"(
     CComObject<$Element$>* newItem;
 
     CComObject<$Element$>::CreateInstance(&newItem);

@@ -384,6 +384,9 @@ STDMETHODIMP $K$::Copy($I$* source)
 {
     USES_CONVERSION;
 
+)");
+    source_.Lines(NullPointerGuard(L"source"));
+    source_.Lines(LR"(
     if (source == this)
         return S_OK;
     CleanUp();
@@ -533,6 +536,9 @@ STDMETHODIMP $K$::get_$DS$($PT$* $p$)
 
 STDMETHODIMP $K$::put_$DS$($PT$ $p$)
 {
+)");
+            source_.Lines(NullPointerGuard(L"$p$"));
+            source_.Lines(LR"(
     if ($Var$ == NULL)
         return E_OUTOFMEMORY;
     $Var$->Copy($p$);

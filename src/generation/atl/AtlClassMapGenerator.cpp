@@ -183,7 +183,7 @@ $Container$::$Container$()
 )");
     // The cursor stands at the end until the first MoveFirst.
     if (SetKeyVars(source_))
-        source_.Line(L"    it_ = $member$_.end();");
+        source_.Line(MapCursor::Reset);
     source_.Lines(LR"(
 }
 
@@ -205,6 +205,9 @@ STDMETHODIMP $Container$::Copy(I$Container$* source)
 {
     USES_CONVERSION;
 
+)");
+    source_.Lines(NullPointerGuard(L"source"));
+    source_.Lines(LR"(
     if (source == this)
         return S_OK;
     CleanUp();
@@ -261,6 +264,9 @@ STDMETHODIMP $Container$::CleanUp()
         it->second->Release();
     }
     $member$_.clear();
+)");
+    source_.Line(MapCursor::Reset);
+    source_.Lines(LR"(
 
     return S_OK;
 }
@@ -291,7 +297,10 @@ STDMETHODIMP $Container$::ReplaceKey(BSTR currentKey, BSTR newKey)
         return S_OK;
 
     tmp = it->second;
-    $member$_.erase($CurrentKey$);
+)");
+    source_.Lines(MapCursor::StepOff);
+    source_.Lines(LR"(
+    $member$_.erase(it);
     $member$_[$NewKey$] = tmp;
     tmp->put_$KeyName$($NewKeyValue$);
 
@@ -302,6 +311,10 @@ STDMETHODIMP $Container$::Insert(I$Element$* item)
 {
     USES_CONVERSION;
 
+)");
+    source_.Lines(NullPointerGuard(L"item"));
+    source_.Blank();
+    source_.Lines(LR"(
     CComObject<$Element$>* newItem;
     $KeyLocal$
     HRESULT hRes = 0;
@@ -313,7 +326,6 @@ STDMETHODIMP $Container$::Insert(I$Element$* item)
 )");
     source_.Set({{L"Stored", L"newItem"}, {L"StoredKey", textKey ? L"W2T(key)" : L"key"}});
     source_.Lines(StoreLines(L"    ").c_str());
-    // MoveNext at the end stays there.
     source_.Lines(LR"(
     return S_OK;
 }
@@ -325,10 +337,14 @@ STDMETHODIMP $Container$::Delete(BSTR key)
     map<$KeyType$, CComObject<$Element$>* >::iterator it;
 
     it = $member$_.find($Key$);
-    if (it != $member$_.end()) {
-        it->second->Release();
-        $member$_.erase($Key$);
-    }
+    if (it == $member$_.end())
+        return S_OK;
+)");
+    source_.Lines(MapCursor::StepOff);
+    source_.Lines(LR"(
+    it->second->Release();
+    $member$_.erase(it);
+
     return S_OK;
 }
 
@@ -343,8 +359,11 @@ STDMETHODIMP $Container$::MoveFirst(VARIANT_BOOL* retval)
 
 STDMETHODIMP $Container$::MoveNext(VARIANT_BOOL* retval)
 {
-    if (it_ != $member$_.end())
-        it_++;
+)");
+    source_.Lines(MapCursor::Advance);
+    // At the end GetPair gives no key and no item, so that a caller never
+    // frees or releases what it did not get.
+    source_.Lines(LR"(
 
     *retval = (it_ != $member$_.end()) ? VARIANT_TRUE : VARIANT_FALSE;
 
@@ -365,6 +384,8 @@ STDMETHODIMP $Container$::GetPair(BSTR* key, I$Element$** item, VARIANT_BOOL* re
         tmp->QueryInterface(IID_I$Element$, (void**) item);
         *retval = VARIANT_TRUE;
     } else {
+        *key = NULL;
+        *item = NULL;
         *retval = VARIANT_FALSE;
     }
 

@@ -44,16 +44,23 @@ protected:
         return generator_.MakeComTypeName(column.member->GetDataType());
     }
 
-    zqString StoreStatement(const GridColumn& column, const zqString& value) const override
+    std::vector<zqString> StoreStatements(const GridColumn& column, const zqString& value) const override
     {
-        zqString stored = value;
+        const zqString put = L"arrayItem->put_" + column.member->GetName();
         if (column.kind == CellKind::ComboBox)
-            stored = L"(" + generator_.MakeEnumTypeName(column.member) + L")" + value;
-        else if (column.kind == CellKind::Text)
-            stored = L"CComBSTR((const TCHAR*)" + value + L")";
-        else if (column.kind == CellKind::CheckBox)
-            stored = value + L" ? VARIANT_TRUE : VARIANT_FALSE";
-        return L"arrayItem->put_" + column.member->GetName() + L"(" + stored + L");";
+            return {put + L"((" + generator_.MakeEnumTypeName(column.member) + L")" + value + L");"};
+        if (column.kind == CellKind::Text)
+            return {put + L"(CComBSTR((const TCHAR*)" + value + L"));"};
+        if (column.kind == CellKind::CheckBox) {
+            // Any non-zero value is true and shown checked: it is written
+            // back only when the box says otherwise, so that a true that is
+            // not VARIANT_TRUE stays as it was while it is only viewed.
+            const zqString stored = ValueOf(*column.member);
+            return {L"arrayItem->get_" + column.member->GetName() + L"(&" + stored + L");",
+                    L"if ((" + stored + L" != VARIANT_FALSE) != " + value + L")",
+                    L"    " + put + L"(" + value + L" ? VARIANT_TRUE : VARIANT_FALSE);"};
+        }
+        return {put + L"(" + value + L");"};
     }
 
 private:

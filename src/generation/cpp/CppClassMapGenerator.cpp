@@ -1,5 +1,6 @@
 #include "generation/cpp/CppClassMapGenerator.h"
 
+#include "generation/ContainerSections.h"
 #include "generation/MapKey.h"
 
 #include "model/XmlBaseElement.h"
@@ -177,6 +178,9 @@ void $Container$::SetDefaults()
 void $Container$::Clear()
 {
     $member$_.clear();
+)");
+    source_.Line(MapCursor::Reset);
+    source_.Lines(LR"(
 }
 
 int $Container$::GetSize() const
@@ -196,7 +200,15 @@ void $Container$::Insert(const $Element$& $item$)
 
 void $Container$::Delete($KeyParam$)
 {
-    $member$_.erase(key);
+    map<$KeyType$, $Element$>::iterator it;
+
+    it = $member$_.find(key);
+    if (it == $member$_.end())
+        return;
+)");
+    source_.Lines(MapCursor::StepOff);
+    source_.Lines(LR"(
+    $member$_.erase(it);
 }
 
 bool $Container$::Find($KeyParam$, $Element$** $item$)
@@ -225,6 +237,12 @@ void $Container$::ReplaceKey(const zqString& currentKey, const zqString& newKey)
         $Element$ tmp;
         tmp = it->second;
         tmp.Set$KeyName$($NewKey$);
+)");
+    {
+        CCodeEmitter::Indented inBlock(source_);
+        source_.Lines(MapCursor::StepOff);
+    }
+    source_.Lines(LR"(
         $member$_.erase(it);
         $member$_[$NewKey$] = tmp;
     }
@@ -240,7 +258,10 @@ bool $Container$::MoveFirst()
 
 bool $Container$::MoveNext()
 {
-    it_++;
+)");
+    source_.Lines(MapCursor::Advance);
+    // At the end GetPair gives an empty key as well as no item.
+    source_.Lines(LR"(
 
     return it_ != $member$_.end();
 }
@@ -253,6 +274,7 @@ bool $Container$::GetPair($KeyType$& key, $Element$** $item$)
         return true;
     }
 
+    key = $KeyType$();
     *$item$ = NULL;
 
     return false;

@@ -23,13 +23,13 @@ protected:
         return names_.element + L"::" + generator_.MakeEnumeratorName(&member, &item);
     }
 
-    zqString StoreStatement(const GridColumn& column, const zqString& value) const override
+    std::vector<zqString> StoreStatements(const GridColumn& column, const zqString& value) const override
     {
         const zqString setter = L"item.Set" + column.member->GetName();
         if (column.kind == CellKind::ComboBox)
-            return setter + L"((" + names_.element + L"::" + generator_.MakeEnumTypeName(column.member) + L")" + value +
-                   L");";
-        return setter + L"(" + value + L");";
+            return {setter + L"((" + names_.element + L"::" + generator_.MakeEnumTypeName(column.member) + L")" +
+                    value + L");"};
+        return {setter + L"(" + value + L");"};
     }
 
 private:

@@ -50,6 +50,11 @@ double zqNumericTextCell::Round(double value) const
     return floor(value * scale + 0.5) / scale;
 }
 
+bool zqNumericTextCell::FitsLong(double value)
+{
+    return value >= -2147483648.0 && value <= 2147483647.0;
+}
+
 zqString zqNumericTextCell::GetDisplayText() const
 {
     zqString text;
@@ -90,7 +95,9 @@ void zqNumericTextCell::OnEditEnd(const zqString& text, bool accept)
     if (entered == Round(value_))
         return;
     if (listener_ != NULL) {
-        bool accepted = (precision_ == 0)
+        // A whole number beyond a long's range goes as a double: made a
+        // long it would be another number.
+        bool accepted = (precision_ == 0 && FitsLong(value_) && FitsLong(entered))
             ? listener_->OnValueChanged(name_, (long)value_, (long)entered)
             : listener_->OnValueChanged(name_, value_, entered);
         if (!accepted)

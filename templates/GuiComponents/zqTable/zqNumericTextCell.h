@@ -1,7 +1,8 @@
 // zqNumericTextCell.h : cell holding a decimal number
 //
 // With precision 0 the cell holds a whole number and reports changes through
-// the long overload of its listener, otherwise through the double overload.
+// the long overload of its listener, otherwise, and for whole numbers beyond
+// the range of a 32-bit long, through the double overload.
 // The precision rounds what is shown and what the user enters; a value given
 // by SetValue is kept as it is, so that a cell left unedited gives it back.
 
@@ -31,6 +32,7 @@ protected:
     virtual zqString GetDisplayText() const;
     virtual UINT GetTextFormat() const;
     double Round(double value) const;
+    static bool FitsLong(double value);
 
     double value_;
     int precision_;

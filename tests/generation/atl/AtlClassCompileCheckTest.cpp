@@ -10,6 +10,7 @@
 // made).
 #include "generation/cpp/ProjectCompileCheck.h"
 
+#include "generation/ClientFaultModels.h"
 #include "generation/GenerationRunTestSupport.h"
 #include "generation/SharedDialogModels.h"
 #include "generation/StoreModels.h"
@@ -290,6 +291,17 @@ TEST(AtlClassCompileCheck, StoreModelsCompile)
     TempFolder temp;
     CXmlProject project;
     BuildStoreModels(project);
+    CheckGeneratedServer(project, true, 0, temp);
+}
+
+// Maps walked while they change, nested objects and items passed in as NULL,
+// flags in a category list and a grid, and map keys in numeric cells without
+// decimals.
+TEST(AtlClassCompileCheck, ClientFaultModelsCompile)
+{
+    TempFolder temp;
+    CXmlProject project;
+    BuildClientFaultModels(project);
     CheckGeneratedServer(project, true, 0, temp);
 }
 

@@ -52,9 +52,14 @@ TEST_F(AtlClassDialogGeneratorTest, CheckBoxLinesFollowTheMemberType)
         const wchar_t* store;
         const wchar_t* display;
     } cases[] = {
-        {enDataType_Boolean, L"    point_->put_Value(check_.GetCheck() == TRUE ? VARIANT_TRUE : VARIANT_FALSE);\r\n",
+        // Any non-zero value is true, and written back only when the box
+        // says otherwise.
+        {enDataType_Boolean,
          L"    VARIANT_BOOL checkValue;\r\n    point_->get_Value(&checkValue);\r\n"
-         L"    check_.SetCheck(checkValue == VARIANT_TRUE);\r\n"},
+         L"    if ((checkValue != VARIANT_FALSE) != (check_.GetCheck() == TRUE))\r\n"
+         L"        point_->put_Value(check_.GetCheck() == TRUE ? VARIANT_TRUE : VARIANT_FALSE);\r\n",
+         L"    VARIANT_BOOL checkValue;\r\n    point_->get_Value(&checkValue);\r\n"
+         L"    check_.SetCheck(checkValue != VARIANT_FALSE);\r\n"},
         {enDataType_Long, L"    point_->put_Value(check_.GetCheck() == TRUE);\r\n",
          L"    long checkValue;\r\n    point_->get_Value(&checkValue);\r\n    check_.SetCheck(checkValue);\r\n"},
         {enDataType_Double, L"    point_->put_Value(check_.GetCheck() == TRUE);\r\n",

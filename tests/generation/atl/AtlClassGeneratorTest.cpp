@@ -279,7 +279,8 @@ TEST_F(AtlClassGeneratorTest, ValueGetterSetsItsResultForAValueWithoutItem)
 }
 
 // Copy from the object itself leaves it as it is: CleanUp would empty the
-// nested collections before they are read.
+// nested collections before they are read. Copy from NULL (Nothing in
+// Visual Basic) is refused before that.
 TEST_F(AtlClassGeneratorTest, CopyFromItselfReturnsBeforeCleanUp)
 {
     CXmlClassInfo* owner = AddClass(root_, L"Owner");
@@ -287,7 +288,9 @@ TEST_F(AtlClassGeneratorTest, CopyFromItselfReturnsBeforeCleanUp)
     CAtlClassGenerator gen;
     Generate(gen, owner);
     EXPECT_NE(gen.GetSourceText().str().find(L"STDMETHODIMP CfgOwner::Copy(ICfgOwner* source)\r\n{\r\n"
-                                             L"    USES_CONVERSION;\r\n\r\n    if (source == this)\r\n"
+                                             L"    USES_CONVERSION;\r\n\r\n"
+                                             L"    if (source == NULL)\r\n        return E_POINTER;\r\n"
+                                             L"    if (source == this)\r\n"
                                              L"        return S_OK;\r\n    CleanUp();\r\n"),
               std::wstring::npos);
 }
@@ -328,7 +331,8 @@ TEST_F(AtlClassGeneratorTest, MapDoubleKeyIsWrittenAsATextThatReadsBackExactly)
 }
 
 // A nested object that could not be created stays NULL: no method reaches
-// through it, and its property methods fail.
+// through it, and its property methods fail. A NULL object put into it is
+// refused first, leaving it as it was.
 TEST_F(AtlClassGeneratorTest, EveryUseOfANestedObjectTestsThatItExists)
 {
     CXmlClassInfo* owner = AddClass(root_, L"Owner");
@@ -346,7 +350,8 @@ TEST_F(AtlClassGeneratorTest, EveryUseOfANestedObjectTestsThatItExists)
              L"        inner_->Copy(inner);\n        inner->Release();\n    }\n",
              L"{\n    if (inner_ == NULL) {\n        *inner = NULL;\n        return E_OUTOFMEMORY;\n    }\n"
              L"    return inner_->QueryInterface(IID_ICfgInner, (void**)inner);\n}\n",
-             L"{\n    if (inner_ == NULL)\n        return E_OUTOFMEMORY;\n    inner_->Copy(inner);\n",
+             L"{\n    if (inner == NULL)\n        return E_POINTER;\n"
+             L"    if (inner_ == NULL)\n        return E_OUTOFMEMORY;\n    inner_->Copy(inner);\n",
              L"    if (childNode){\n        if (inner_ != NULL)\n            inner_->BuildFromXml(childNode);\n",
              L"    if (entryArray_ != NULL)\n        entryArray_->BuildFromXml(node);\n",
              L"    if (inner_ != NULL)\n        inner_->AppendToDOMDocument(xmlDoc, newElement);\n",

@@ -179,7 +179,8 @@ TEST_F(AtlClassMapGeneratorTest, NumberKeysAreFiledByTheirOwnTypeAndCrossTheInte
         for (const std::wstring& line : std::vector<std::wstring>{
                  L"STDMETHODIMP DemoPersonMap::Delete(BSTR key)\r\n",
                  L"    it = personMap_.find(" + from + L");\r\n",
-                 L"        personMap_.erase(" + from + L");\r\n",
+                 // the entry found is the one erased
+                 L"    personMap_.erase(it);\r\n",
                  L"        " + std::wstring(c.toText) + L"\r\n        *key = tmpKey.AllocSysString();\r\n",
                  // Insert and BuildFromXml file the element's own key.
                  L"    " + type + L" key;\r\n    HRESULT hRes = 0;\r\n",

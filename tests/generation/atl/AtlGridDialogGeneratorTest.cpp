@@ -126,8 +126,12 @@ TEST_F(AtlGridDialogGeneratorTest, CellLinesReadAndWriteThroughTheInterface)
          store(L"textCell", L"zqGenericTextCell", L"CComBSTR((const TCHAR*)textCell->GetText())")},
         {"Boolean", bln, 1, false, false,
          join(join(local(L"VARIANT_BOOL"), cell(L"CheckBox", L"chkCell", L"zqCheckBoxCell")),
-              {L"chkCell->SetChecked(vValue == VARIANT_TRUE, false);"}),
-         store(L"chkCell", L"zqCheckBoxCell", L"chkCell->GetChecked() ? VARIANT_TRUE : VARIANT_FALSE")},
+              {L"chkCell->SetChecked(vValue != VARIANT_FALSE, false);"}),
+         // any non-zero value is true; a flag the box leaves as it was is
+         // not written back
+         {L"chkCell = dynamic_cast<zqCheckBoxCell*>(row->GetCell(0));", L"chkCell->KillFocus();",
+          L"arrayItem->get_V(&vValue);", L"if ((vValue != VARIANT_FALSE) != chkCell->GetChecked())",
+          L"    arrayItem->put_V(chkCell->GetChecked() ? VARIANT_TRUE : VARIANT_FALSE);"}},
     };
     for (const CellCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,6 +151,8 @@ TEST_F(AtlGridDialogGeneratorTest, CellLinesReadAndWriteThroughTheInterface)
         stored.insert(stored.end(), c.store.begin(), c.store.end());
         stored.push_back(L"");
         EXPECT_EQ(Count(source, Block(L"            ", stored)), 2u) << CString(Block(L"            ", stored)).ToUtf8();
+        // StoreData declares the local it reads a flag into
+        EXPECT_EQ(Count(source, L"    long arraySize;\r\n    VARIANT_BOOL vValue;\r\n"), c.dataType == bln ? 1u : 0u);
         point_->RemoveElementById(member->GetId());
     }
 }

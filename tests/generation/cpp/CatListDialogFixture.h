@@ -161,36 +161,48 @@ protected:
         return source.substr(begin, source.find(L"\r\n}\r\n", begin) - begin);
     }
 
-    // The rename guard of a Double key stands in the handler its cell calls:
-    // a cell without decimals reports whole numbers through the long one.
-    // Its texts are the keys' exact ones, the old one that of the object's
-    // own key (the cell shows it rounded: currentKey, "$o$" standing for the
-    // dialog's object), a whole number made a double first.
+    // The rename guard of a Double key stands in the handlers its cell calls:
+    // a cell without decimals reports whole numbers through the long one, and
+    // those beyond a long's range through the double one. Its texts are the
+    // keys' exact ones, the old one that of the object's own key (the cell
+    // shows it rounded: currentKey, "$o$" standing for the dialog's object),
+    // a whole number made a double first.
     template <typename Generator>
     void ExpectDoubleKeyGuardedWhereItsCellReports(const std::wstring& currentKey)
     {
+        struct Guarded {
+            const wchar_t* handler;
+            const wchar_t* newKey;
+        };
         const struct {
             const wchar_t* name;
             int decimals;
-            const wchar_t* handler;
-            const wchar_t* newKey;
+            std::vector<Guarded> handlers;
         } cases[] = {
-            {L"Whole", 0, L"long", L"newKey = zqString::FromDouble((double)newValue, 0);"},
-            {L"Rate", 2, L"double", L"newKey = zqString::FromDouble(newValue, 2);"},
+            {L"Whole",
+             0,
+             {{L"long", L"newKey = zqString::FromDouble((double)newValue, 0);"},
+              {L"double", L"newKey = zqString::FromDouble(newValue, 0);"}}},
+            {L"Rate", 2, {{L"double", L"newKey = zqString::FromDouble(newValue, 2);"}}},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.decimals);
             const std::wstring source = DoubleKeyedMapSource<Generator>(c.name, c.decimals);
-            const std::wstring guard = Handler(source, c.handler);
             std::wstring oldKey = L"oldKey = zqString::FromDouble(" + currentKey + FormatZq(L", %d);", c.decimals).str();
             if (const size_t at = oldKey.find(L"$o$"); at != std::wstring::npos) {
                 std::wstring object = c.name;
                 object[0] = static_cast<wchar_t>(std::towlower(object[0]));
                 oldKey.replace(at, 3, object);
             }
-            for (const std::wstring& part : {std::wstring(L"if (fieldName == _T(\"Value\"))"), oldKey, std::wstring(c.newKey)})
-                EXPECT_NE(guard.find(part), std::wstring::npos) << CString(part).ToUtf8() << "\n" << CString(guard).ToUtf8();
-            EXPECT_EQ(dialog_test::Count(source, L"if (fieldName =="), 1u);
+            for (const Guarded& guarded : c.handlers) {
+                SCOPED_TRACE(CString(guarded.handler).ToUtf8());
+                const std::wstring guard = Handler(source, guarded.handler);
+                for (const std::wstring& part :
+                     {std::wstring(L"if (fieldName == _T(\"Value\"))"), oldKey, std::wstring(guarded.newKey)})
+                    EXPECT_NE(guard.find(part), std::wstring::npos)
+                        << CString(part).ToUtf8() << "\n" << CString(guard).ToUtf8();
+            }
+            EXPECT_EQ(dialog_test::Count(source, L"if (fieldName =="), c.handlers.size());
         }
     }
 

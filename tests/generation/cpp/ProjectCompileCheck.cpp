@@ -248,36 +248,6 @@ struct Job {
     int status = -1;
 };
 
-int Run(const std::vector<std::string>& argv, const fs::path& output)
-{
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    // Plain ASCII messages whatever the user's locale.
-    std::vector<std::string> environment = {"LC_ALL=C"};
-    for (char** e = environ; *e; ++e) {
-        if (std::string(*e).rfind("LC_ALL=", 0) != 0)
-            environment.push_back(*e);
-    }
-    std::vector<char*> env;
-    for (std::string& e : environment)
-        env.push_back(e.data());
-    env.push_back(nullptr);
-    pid_t pid = 0;
-    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0)
-        return -1;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // Runs the jobs on a few threads; CI machines may have two cores.
 void RunAll(std::vector<Job>& jobs)
@@ -324,6 +294,37 @@ fs::path StubFolder()
 }
 
 } // namespace
+
+int Run(const std::vector<std::string>& argv, const fs::path& output)
+{
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    // Plain ASCII messages whatever the user's locale.
+    std::vector<std::string> environment = {"LC_ALL=C"};
+    for (char** e = environ; *e; ++e) {
+        if (std::string(*e).rfind("LC_ALL=", 0) != 0)
+            environment.push_back(*e);
+    }
+    std::vector<char*> env;
+    for (std::string& e : environment)
+        env.push_back(e.data());
+    env.push_back(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0)
+        return -1;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 DspProject ReadDsp(const std::string& text)
 {

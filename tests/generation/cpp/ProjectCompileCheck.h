@@ -72,6 +72,11 @@ struct Options {
     std::vector<fs::path> extraSources;
 };
 
+// Runs argv (the program found on the PATH) with its standard output and
+// errors going to the file output; the exit status, -1 when it could not be
+// started or did not exit.
+int Run(const std::vector<std::string>& argv, const fs::path& output);
+
 // The cross compiler, from PELLACOR_MINGW_CXX or the PATH; empty when missing.
 std::string FindCompiler();
 

@@ -3,6 +3,7 @@
 // the cross compiler in every configuration of their .dsp files.
 #include "generation/cpp/ProjectCompileCheck.h"
 
+#include "generation/ClientFaultModels.h"
 #include "generation/GenerationRunTestSupport.h"
 #include "generation/SharedDialogModels.h"
 #include "generation/StoreModels.h"
@@ -312,6 +313,19 @@ TEST(StoreModelsCompile, InEveryConfiguration)
     CXmlProject project;
     project.GetProjectSettings()->GetProjectSettings_Cpp()->SetClassPrefix(L"Sm");
     BuildStoreModels(project);
+    Generated g;
+    Generate(project, true, g);
+    ExpectCompiles(g, true);
+}
+
+// Maps walked while they change, flags in a category list and a grid, and
+// map keys in numeric cells without decimals.
+TEST(ClientFaultModelsCompile, InEveryConfiguration)
+{
+    ResetElementCounter();
+    CXmlProject project;
+    project.GetProjectSettings()->GetProjectSettings_Cpp()->SetClassPrefix(L"Cf");
+    BuildClientFaultModels(project);
     Generated g;
     Generate(project, true, g);
     ExpectCompiles(g, true);

@@ -1,0 +1,167 @@
+// The generated map and collection classes run: their methods, as the
+// generators write them, are compiled with the host compiler against the
+// stand-ins in run/ (with the address sanitizer and the checked standard
+// library, which stops at a freed entry or a cursor that is not set) and
+// driven by a client program whose transcript is compared.
+#include "generation/atl/AtlClassArrayGenerator.h"
+#include "generation/atl/AtlClassMapGenerator.h"
+#include "generation/cpp/AssemblyTestSupport.h"
+#include "generation/cpp/CppClassMapGenerator.h"
+#include "generation/cpp/ProjectCompileCheck.h"
+#include "model/XmlClassInfo.h"
+#include "model/XmlMemberInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace assembly_test;
+using testsupport::ReadBytes;
+using testsupport::SourceRoot;
+
+// Prefix Rt: Root > Point (map keyed by its String Label, and a Long Size),
+// Root > Spot (array with a Long X).
+class GeneratedCollectionsRunTest : public AtlScratchDriveTest {
+protected:
+    GeneratedCollectionsRunTest()
+    {
+        cpp_->SetClassPrefix(L"Rt");
+        atl_->SetClassPrefix(L"Rt");
+        for (const char* folder : {"Rt/include", "Rt/src"})
+            fs::create_directories(Disk(GenerationPath) / folder);
+        point_ = AddClass(root_class_, L"Point", enCardinality_Map);
+        AddMember(point_, enDataType_String, L"Label");
+        AddMember(point_, enDataType_Long, L"Size");
+        point_->GetCardinality()->SetMapSortKey(L"Label");
+        spot_ = AddClass(root_class_, L"Spot", enCardinality_Array);
+        AddMember(spot_, enDataType_Long, L"X");
+    }
+
+    void AddMember(CXmlClassInfo* parent, int dataType, const wchar_t* name)
+    {
+        CXmlBaseElement* member = CreateProjectElement(dataType);
+        member->SetName(name);
+        EXPECT_TRUE(parent->AttachElement(member));
+    }
+
+    // Writes the generated header, and the source without its XML functions,
+    // which need the DOM.
+    template <typename Generator> void Write(CXmlClassInfo* element, const std::string& name)
+    {
+        Generator generator;
+        generator.SetClass(element, {root_class_});
+        generator.SetProject(&project_);
+        generator.Generate();
+        std::string source = generator.GetSourceText().ToUtf8();
+        const size_t xml = source.find("bool " + name + "::BuildFromXml(");
+        ASSERT_NE(xml, std::string::npos) << source;
+        std::ofstream(build_.Path() / (name + ".h"), std::ios::binary) << generator.GetHeaderText().ToUtf8();
+        std::ofstream(build_.Path() / (name + ".cpp"), std::ios::binary) << source.substr(0, xml);
+    }
+
+    // Compiles the generated sources with the client program of the family
+    // and runs it; its transcript, or the compiler's or sanitizer's messages.
+    std::string CompileAndRun(const char* family, const char* client, const std::vector<std::string>& sources)
+    {
+        const fs::path standIns = SourceRoot() / "tests" / "generation" / "run" / family;
+        const fs::path program = build_.Path() / "client";
+        std::vector<std::string> argv = {PELLACOR_HOST_CXX, "-std=gnu++98", "-g", "-fsanitize=address,undefined",
+                                         "-fno-sanitize-recover=all", "-D_GLIBCXX_DEBUG", "-Wno-deprecated",
+                                         "-I" + build_.Path().string(), "-I" + standIns.string(),
+                                         (standIns / client).string(), "-o", program.string()};
+        for (const std::string& source : sources)
+            argv.push_back((build_.Path() / source).string());
+        const fs::path messages = build_.Path() / "messages.txt";
+        if (compilecheck::Run(argv, messages) != 0)
+            return "compile failed:\n" + ReadBytes(messages);
+        const fs::path transcript = build_.Path() / "transcript.txt";
+        const int status = compilecheck::Run({program.string()}, transcript);
+        return (status == 0 ? "" : "exit " + std::to_string(status) + "\n") + ReadBytes(transcript);
+    }
+
+    testsupport::TempFolder build_{"collections-run"};
+    CXmlClassInfo* point_ = nullptr;
+    CXmlClassInfo* spot_ = nullptr;
+};
+
+// A walk that deletes or re-keys the pair it stands on goes on with the
+// next pair; a map emptied under the cursor leaves it at the end; GetPair
+// at the end gives an empty key and no item; a cursor never set is at the
+// end.
+TEST_F(GeneratedCollectionsRunTest, MfcMapCursorStaysValidThroughEveryChange)
+{
+    Write<CCppClassMapGenerator>(point_, "RtPointMap");
+    EXPECT_EQ(CompileAndRun("mfc", "MapRun.cpp", {"RtPointMap.cpp"}), R"(new map: 0 -/0
+next on a new map: 0
+after next: 0 -/0
+delete a
+delete b
+delete c
+delete d
+size 0
+visit a
+visit b
+visit d
+after the walk: 0 -/0
+next at the end: 0
+size 2
+after replacing a by z: 1 b/item
+after replacing b by y: 1 c/item
+after Clear: 0 -/0
+next: 0
+after a load: 0 -/0
+next: 0
+after a copy: 0 -/0
+next: 0
+copy constructed: 0 -/0
+)");
+}
+
+// The same for the COM map, whose entries are objects freed at their last
+// release; and NULL interface pointers passed in are refused with E_POINTER,
+// leaving the collections as they were.
+TEST_F(GeneratedCollectionsRunTest, AtlMapCursorStaysValidAndNullPointersAreRefused)
+{
+    Write<CAtlClassMapGenerator>(point_, "RtPointMap");
+    Write<CAtlClassArrayGenerator>(spot_, "RtSpotArray");
+    EXPECT_EQ(CompileAndRun("atl", "CollectionRun.cpp", {"RtPointMap.cpp", "RtSpotArray.cpp"}),
+              R"(new map: false -/0
+next on a new map: 0
+after next: false -/0
+delete a
+delete b
+delete c
+delete d
+size 0
+visit a
+visit b
+visit d
+after the walk: false -/0
+next at the end: 0
+size 2
+after replacing a by z: true b/item
+after replacing b by y: true c/item
+after CleanUp: false -/0
+next: 0
+after a load: false -/0
+next: 0
+after RestoreDefaults: false -/0
+next: 0
+after a copy: false -/0
+next: 0
+map Insert(NULL): E_POINTER
+map Copy(NULL): E_POINTER
+map size 3
+array Append(NULL): E_POINTER
+array Insert(0, NULL): E_POINTER
+array Copy(NULL): E_POINTER
+array size 1
+objects left 0 0 0 0
+)");
+}
+
+} // namespace
