@@ -1,13 +1,11 @@
 // The generated map and collection classes run: their methods, as the
-// generators write them, are compiled with the host compiler against the
-// stand-ins in run/ (with the address sanitizer and the checked standard
-// library, which stops at a freed entry or a cursor that is not set) and
-// driven by a client program whose transcript is compared.
+// generators write them, are compiled against the stand-ins of their family
+// and driven by a client program whose transcript is compared.
+#include "generation/ClientRunSupport.h"
 #include "generation/atl/AtlClassArrayGenerator.h"
 #include "generation/atl/AtlClassMapGenerator.h"
 #include "generation/cpp/AssemblyTestSupport.h"
 #include "generation/cpp/CppClassMapGenerator.h"
-#include "generation/cpp/ProjectCompileCheck.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlMemberInfo.h"
 
@@ -20,8 +18,6 @@
 namespace {
 
 using namespace assembly_test;
-using testsupport::ReadBytes;
-using testsupport::SourceRoot;
 
 // Prefix Rt: Root > Point (map keyed by its String Label, and a Long Size),
 // Root > Spot (array with a Long X).
@@ -65,22 +61,15 @@ protected:
 
     // Compiles the generated sources with the client program of the family
     // and runs it; its transcript, or the compiler's or sanitizer's messages.
-    std::string CompileAndRun(const char* family, const char* client, const std::vector<std::string>& sources)
+    std::string CompileAndRun(const char* family, const std::vector<const char*>& clientSources,
+                              const std::vector<std::string>& sources)
     {
-        const fs::path standIns = SourceRoot() / "tests" / "generation" / "run" / family;
-        const fs::path program = build_.Path() / "client";
-        std::vector<std::string> argv = {PELLACOR_HOST_CXX, "-std=gnu++98", "-g", "-fsanitize=address,undefined",
-                                         "-fno-sanitize-recover=all", "-D_GLIBCXX_DEBUG", "-Wno-deprecated",
-                                         "-I" + build_.Path().string(), "-I" + standIns.string(),
-                                         (standIns / client).string(), "-o", program.string()};
+        std::vector<fs::path> files;
+        for (const char* client : clientSources)
+            files.push_back(clientrun::StandIns(family) / client);
         for (const std::string& source : sources)
-            argv.push_back((build_.Path() / source).string());
-        const fs::path messages = build_.Path() / "messages.txt";
-        if (compilecheck::Run(argv, messages) != 0)
-            return "compile failed:\n" + ReadBytes(messages);
-        const fs::path transcript = build_.Path() / "transcript.txt";
-        const int status = compilecheck::Run({program.string()}, transcript);
-        return (status == 0 ? "" : "exit " + std::to_string(status) + "\n") + ReadBytes(transcript);
+            files.push_back(build_.Path() / source);
+        return clientrun::CompileAndRun(build_.Path(), family, {build_.Path()}, files);
     }
 
     testsupport::TempFolder build_{"collections-run"};
@@ -95,7 +84,7 @@ protected:
 TEST_F(GeneratedCollectionsRunTest, MfcMapCursorStaysValidThroughEveryChange)
 {
     Write<CCppClassMapGenerator>(point_, "RtPointMap");
-    EXPECT_EQ(CompileAndRun("mfc", "MapRun.cpp", {"RtPointMap.cpp"}), R"(new map: 0 -/0
+    EXPECT_EQ(CompileAndRun("mfc", {"MapRun.cpp", "RunSupport.cpp"}, {"RtPointMap.cpp"}), R"(new map: 0 -/0
 next on a new map: 0
 after next: 0 -/0
 delete a
@@ -128,7 +117,7 @@ TEST_F(GeneratedCollectionsRunTest, AtlMapCursorStaysValidAndNullPointersAreRefu
 {
     Write<CAtlClassMapGenerator>(point_, "RtPointMap");
     Write<CAtlClassArrayGenerator>(spot_, "RtSpotArray");
-    EXPECT_EQ(CompileAndRun("atl", "CollectionRun.cpp", {"RtPointMap.cpp", "RtSpotArray.cpp"}),
+    EXPECT_EQ(CompileAndRun("atl", {"CollectionRun.cpp"}, {"RtPointMap.cpp", "RtSpotArray.cpp"}),
               R"(new map: false -/0
 next on a new map: 0
 after next: false -/0

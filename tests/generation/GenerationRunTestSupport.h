@@ -1,11 +1,17 @@
 // What the tests of the generation runs share: a listener and a launcher that
-// record what they are told, a scratch folder and a view of a folder tree.
+// record what they are told, a scratch folder, a C++ run that must go cleanly
+// and a view of a folder tree.
 #pragma once
 
 #include "TestSupport.h"
 #include "generation/GeneratorListener.h"
 #include "generation/ProcessLauncher.h"
+#include "generation/cpp/CppGenerationManager.h"
+#include "model/ProjectSettings.h"
+#include "model/XmlProject.h"
 #include "model/zqString.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
@@ -95,6 +101,26 @@ public:
 using testsupport::Crlf;
 using testsupport::ReadBytes;
 using testsupport::SourceRoot;
+
+// Generates the C++ run of project into generationPath, with or without the
+// user interface, and starts nothing after it; every error it reports fails
+// the test.
+inline void GenerateCpp(CXmlProject& project, const zqString& generationPath, bool gui)
+{
+    CXmlProjectSettings_Cpp* cpp = project.GetProjectSettings()->GetProjectSettings_Cpp();
+    cpp->SetEnabled(true);
+    cpp->SetGenerationPath(generationPath);
+    cpp->SetGenerateGui(gui);
+    cpp->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
+    RecordingListener listener;
+    RecordingLauncher launcher;
+    CCppGenerationManager manager;
+    manager.SetListener(&listener);
+    manager.SetProcessLauncher(&launcher);
+    EXPECT_TRUE(manager.Generate(CString::FromUtf8(SourceRoot().string()), &project));
+    for (const Report& report : listener.reports)
+        EXPECT_NE(report.op, "error") << CString(report.text).ToUtf8();
+}
 
 // Every regular file below root, as relative paths with "/".
 inline std::set<std::string> FileTree(const fs::path& root)

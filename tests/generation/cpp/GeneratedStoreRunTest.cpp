@@ -1,26 +1,19 @@
 // The configuration classes and containers a C++ run generates, built with
-// the host compiler against the stand-ins in compile/run and run: saved and
-// reloaded as a user of the DLL would, they keep every item and every key.
+// the host compiler against the MFC stand-ins and run: saved and reloaded as a
+// user of the DLL would, they keep every item and every key.
+#include "generation/ClientRunSupport.h"
 #include "generation/GenerationRunTestSupport.h"
 #include "generation/StoreModels.h"
-#include "generation/cpp/CppGenerationManager.h"
 #include "model/ElementId.h"
-#include "model/ProjectSettings.h"
-#include "model/XmlProject.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace gentest;
 
 namespace {
-
-std::string Quoted(const fs::path& path)
-{
-    return "'" + path.string() + "'";
-}
 
 // Generates the store models (prefix Sm, no user interface) into temp and
 // returns the generated project's folder.
@@ -29,20 +22,8 @@ fs::path GenerateStoreModels(const TempFolder& temp)
     ResetElementCounter();
     CXmlProject project;
     BuildStoreModels(project);
-    CXmlProjectSettings_Cpp* cpp = project.GetProjectSettings()->GetProjectSettings_Cpp();
-    cpp->SetEnabled(true);
-    cpp->SetClassPrefix(L"Sm");
-    cpp->SetGenerationPath(temp.Text("gen"));
-    cpp->SetGenerateGui(false);
-    cpp->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
-    RecordingListener listener;
-    RecordingLauncher launcher;
-    CCppGenerationManager manager;
-    manager.SetListener(&listener);
-    manager.SetProcessLauncher(&launcher);
-    EXPECT_TRUE(manager.Generate(CString::FromUtf8(SourceRoot().string()), &project));
-    for (const Report& report : listener.reports)
-        EXPECT_NE(report.op, "error") << CString(report.text).ToUtf8();
+    project.GetProjectSettings()->GetProjectSettings_Cpp()->SetClassPrefix(L"Sm");
+    GenerateCpp(project, temp.Text("gen"), false);
     return temp.Path() / "gen" / "Sm";
 }
 
@@ -54,20 +35,13 @@ TEST(GeneratedStoreRun, ContainersAndDoubleKeysSurviveASaveAndAReload)
     // that the run copies beside the generated headers.
     fs::remove(project / "include" / "XmlSerializable.h");
     fs::remove(project / "include" / "zqString.h");
-    const fs::path run = SourceRoot() / "tests" / "generation" / "cpp" / "compile" / "run";
-    std::string sources = Quoted(run / "StoreRun.cpp") + " " + Quoted(run / "RunSupport.cpp");
+    const fs::path standIns = clientrun::StandIns("mfc");
+    std::vector<fs::path> sources = {standIns / "StoreRun.cpp", standIns / "RunSupport.cpp"};
     for (const auto& entry : fs::directory_iterator(project / "src")) {
         if (entry.path().filename() != "XmlSerializable.cpp")
-            sources += " " + Quoted(entry.path());
+            sources.push_back(entry.path());
     }
-    const fs::path program = temp.Path() / "store-run";
-    const fs::path messages = temp.Path() / "messages.txt";
-    const std::string build = std::string(PELLACOR_HOST_CXX) + " -std=gnu++98 -w -I" + Quoted(run) + " -I" +
-                              Quoted(PELLACOR_STORAGE_TEMPLATE_DIR) + " -I" + Quoted(project / "include") + " " +
-                              sources + " -o " + Quoted(program) + " > " + Quoted(messages) + " 2>&1";
-    ASSERT_EQ(std::system(build.c_str()), 0) << ReadBytes(messages);
-    const fs::path output = temp.Path() / "output.txt";
-    ASSERT_EQ(std::system((Quoted(program) + " > " + Quoted(output) + " 2>&1").c_str()), 0) << ReadBytes(output);
+    const std::string output = clientrun::CompileAndRun(temp.Path(), "mfc", {project / "include"}, sources);
 
     // Saved on its own, a container without container node writes its own
     // element, so every item is kept. A Double key is written as a text that
@@ -78,7 +52,7 @@ TEST(GeneratedStoreRun, ContainersAndDoubleKeysSurviveASaveAndAReload)
     const std::string lim = "<Lim><Key>2</Key><Other>2</Other></Lim>"
                             "<Lim><Key>2.6</Key><Other>3</Other></Lim>"
                             "<Lim><Key>3.4</Key><Other>3</Other></Lim>";
-    EXPECT_EQ(ReadBytes(output),
+    EXPECT_EQ(output,
               "array saved: 1\n"
               "array file: <PtArray>" + points + "</PtArray>\n"
               "array loaded: 1\n"

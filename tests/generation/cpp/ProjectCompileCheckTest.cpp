@@ -8,7 +8,6 @@
 #include "generation/SharedDialogModels.h"
 #include "generation/StoreModels.h"
 #include "generation/atl/AtlGenerationManager.h"
-#include "generation/cpp/CppGenerationManager.h"
 #include "model/ElementId.h"
 #include "model/ProjectSettings.h"
 #include "model/XmlProject.h"
@@ -35,21 +34,9 @@ struct Generated {
 void Generate(CXmlProject& project, bool gui, Generated& out)
 {
     CXmlProjectSettings_Cpp* cpp = project.GetProjectSettings()->GetProjectSettings_Cpp();
-    cpp->SetEnabled(true);
-    cpp->SetGenerationPath(out.temp.Text("gen"));
-    cpp->SetGenerateGui(gui);
     cpp->SetGenerateTestProject(true);
-    cpp->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
     out.prefix = cpp->GetClassPrefix().ToUtf8();
-
-    RecordingListener listener;
-    RecordingLauncher launcher;
-    CCppGenerationManager manager;
-    manager.SetListener(&listener);
-    manager.SetProcessLauncher(&launcher);
-    EXPECT_TRUE(manager.Generate(CString::FromUtf8(SourceRoot().string()), &project));
-    for (const Report& report : listener.reports)
-        EXPECT_NE(report.op, "error") << CString(report.text).ToUtf8();
+    GenerateCpp(project, out.temp.Text("gen"), gui);
 
     // PELLACOR_KEEP_GENERATED=folder keeps a copy of each tree for a look by hand.
     if (const char* keep = std::getenv("PELLACOR_KEEP_GENERATED")) {

@@ -23,8 +23,9 @@ namespace {
 void Fill(RtPointMap& points, const wchar_t* labels)
 {
     for (const wchar_t* label = labels; *label; label++) {
+        const wchar_t text[] = {*label, L'\0'};
         RtPoint point;
-        point.SetLabel(zqString(std::wstring(1, *label)));
+        point.SetLabel(text);
         points.Insert(point);
     }
 }
@@ -36,8 +37,8 @@ void Pair(RtPointMap& points, const char* step)
     zqString key = L"stale";
     RtPoint* item = (RtPoint*)1;
     bool on = points.GetPair(key, &item);
-    std::printf("%s: %d %ls/%s\n", step, on ? 1 : 0, key.empty() ? L"-" : key.c_str(),
-                item == NULL ? "0" : (item->GetLabel() == key ? "item" : "other"));
+    std::printf("%s: %d %ls/%s\n", step, on ? 1 : 0, key.IsEmpty() ? L"-" : (LPCTSTR)key,
+                item == NULL ? "0" : (item->GetLabel().Compare(key) == 0 ? "item" : "other"));
 }
 
 } // namespace
@@ -55,7 +56,7 @@ int main()
     zqString key;
     RtPoint* item;
     while (points.GetPair(key, &item)) {
-        std::printf("delete %ls\n", key.c_str());
+        std::printf("delete %ls\n", (LPCTSTR)key);
         points.Delete(key);
     }
     std::printf("size %d\n", points.GetSize());
@@ -64,8 +65,8 @@ int main()
     Fill(points, L"abcd");
     for (bool on = points.MoveFirst(); on; on = points.MoveNext()) {
         points.GetPair(key, &item);
-        std::printf("visit %ls\n", key.c_str());
-        if (key == L"b" || key == L"d")
+        std::printf("visit %ls\n", (LPCTSTR)key);
+        if (key.Compare(L"b") == 0 || key.Compare(L"d") == 0)
             points.Delete(key);
     }
     Pair(points, "after the walk");

@@ -4,6 +4,9 @@
 
 #include "XmlSerializable.h"
 
+// As the generated element headers do, for the map class's header.
+using namespace std;
+
 class RtPoint
 {
 public:

@@ -11,9 +11,18 @@
 
 namespace {
 
-std::map<std::wstring, IXMLDOMDocument2*>& Files()
+// The saved documents by file name, freed when the program ends.
+struct FileMap : std::map<std::wstring, IXMLDOMDocument2*> {
+    ~FileMap()
+    {
+        for (iterator file = begin(); file != end(); ++file)
+            delete file->second;
+    }
+};
+
+FileMap& Files()
 {
-    static std::map<std::wstring, IXMLDOMDocument2*> files;
+    static FileMap files;
     return files;
 }
 
@@ -34,7 +43,7 @@ bool CXmlSerializable::SaveToXmlFile(const zqString& fileName)
 
 bool CXmlSerializable::LoadFromXmlFile(const zqString& fileName)
 {
-    std::map<std::wstring, IXMLDOMDocument2*>::const_iterator file = Files().find((LPCTSTR)fileName);
+    FileMap::const_iterator file = Files().find((LPCTSTR)fileName);
     if (file == Files().end() || file->second->DocumentElement() == NULL)
         return false;
     return BuildFromXml(file->second->DocumentElement());
@@ -42,6 +51,6 @@ bool CXmlSerializable::LoadFromXmlFile(const zqString& fileName)
 
 std::wstring CXmlSerializable::SavedText(const zqString& fileName)
 {
-    std::map<std::wstring, IXMLDOMDocument2*>::const_iterator file = Files().find((LPCTSTR)fileName);
+    FileMap::const_iterator file = Files().find((LPCTSTR)fileName);
     return file == Files().end() ? std::wstring() : file->second->Serialized();
 }
