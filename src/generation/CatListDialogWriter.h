@@ -8,6 +8,11 @@
 // Both families write the same text section by section; the ATL family (com
 // set) reaches the object through its COM interface: get_/put_ properties, one
 // reference held from SetData until StoreData, keys crossing as text.
+//
+// The writer is spread along its sections: CatListDialogWriter.cpp (the
+// prepared names and the header), CatListDialogSourceFrame.cpp (construction,
+// data exchange, value changes and message map) and
+// CatListDialogOptionList.cpp (the option list, display and commands).
 #pragma once
 
 #include "generation/CodeEmitter.h"

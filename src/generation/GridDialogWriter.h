@@ -10,6 +10,10 @@
 // an element is the generator family's business, asked through the
 // data-access hooks below. Texts from the model are escaped here for the
 // literals they go into.
+//
+// The writer is spread along its sections: GridDialogWriter.cpp (the names
+// and the header), GridDialogSourceFrame.cpp (construction, data exchange and
+// message map) and GridDialogTable.cpp (the table, display, commands and rows).
 #pragma once
 
 #include "generation/CodeEmitter.h"
