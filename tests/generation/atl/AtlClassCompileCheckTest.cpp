@@ -218,8 +218,9 @@ fs::path CheckGeneratedServer(CXmlProject& project, bool gui, size_t comClassCou
         if (!userInterface && name != "XmlSerializable")
             comClasses.push_back(name);
     }
-    if (comClassCount != 0)
+    if (comClassCount != 0) {
         EXPECT_EQ(comClasses.size(), comClassCount);
+    }
     // The skeleton's resource script binds the registry scripts through the
     // generated registry.rc in both runs, and the type library MIDL makes
     // (here an empty one).

@@ -447,8 +447,9 @@ TEST_F(CppGenerationManagerTest, RunOnAFullDiskKeepsOldFilesWholeAndFails)
         const std::string bytes = ReadBytes(Gen() / file);
         const auto old = before.find(file);
         // Nothing half-written: each file is its old self or a new one that fit.
-        if (old == before.end() || bytes != old->second)
+        if (old == before.end() || bytes != old->second) {
             EXPECT_LE(bytes.size(), limit) << file;
+        }
         EXPECT_EQ(fs::path(file).filename().string().rfind(".pellacor-", 0), std::string::npos) << file;
     }
 }
