@@ -20,7 +20,6 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 
@@ -50,11 +49,9 @@ constexpr FileTime WrittenTime{1100000000, 987654321};
 
 struct TargetCase {
     const char* name;
-    // Makes the target's run over project from startup into gen; true when
-    // it succeeded.
-    std::function<bool(CXmlProject& project, const zqString& startup, const zqString& gen,
-                       IGeneratorListener& listener)>
-        run;
+    // Makes the target's run over project from startup into gen; every
+    // error it reports fails the test.
+    std::function<void(CXmlProject& project, const zqString& startup, const zqString& gen)> run;
     // The project folder below the generation path.
     const char* projectFolder;
     // The files every run writes anew by design, below the generation path.
@@ -87,15 +84,8 @@ std::vector<TargetCase> Targets()
 {
     return {
         {"Cpp",
-         [](CXmlProject& project, const zqString& startup, const zqString& gen, IGeneratorListener& listener) {
-             CXmlProjectSettings_Cpp* cpp = project.GetProjectSettings()->GetProjectSettings_Cpp();
-             cpp->SetGenerationPath(gen);
-             cpp->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
-             RecordingLauncher launcher;
-             CCppGenerationManager manager;
-             manager.SetListener(&listener);
-             manager.SetProcessLauncher(&launcher);
-             return manager.Generate(startup, &project);
+         [](CXmlProject& project, const zqString& startup, const zqString& gen) {
+             GenerateCpp(project, gen, true, startup);
          },
          "Smp",
          // The project files, the tree icons' resource files, the icons of
@@ -105,19 +95,22 @@ std::vector<TargetCase> Targets()
                                 "TreeIcons.h", "TreeIcons.rc", "res/box.ico", "../testProject/TestProjectDlg.cpp",
                                 "../testProject/testProjectVc.vbs"})},
         {"Atl",
-         [](CXmlProject& project, const zqString& startup, const zqString& gen, IGeneratorListener& listener) {
+         [](CXmlProject& project, const zqString& startup, const zqString& gen) {
              CXmlProjectSettings_Atl* atl = project.GetProjectSettings()->GetProjectSettings_Atl();
              atl->SetGenerationPath(gen);
              // The test project's files are written too.
              atl->SetGenerateTestProject(true);
              atl->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
+             RecordingListener listener;
              RecordingLauncher launcher;
              FakeGuids guids;
              CAtlGenerationManager manager;
              manager.SetListener(&listener);
              manager.SetProcessLauncher(&launcher);
              manager.SetGuidSource(&guids);
-             return manager.Generate(startup, &project);
+             EXPECT_TRUE(manager.Generate(startup, &project));
+             for (const Report& report : listener.reports)
+                 EXPECT_NE(report.op, "error") << CString(report.text).ToUtf8();
          },
          "SmpAtl",
          // The project files, the interface description and the registry
@@ -155,14 +148,7 @@ protected:
     fs::path Startup() const { return temp_.Path() / "startup"; }
     fs::path Gen() const { return temp_.Path() / "gen"; }
 
-    void Run()
-    {
-        RecordingListener listener;
-        EXPECT_TRUE(target_.run(project_, CString::FromUtf8(Startup().string()), CString::FromUtf8(Gen().string()),
-                                listener));
-        for (const Report& report : listener.reports)
-            EXPECT_NE(report.op, "error") << CString(report.text).ToUtf8();
-    }
+    void Run() { target_.run(project_, CString::FromUtf8(Startup().string()), CString::FromUtf8(Gen().string())); }
 
     // A copy of a template (some are copied under another name): a file
     // with the bytes of a template.

@@ -39,6 +39,15 @@
 
 namespace {
 
+// A case's name as a test name: "-" becomes "_".
+std::string TestName(std::string name)
+{
+    for (char& ch : name)
+        if (ch == '-')
+            ch = '_';
+    return name;
+}
+
 // Tabs of a class: Global 0, Gui 1, Cardinality 2, Tree View 3.
 enum { GlobalTab = 0, GuiTab = 1, CardinalityTab = 2 };
 
@@ -256,13 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TypingAfterARename,
                                            RenameCase{"member-description", false, 1014, 1015},
                                            RenameCase{"class-caption-by-tab", true, 1009, 1010, true},
                                            RenameCase{"member-caption-by-tab", false, 1014, 1076, true}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (ch == '-')
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const auto& info) { return TestName(info.param.name); });
 
 TEST_F(EditedPagesFixture, ClickingAClassInTheTreeLeavesTheFocusInTheTree)
 {
@@ -382,13 +385,7 @@ TEST_P(PagesAfterATreeEdit, ShowTheProjectAsItIsAndViewingChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, PagesAfterATreeEdit, ::testing::Range<size_t>(0, TreeEditCases().size()),
-                         [](const auto& info) {
-                             std::string name = TreeEditCases()[info.param].name;
-                             for (char& ch : name)
-                                 if (ch == '-')
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const auto& info) { return TestName(TreeEditCases()[info.param].name); });
 
 TEST_F(EditedPagesFixture, AKeyWhoseMemberIsGoneStaysUntilTheUserPicksAnother)
 {
@@ -500,13 +497,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyRenameCase{"key-to-another-name", &EditedPagesFixture::key, "Code", true, L"Code"},
                       KeyRenameCase{"key-stored-by-the-selection", &EditedPagesFixture::key, "Keys", false, L"Keys"},
                       KeyRenameCase{"another-member", &EditedPagesFixture::colour, "Key2", true, L"Key"}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (ch == '-')
-                ch = '_';
-        return name;
-    });
+    [](const auto& info) { return TestName(info.param.name); });
 
 // --- what looking at the pages leaves as it was ------------------------------------------
 
