@@ -412,16 +412,7 @@ bool CreateGenerationFolder(const zqString& path)
 
 CXmlMemberInfo* FindMapKeyMember(CXmlClassInfo* mapClass)
 {
-    if (!mapClass)
-        return nullptr;
-    const zqString key = mapClass->GetCardinality()->GetMapSortKey();
-    if (key.IsEmpty())
-        return nullptr;
-    for (const auto& [id, element] : *mapClass->GetMemberList()) {
-        if (element && element->GetDataType() != enDataType_Class && element->GetName() == key)
-            return dynamic_cast<CXmlMemberInfo*>(element);
-    }
-    return nullptr;
+    return mapClass ? dynamic_cast<CXmlMemberInfo*>(mapClass->FindMapKeyMember()) : nullptr;
 }
 
 bool CheckClassTree(CXmlProject* project, const std::function<void(const zqString&)>& reportError)

@@ -38,7 +38,7 @@ bool CreateGenerationFolder(const zqString& path);
 // whose Name is the class's MapSortKey; null when the key is empty or names
 // no such member. The settings checks and the generators of every target look
 // the key up here alone, so a key they accept is the key the code is written
-// for.
+// for; it is the model's own lookup, which a rename of the key member follows.
 CXmlMemberInfo* FindMapKeyMember(CXmlClassInfo* mapClass);
 
 // Refuses a class tree whose generated code would not compile or would lose data: one error line through reportError for each refusal; false when any.

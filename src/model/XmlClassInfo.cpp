@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -203,6 +204,18 @@ CXmlBaseElement* CXmlClassInfo::FindElementById(const zqString& id, bool recursi
     return nullptr;
 }
 
+CXmlBaseElement* CXmlClassInfo::FindMapKeyMember() const
+{
+    const zqString key = cardinality_.GetMapSortKey();
+    if (key.IsEmpty())
+        return nullptr;
+    for (const auto& [entryKey, element] : memberList_) {
+        if (element && element->GetDataType() != enDataType_Class && element->GetName() == key)
+            return element;
+    }
+    return nullptr;
+}
+
 int CXmlClassInfo::GetElementCount(int dataType) const
 {
     if (dataType == 0)
@@ -339,6 +352,37 @@ void CXmlClassInfo::ReadMemberList(XmlNode memberList, SuffixStarts& nextSuffix)
         }
         memberList_[key] = element;
     }
+}
+
+CXmlClassInfo* FindHoldingClass(CXmlClassInfo* rootClass, const CXmlBaseElement* element)
+{
+    // A stack rather than recursion: classes nest up to MaxClassNesting deep.
+    std::vector<CXmlClassInfo*> pending;
+    if (rootClass)
+        pending.push_back(rootClass);
+    while (!pending.empty()) {
+        CXmlClassInfo* current = pending.back();
+        pending.pop_back();
+        for (const auto& [key, member] : *current->GetMemberList()) {
+            if (member == element)
+                return current;
+            if (auto* nested = dynamic_cast<CXmlClassInfo*>(member))
+                pending.push_back(nested);
+        }
+    }
+    return nullptr;
+}
+
+void RenameElement(CXmlClassInfo* rootClass, CXmlBaseElement* element, const zqString& name)
+{
+    if (!element || element->GetName() == name)
+        return;
+    if (element->GetDataType() != enDataType_Class) {
+        CXmlClassInfo* holder = FindHoldingClass(rootClass, element);
+        if (holder && holder->FindMapKeyMember() == element)
+            holder->GetCardinality()->SetMapSortKey(name);
+    }
+    element->SetName(name);
 }
 
 CXmlClassInfo* GetDefinitionClass(const CXmlClassInfo* rootClass, CXmlClassInfo* classInfo)

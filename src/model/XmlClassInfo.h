@@ -79,6 +79,10 @@ public:
     // candidate. dataType 0 matches any element.
     CXmlBaseElement* FindElementByName(const zqString& name, int dataType, bool recursive) const;
     CXmlBaseElement* FindElementById(const zqString& id, bool recursive) const;
+    // The member that keys the class's map: the first direct member in key
+    // order (never a nested class) whose Name is the MapSortKey; null when
+    // the key is empty or names no such member.
+    CXmlBaseElement* FindMapKeyMember() const;
     // All entries for 0, else the direct members of that data type.
     int GetElementCount(int dataType) const;
     bool HasNoNestedClasses() const { return GetElementCount(enDataType_Class) == 0; }
@@ -138,6 +142,16 @@ private:
     zqString atlClassGuid_;
     zqString atlInterfaceGuid_;
 };
+
+// The class whose member map holds element, searched from rootClass down;
+// null for rootClass itself and for an element not in its tree.
+CXmlClassInfo* FindHoldingClass(CXmlClassInfo* rootClass, const CXmlBaseElement* element);
+
+// Gives element (rootClass or an element of its tree) its new Name. The map
+// key names its member by Name, so a member that keys its class's map takes
+// the key along; no other rename touches a key. The editor renames every
+// element through here.
+void RenameElement(CXmlClassInfo* rootClass, CXmlBaseElement* element, const zqString& name);
 
 // The class whose definition a nested class element uses: the element itself,
 // or, when it inherits a definition, the class that rootClass finds by its

@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -87,9 +89,61 @@ int OpenRegularFile(const fs::path& path, struct stat& info, int* error)
     return fd;
 }
 
+// Whether the two descriptors hold the same bytes, size bytes each; read
+// from the start whatever their offsets.
+bool SameBytes(int a, int b, off_t size)
+{
+    char left[65536];
+    char right[65536];
+    for (off_t at = 0; at < size;) {
+        const size_t want = static_cast<size_t>(std::min<off_t>(size - at, static_cast<off_t>(sizeof left)));
+        const ssize_t n = ::pread(a, left, want, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        for (ssize_t got = 0; got < n;) {
+            const ssize_t m = ::pread(b, right + got, static_cast<size_t>(n - got), at + got);
+            if (m < 0 && errno == EINTR)
+                continue;
+            if (m <= 0)
+                return false;
+            got += m;
+        }
+        if (std::memcmp(left, right, static_cast<size_t>(n)) != 0)
+            return false;
+        at += n;
+    }
+    return true;
+}
+
+// Whether target (links followed) already is what copying the source over it
+// would make: a regular file this process may replace, with the source's
+// size, modification time and bytes, and no permission the source lacks.
+// Such a copy is left alone, so that nothing that watches its time (a
+// build) takes it for changed.
+bool IsCopyOf(int sourceFd, const struct stat& source, const fs::path& target)
+{
+    struct stat old {};
+    if (target.empty() || ::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
+        return false;
+    if (old.st_size != source.st_size || old.st_mtim.tv_sec != source.st_mtim.tv_sec ||
+        old.st_mtim.tv_nsec != source.st_mtim.tv_nsec)
+        return false;
+    if ((old.st_mode & 07777 & ~source.st_mode) != 0 || ::access(target.c_str(), W_OK) != 0)
+        return false;
+    Descriptor copy(::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened {};
+    if (copy.get() < 0 || ::fstat(copy.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
+        return false;
+    return SameBytes(sourceFd, copy.get(), source.st_size);
+}
+
 // Writes what fill gives into a private temporary file beside target and
 // renames it over target; modeLimit bounds the permissions the result gets.
-bool Replace(fs::path target, const std::function<bool(int fd)>& fill, mode_t modeLimit, bool sync, int* error)
+// With modified, the result carries that modification time.
+bool Replace(fs::path target, const std::function<bool(int fd)>& fill, mode_t modeLimit, bool sync, int* error,
+             const struct timespec* modified = nullptr)
 {
     target = FollowLinks(target);
     if (target.empty())
@@ -138,6 +192,12 @@ bool Replace(fs::path target, const std::function<bool(int fd)>& fill, mode_t mo
     // whose change clears set-id bits).
     if (code == 0)
         step(::fchmod(fd, mode) == 0);
+    // Last, as any write would set the time anew. The bytes are right without
+    // it: a file system that keeps no such time costs only a rebuild.
+    if (code == 0 && modified) {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, *modified};
+        (void)::futimens(fd, times);
+    }
     if (code == 0 && sync)
         step(::fsync(fd) == 0);
     // A full disk may show only when the file is closed.
@@ -200,6 +260,8 @@ bool ReplaceFileWithCopy(const fs::path& source, const fs::path& target, int* er
     Descriptor in(OpenRegularFile(source, info, error));
     if (in.get() < 0)
         return false;
+    if (IsCopyOf(in.get(), info, FollowLinks(target)))
+        return true;
     return Replace(
         target,
         [&in](int fd) {
@@ -217,7 +279,7 @@ bool ReplaceFileWithCopy(const fs::path& source, const fs::path& target, int* er
                     return false;
             }
         },
-        info.st_mode & 07777, false, error);
+        info.st_mode & 07777, false, error, &info.st_mtim);
 }
 
 bool ReadRegularFile(const fs::path& path, std::string& bytes, std::uintmax_t maxBytes, int* error)

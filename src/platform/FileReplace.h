@@ -46,7 +46,11 @@ mode_t CurrentUmask();
 bool ReplaceFileBytes(const std::filesystem::path& target, std::string_view bytes, int* error = nullptr);
 
 // The same with the content of the file at source, which must be a regular
-// file. The copy gets no permission its source does not have.
+// file. The copy gets no permission its source does not have, and it carries
+// the source's modification time, as the system's file copy does on Windows.
+// A target that already is such a copy (the source's bytes and time, no
+// permission more, and writable) is left as it is: an unchanged copy keeps
+// everything a build looks at.
 bool ReplaceFileWithCopy(const std::filesystem::path& source, const std::filesystem::path& target,
                          int* error = nullptr);
 

@@ -103,9 +103,10 @@ using testsupport::ReadBytes;
 using testsupport::SourceRoot;
 
 // Generates the C++ run of project into generationPath, with or without the
-// user interface, and starts nothing after it; every error it reports fails
-// the test.
-inline void GenerateCpp(CXmlProject& project, const zqString& generationPath, bool gui)
+// user interface, from the start-up directory (the source tree's by default),
+// and starts nothing after it; every error it reports fails the test.
+inline void GenerateCpp(CXmlProject& project, const zqString& generationPath, bool gui,
+                        const zqString& startup = CString::FromUtf8(SourceRoot().string()))
 {
     CXmlProjectSettings_Cpp* cpp = project.GetProjectSettings()->GetProjectSettings_Cpp();
     cpp->SetEnabled(true);
@@ -117,7 +118,7 @@ inline void GenerateCpp(CXmlProject& project, const zqString& generationPath, bo
     CCppGenerationManager manager;
     manager.SetListener(&listener);
     manager.SetProcessLauncher(&launcher);
-    EXPECT_TRUE(manager.Generate(CString::FromUtf8(SourceRoot().string()), &project));
+    EXPECT_TRUE(manager.Generate(startup, &project));
     for (const Report& report : listener.reports)
         EXPECT_NE(report.op, "error") << CString(report.text).ToUtf8();
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -325,4 +326,59 @@ TEST(XmlClassInfo, RecursiveSettersAndDefinitionClass)
     backup->SetLockedByInheritance(true);
     EXPECT_TRUE(backup->GetLockedByInheritance());
     EXPECT_EQ(backup->GetInheritClassId(), L"");
+}
+
+// A map key names its member by Name: a rename of the key member takes the
+// key along, whatever the new name; no other rename touches a key.
+TEST(XmlClassInfo, RenamingTheKeyMemberTakesTheMapKeyAlong)
+{
+    struct Case {
+        const char* label;
+        // Which element of the map class Profile is renamed: "key", "other",
+        // "twin" (a second member named Key, after the first in key order),
+        // "nested" (a nested class named Key) or "inner" (the key member of
+        // a map nested deeper).
+        std::string renamed;
+        const wchar_t* newName;
+        int cardinality;
+        const wchar_t* profileKey;
+        const wchar_t* innerKey;
+    };
+    const Case cases[] = {
+        {"to a name that begins with the old one", "key", L"KeyName", enCardinality_Map, L"KeyName", L"Key"},
+        {"to another name", "key", L"Code", enCardinality_Map, L"Code", L"Key"},
+        {"kept for a class that is no map now", "key", L"Code", enCardinality_Array, L"Code", L"Key"},
+        {"another member", "other", L"Key2", enCardinality_Map, L"Key", L"Key"},
+        {"a second member of the key's name", "twin", L"Twin", enCardinality_Map, L"Key", L"Key"},
+        {"a nested class of the key's name", "nested", L"Inner", enCardinality_Map, L"Key", L"Key"},
+        {"the key of a map nested deeper", "inner", L"Id", enCardinality_Map, L"Key", L"Id"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ResetElementCounter();
+        CXmlClassInfo root;
+        auto* profile = static_cast<CXmlClassInfo*>(Append(root, enDataType_Class, L"Profile"));
+        profile->GetCardinality()->SetCardinality(c.cardinality);
+        profile->GetCardinality()->SetMapSortKey(L"Key");
+        std::map<std::string, CXmlBaseElement*> elements;
+        elements["key"] = Append(*profile, enDataType_String, L"Key");
+        elements["other"] = Append(*profile, enDataType_Long, L"Other");
+        elements["twin"] = Append(*profile, enDataType_String, L"Key");
+        auto* nested = static_cast<CXmlClassInfo*>(Append(*profile, enDataType_Class, L"Key"));
+        elements["nested"] = nested;
+        nested->GetCardinality()->SetCardinality(enCardinality_Map);
+        nested->GetCardinality()->SetMapSortKey(L"Key");
+        elements["inner"] = Append(*nested, enDataType_String, L"Key");
+        ASSERT_EQ(profile->FindMapKeyMember(), elements["key"]);
+        EXPECT_EQ(FindHoldingClass(&root, elements["inner"]), nested);
+        EXPECT_EQ(FindHoldingClass(&root, profile), &root);
+        EXPECT_EQ(FindHoldingClass(&root, &root), nullptr);
+
+        RenameElement(&root, elements[c.renamed], c.newName);
+        EXPECT_EQ(elements[c.renamed]->GetName().str(), std::wstring(c.newName));
+        EXPECT_EQ(profile->GetCardinality()->GetMapSortKey().str(), std::wstring(c.profileKey));
+        EXPECT_EQ(nested->GetCardinality()->GetMapSortKey().str(), std::wstring(c.innerKey));
+        // The key still means the member it meant.
+        EXPECT_EQ(profile->FindMapKeyMember(), elements["key"]);
+    }
 }

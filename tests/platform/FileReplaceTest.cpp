@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -169,6 +170,71 @@ TEST_F(FileReplaceTest, ACopyGetsNoPermissionItsSourceLacks)
         EXPECT_EQ(testsupport::ReadBytes(At("copy.ico")), "icon");
     }
     ::umask(mask);
+}
+
+// A copy carries its source's modification time, as the system's copy does
+// on Windows; a target that already is the copy stays the very file it is.
+TEST_F(FileReplaceTest, ACopyCarriesItsSourcesTimeAndAnUnchangedCopyIsLeftAlone)
+{
+    const struct timespec sourceTime = {1000000000, 123456789};
+    const struct timespec otherTime = {1100000000, 5};
+    const auto setTime = [](const fs::path& path, const struct timespec& modified) {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, modified};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    const struct {
+        const char* label;
+        const char* oldBytes; // null: no target yet
+        struct timespec oldTime;
+        mode_t oldMode;
+        bool leftAlone;
+    } cases[] = {
+        {"new copy", nullptr, {}, 0, false},
+        {"the same bytes and time", "#pragma once\r\n", sourceTime, 0600, true},
+        {"the same bytes, another time", "#pragma once\r\n", otherTime, 0600, false},
+        {"the same size and time, other bytes", "#pragma 0nce\r\n", sourceTime, 0600, false},
+        {"a permission more than the source", "#pragma once\r\n", sourceTime, 0640, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::remove(At("copy.h"));
+        Put(At("source.h"), "#pragma once\r\n");
+        ASSERT_EQ(::chmod(At("source.h").c_str(), 0600), 0);
+        setTime(At("source.h"), sourceTime);
+        struct stat before {};
+        if (c.oldBytes) {
+            Put(At("copy.h"), c.oldBytes);
+            ASSERT_EQ(::chmod(At("copy.h").c_str(), c.oldMode), 0);
+            setTime(At("copy.h"), c.oldTime);
+            ASSERT_EQ(::stat(At("copy.h").c_str(), &before), 0);
+        }
+
+        ASSERT_TRUE(pellacor::ReplaceFileWithCopy(At("source.h"), At("copy.h")));
+        struct stat after {};
+        ASSERT_EQ(::stat(At("copy.h").c_str(), &after), 0);
+        EXPECT_EQ(testsupport::ReadBytes(At("copy.h")), "#pragma once\r\n");
+        EXPECT_EQ(after.st_mtim.tv_sec, sourceTime.tv_sec);
+        EXPECT_EQ(after.st_mtim.tv_nsec, sourceTime.tv_nsec);
+        EXPECT_EQ(after.st_mode & 07777, 0600u);
+        // A replaced file is a new one; a file left alone keeps even its
+        // status change time.
+        EXPECT_EQ(c.oldBytes && after.st_ino == before.st_ino, c.leftAlone);
+        if (c.leftAlone) {
+            EXPECT_EQ(after.st_ctim.tv_sec, before.st_ctim.tv_sec);
+            EXPECT_EQ(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+        }
+        EXPECT_EQ(Entries(), 2);
+    }
+
+    // Through a link, the file it names is compared and left alone.
+    fs::create_symlink("copy.h", At("link.h"));
+    struct stat before {};
+    ASSERT_EQ(::stat(At("copy.h").c_str(), &before), 0);
+    ASSERT_TRUE(pellacor::ReplaceFileWithCopy(At("source.h"), At("link.h")));
+    struct stat after {};
+    ASSERT_EQ(::stat(At("copy.h").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_TRUE(fs::is_symlink(At("link.h")));
 }
 
 // What is being written is nobody else's to read, whatever the mask; the

@@ -87,7 +87,7 @@ void CCategoryInfoEditorDlg::showEvent(QShowEvent* e)
 {
     if (!m_initialized && m_category) {
         m_caption->setText(ToQString(m_category->GetCaption()));
-        m_description->setPlainText(ToEditText(m_category->GetDescription()));
+        SetMultiLineText(m_description, m_category->GetDescription());
         m_sorted->setChecked(m_category->GetSorted());
         m_caption->setFocus();
         m_initialized = true;
@@ -118,7 +118,8 @@ void CCategoryInfoEditorDlg::accept()
     }
     m_category->SetCaption(modelCaption);
     m_category->SetSorted(m_sorted->isChecked());
-    m_category->SetDescription(FromEditText(m_description->toPlainText()));
+    // A description shown unchanged keeps the line breaks it came with.
+    m_category->SetDescription(GetMultiLineText(m_description, m_category->GetDescription()));
     QDialog::accept();
 }
 
@@ -218,7 +219,7 @@ void CCategoryFieldEditorDlg::OnInitDialog()
         m_memberList->setCurrentIndex(m_memberList->findText(ToQString(member->GetName()), Qt::MatchExactly));
         OnSelchangeMember();
     }
-    m_description->setPlainText(ToEditText(m_field->GetDescription()));
+    SetMultiLineText(m_description, m_field->GetDescription());
 }
 
 void CCategoryFieldEditorDlg::OnSelchangeMember()
@@ -267,7 +268,7 @@ void CCategoryFieldEditorDlg::accept()
         return;
     }
     m_field->SetMemberId(member->GetId());
-    m_field->SetDescription(FromEditText(m_description->toPlainText()));
+    m_field->SetDescription(GetMultiLineText(m_description, m_field->GetDescription()));
     QDialog::accept();
 }
 

@@ -149,9 +149,8 @@ void CClassInfoDlg_Global::StoreElement()
 {
     if (!classInfo_)
         return;
-    bool changed = false;
+    bool changed = RenameElement(classInfo_, ToZqString(name_->text()));
     CXmlBaseElement* element = classInfo_;
-    StoreField(element, &CXmlBaseElement::GetName, &CXmlBaseElement::SetName, ToZqString(name_->text()), changed);
     StoreField(classInfo_, &CXmlClassInfo::GetCaption, &CXmlClassInfo::SetCaption, ToZqString(caption_->text()),
                changed);
     StoreField(classInfo_, &CXmlClassInfo::GetContainerCaption, &CXmlClassInfo::SetContainerCaption,
@@ -213,12 +212,9 @@ void CClassInfoDlg_Global::OnKillFocusName()
 {
     if (!classInfo_)
         return;
-    const zqString name = ToZqString(name_->text());
     // Leaving the box without a new name tells nobody.
-    if (classInfo_->GetName() == name)
-        return;
-    classInfo_->SetName(name);
-    NotifyViews(enViewHint_ElementRenamed);
+    if (RenameElement(classInfo_, ToZqString(name_->text())))
+        NotifyViews(enViewHint_ElementRenamed);
 }
 
 void CClassInfoDlg_Global::OnSelchangeInheritList()

@@ -158,10 +158,14 @@ void CClassInfoDlg_Gui::OnSelchangeRenderingMode()
             PromptButtons::OkCancel, PromptIcon::Warning);
         if (answer != PromptAnswer::Ok) {
             // Back to the stored mode, which is not asked about again: the
-            // user keeps the cardinality.
+            // user keeps the cardinality. A stored mode without an entry
+            // selects none again, so that the next store keeps it; the page
+            // shown stays.
             const int stored = m_classInfo->GetRenderingMode();
             if (SelectMode(stored))
                 ShowPage(PageOfMode(stored));
+            else
+                m_renderingMode->setCurrentIndex(-1);
             return;
         }
         cardinality->SetCardinality(enCardinality_Array);

@@ -68,7 +68,7 @@ void CMemberInfoDlg_Global::StoreElement()
 {
     if (!member_)
         return;
-    member_->SetName(ToZqString(name_->text()));
+    RenameElement(member_, ToZqString(name_->text()));
     member_->SetCaption(ToZqString(caption_->text()));
     // A description shown unchanged keeps the line breaks it came with.
     member_->SetDescription(GetMultiLineText(description_, member_->GetDescription()));
@@ -87,7 +87,7 @@ void CMemberInfoDlg_Global::OnKillFocusName()
 {
     if (!member_)
         return;
-    member_->SetName(ToZqString(name_->text()));
+    RenameElement(member_, ToZqString(name_->text()));
     NotifyViews(enViewHint_ElementRenamed);
 }
 

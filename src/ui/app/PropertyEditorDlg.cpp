@@ -1,5 +1,6 @@
 #include "ui/app/PropertyEditorDlg.h"
 
+#include "model/XmlClassInfo.h"
 #include "ui/app/DialogUnits.h"
 #include "ui/app/ProjectDoc.h"
 #include "ui/app/ProjectItemView.h"
@@ -8,10 +9,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-
-namespace {
-
-}  // namespace
+#include <QTextDocument>
 
 CPropertyEditorDlg::CPropertyEditorDlg(unsigned templateId, QWidget* parent)
     : CBaseDialog(templateId, parent)
@@ -31,6 +29,19 @@ CProjectDoc* CPropertyEditorDlg::GetProjectDoc() const
     if (auto* view = qobject_cast<CProjectItemView*>(parentWidget()))
         return view->GetDocument();
     return nullptr;
+}
+
+bool CPropertyEditorDlg::RenameElement(CXmlBaseElement* element, const zqString& name)
+{
+    if (!element || element->GetName() == name)
+        return false;
+    CProjectDoc* document = GetProjectDoc();
+    CXmlProject* project = document ? document->GetProject() : nullptr;
+    if (project)
+        ::RenameElement(project->GetRootClass(), element, name);
+    else
+        element->SetName(name);
+    return true;
 }
 
 void CPropertyEditorDlg::MarkModified()
@@ -65,10 +76,39 @@ void SetMultiLineText(QPlainTextEdit* edit, const zqString& text)
     edit->setPlainText(ToEditText(text));
 }
 
+namespace {
+
+// The text a box holds, each of its line breaks a "\n". Unlike toPlainText
+// it keeps a no-break space, which the project's code page holds as well.
+QString BoxText(const QTextDocument& document)
+{
+    QString text = document.toRawText();
+    for (QChar& ch : text) {
+        switch (ch.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xfdd0:  // the beginning and the end of a frame
+        case 0xfdd1:
+            ch = QLatin1Char('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 zqString GetMultiLineText(const QPlainTextEdit* edit, const zqString& stored)
 {
-    QString shown = edit->toPlainText();
-    if (shown == ToEditText(stored))
+    const QString shown = BoxText(*edit->document());
+    // The box makes a line break of every bare carriage return, line feed or
+    // separator it is given: what it would show of the stored text counts as
+    // unchanged.
+    QTextDocument storedShown;
+    storedShown.setPlainText(ToEditText(stored));
+    if (shown == BoxText(storedShown))
         return stored;
     return FromEditText(shown);
 }

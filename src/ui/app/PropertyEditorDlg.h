@@ -40,6 +40,11 @@ public:
     void reject() override {}
 
 protected:
+    // Gives the element its new name through its project, so that whatever
+    // names it by name (a map's key) follows; false when the name was the
+    // element's already. A page without a document renames the element
+    // alone.
+    bool RenameElement(CXmlBaseElement* element, const zqString& name);
     // Marks the project being edited as changed: the document of the element
     // editor view the page stands in, directly or inside another page.
     void MarkModified();

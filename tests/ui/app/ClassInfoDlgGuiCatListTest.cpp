@@ -373,6 +373,39 @@ TEST_F(CatListTest, SortGroupsWaitsForStore)
     EXPECT_TRUE(categories->GetSorted());
 }
 
+// OK in the category and field editors keeps a description the user did not
+// change as it came (a hand-edited file's bare line ends), and stores an
+// edited one with CR LF line breaks.
+TEST_F(CatListTest, EditorsKeepAnUnchangedDescriptionAsItCame)
+{
+    CXmlGuiCategoryField* field = general->GetField(0);
+    for (const wchar_t* text : {L"one\rtwo", L"one\ntwo\r\n", L"a\u00a0b"}) {
+        SCOPED_TRACE(CString(text).ToUtf8());
+        general->SetDescription(text);
+        field->SetDescription(text);
+        CCategoryInfoEditorDlg category;
+        category.SetData(general, categories);
+        category.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&category));
+        Click(&category, 1);
+        EXPECT_EQ(general->GetDescription().str(), std::wstring(text));
+        CCategoryFieldEditorDlg fieldEditor;
+        fieldEditor.SetData(item, field, categories, general->GetCaption());
+        fieldEditor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fieldEditor));
+        Click(&fieldEditor, 1);
+        EXPECT_EQ(field->GetDescription().str(), std::wstring(text));
+    }
+    CCategoryInfoEditorDlg category;
+    category.SetData(general, categories);
+    category.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&category));
+    category.GetDescriptionEdit()->appendPlainText(QStringLiteral("c"));
+    uitest::Grab(category, "category-editor-edited-description");
+    Click(&category, 1);
+    EXPECT_EQ(general->GetDescription().str(), std::wstring(L"a\u00a0b\r\nc"));
+}
+
 TEST(CategoryFieldEditor, TheCategoryBoxLooksReadOnly)
 {
     CCategoryFieldEditorDlg editor;

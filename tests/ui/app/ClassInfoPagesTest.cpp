@@ -108,6 +108,19 @@ TEST(MultiLineText, ShowsLinesAndGivesThemBackWithCrLf)
     EXPECT_EQ(GetMultiLineText(&edit, L"one\r\ntwo\nthree").str(), std::wstring(L"one\r\ntwo\r\nthree\r\nfour"));
 }
 
+// Whatever the box turns into a line break of its own (a bare carriage
+// return, a separator) or shows otherwise, an unchanged box gives the text
+// back as it came.
+TEST(MultiLineText, AnUnchangedBoxGivesBackWhatItWasGiven)
+{
+    const wchar_t* texts[] = {L"first\rsecond", L"\r", L"a\r\r\nb", L"a\u2028b\u2029c", L"no\u00a0break"};
+    for (const wchar_t* text : texts) {
+        QPlainTextEdit edit;
+        SetMultiLineText(&edit, text);
+        EXPECT_EQ(GetMultiLineText(&edit, text).str(), std::wstring(text)) << CString(text).ToUtf8();
+    }
+}
+
 TEST_F(PagesFixture, GlobalShowsAndStoresTheClassTexts)
 {
     CXmlClassInfo* gear = AddClass(root, L"Gear");

@@ -3,6 +3,8 @@
 // tree edit the class pages show the project as it now is, without changing
 // it by being looked at.
 #include "../controls/UiTestSupport.h"
+#include "AppTestSupport.h"
+#include "generation/GenerationChecks.h"
 #include "model/CategoryInfo.h"
 #include "model/ClassCardinality.h"
 #include "model/XmlClassInfo.h"
@@ -15,6 +17,7 @@
 #include "ui/app/ProjectDoc.h"
 #include "ui/app/ProjectItemView.h"
 #include "ui/app/ProjectTreeView.h"
+#include "ui/app/UserPrompt.h"
 #include "ui/controls/BaseListCtrl.h"
 #include "ui/controls/StringConvert.h"
 #include "ui/controls/TabCtrl.h"
@@ -30,10 +33,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A case's name as a test name: "-" becomes "_".
+std::string TestName(std::string name)
+{
+    for (char& ch : name)
+        if (ch == '-')
+            ch = '_';
+    return name;
+}
 
 // Tabs of a class: Global 0, Gui 1, Cardinality 2, Tree View 3.
 enum { GlobalTab = 0, GuiTab = 1, CardinalityTab = 2 };
@@ -152,6 +165,23 @@ struct EditedPagesFixture : ::testing::Test {
         return headers;
     }
 
+    // Saves the project to a file of the scratch folder and gives its bytes.
+    std::string Saved(const char* name)
+    {
+        const std::filesystem::path path = folder.Path() / name;
+        EXPECT_TRUE(doc.OnSaveDocument(apptest::QPath(path)));
+        return testsupport::ReadBytes(path);
+    }
+    // Types a new name into the name box of the page, as the user does.
+    void TypeName(QWidget* page, int nameBox, const QString& name)
+    {
+        auto* box = Ctl<QLineEdit>(page, nameBox);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, name);
+    }
+
+    testsupport::TempFolder folder{"pellacor-pages"};
     CProjectDoc doc;
     QSplitter splitter;
     CProjectTreeView tree{&doc};
@@ -235,13 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, TypingAfterARename,
                                            RenameCase{"member-description", false, 1014, 1015},
                                            RenameCase{"class-caption-by-tab", true, 1009, 1010, true},
                                            RenameCase{"member-caption-by-tab", false, 1014, 1076, true}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (ch == '-')
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const auto& info) { return TestName(info.param.name); });
 
 TEST_F(EditedPagesFixture, ClickingAClassInTheTreeLeavesTheFocusInTheTree)
 {
@@ -308,7 +332,7 @@ std::vector<TreeEditCase> TreeEditCases()
              QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
              QApplication::sendEvent(name, &leave);
          },
-         &EditedPagesFixture::profile, {"Code", "Colour", "Note"}, "(none)",
+         &EditedPagesFixture::profile, {"Code", "Colour", "Note"}, "Code",
          {"General / ", "Profile name / Code", "Colour / Colour"}, {}},
     };
 }
@@ -361,13 +385,7 @@ TEST_P(PagesAfterATreeEdit, ShowTheProjectAsItIsAndViewingChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, PagesAfterATreeEdit, ::testing::Range<size_t>(0, TreeEditCases().size()),
-                         [](const auto& info) {
-                             std::string name = TreeEditCases()[info.param].name;
-                             for (char& ch : name)
-                                 if (ch == '-')
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const auto& info) { return TestName(TreeEditCases()[info.param].name); });
 
 TEST_F(EditedPagesFixture, AKeyWhoseMemberIsGoneStaysUntilTheUserPicksAnother)
 {
@@ -418,6 +436,146 @@ TEST_F(EditedPagesFixture, ViewingSettingsThePagesCannotShowChangesNothing)
     EXPECT_EQ(other->GetRenderingMode(), 9);
     EXPECT_EQ(other->GetCardinality()->GetArrayMinSize(), -1);
     EXPECT_EQ(other->GetTreeIcons()->GetIconCollapsedSelected().str(), std::wstring(L"missing.ico"));
+}
+
+// --- a rename of the map's key member -----------------------------------------------
+
+struct KeyRenameCase {
+    const char* name;
+    // The member renamed: the key member, or another one.
+    CXmlMemberInfo* EditedPagesFixture::*member;
+    QString newName;
+    // The name box is left (hint 3) before another element is selected;
+    // otherwise the selection stores the page.
+    bool leaveBox;
+    std::wstring storedKey;
+};
+
+void PrintTo(const KeyRenameCase& c, std::ostream* os) { *os << c.name; }
+
+class RenamingAMember : public EditedPagesFixture, public ::testing::WithParamInterface<KeyRenameCase> {};
+
+TEST_P(RenamingAMember, TakesTheMapKeyAlongOnlyWhenItIsTheKey)
+{
+    const KeyRenameCase& c = GetParam();
+    ShowActive();
+    CXmlMemberInfo* member = this->*c.member;
+    Select(member);
+    ShowTab(GlobalTab);
+    TypeName(Page(enElementPage_MemberGlobal), 1014, c.newName);
+    if (c.leaveBox)
+        tree.setFocus();
+    Select(profile);
+    ShowTab(CardinalityTab);
+    uitest::Grab(view, QStringLiteral("key-after-rename-%1").arg(QString::fromLatin1(c.name)));
+
+    EXPECT_EQ(member->GetName().str(), ToZqString(c.newName).str());
+    EXPECT_EQ(profile->GetCardinality()->GetMapSortKey().str(), c.storedKey);
+    EXPECT_EQ(SelectedSortKey(), QString::fromStdWString(c.storedKey));
+    EXPECT_TRUE(doc.IsModified());
+
+    // Saved and read again, the key names its member and the class passes
+    // the check both targets make before they generate.
+    Select(root);
+    Saved("renamed.xml");
+    CXmlProject loaded;
+    ASSERT_TRUE(loaded.LoadFromXmlFile(ToZqString(apptest::QPath(folder.Path() / "renamed.xml"))));
+    auto* loadedProfile =
+        static_cast<CXmlClassInfo*>(loaded.GetRootClass()->FindElementById(profile->GetId(), true));
+    ASSERT_NE(loadedProfile, nullptr);
+    EXPECT_EQ(loadedProfile->GetCardinality()->GetMapSortKey().str(), c.storedKey);
+    ASSERT_NE(loadedProfile->FindMapKeyMember(), nullptr);
+    EXPECT_EQ(loadedProfile->FindMapKeyMember()->GetId().str(), key->GetId().str());
+    std::vector<std::wstring> refusals;
+    EXPECT_TRUE(CheckClassTree(&loaded, [&refusals](const zqString& line) { refusals.push_back(line.str()); }));
+    EXPECT_EQ(refusals, std::vector<std::wstring>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RenamingAMember,
+    ::testing::Values(KeyRenameCase{"key-to-a-longer-name", &EditedPagesFixture::key, "KeyName", true, L"KeyName"},
+                      KeyRenameCase{"key-to-another-name", &EditedPagesFixture::key, "Code", true, L"Code"},
+                      KeyRenameCase{"key-stored-by-the-selection", &EditedPagesFixture::key, "Keys", false, L"Keys"},
+                      KeyRenameCase{"another-member", &EditedPagesFixture::colour, "Key2", true, L"Key"}),
+    [](const auto& info) { return TestName(info.param.name); });
+
+// --- what looking at the pages leaves as it was ------------------------------------------
+
+// Restores the prompt in place before the test.
+struct PromptFake {
+    PromptFake() : previous(SetUserPrompt(&prompt)) {}
+    ~PromptFake() { SetUserPrompt(previous); }
+    apptest::FakePrompt prompt;
+    IUserPrompt* previous;
+};
+
+// A rendering mode the list has no entry for (a hand-edited 9) on a map:
+// picking Grid asks, and Cancel leaves the page and the project as they were.
+TEST_F(EditedPagesFixture, CancellingGridOnAnUnlistedModeKeepsTheProject)
+{
+    other->SetRenderingMode(9);
+    other->GetCardinality()->SetCardinality(enCardinality_Map);
+    doc.UpdateAllViews(nullptr, enViewHint_ProjectLoaded);
+    const std::string saved = Saved("before.xml");
+    doc.SetModifiedFlag(false);
+    PromptFake fake;
+    ShowActive();
+    Select(other);
+    ShowTab(GuiTab);
+    auto* modes = Ctl<QComboBox>(Page(enElementPage_ClassGui), 1013);
+    ASSERT_EQ(modes->currentIndex(), -1);
+    auto* gui = static_cast<CClassInfoDlg_Gui*>(Page(enElementPage_ClassGui));
+    CPropertyEditorDlg* shownPage = gui->GetShownPage();
+
+    modes->setCurrentIndex(modes->findData(enRenderingMode_Grid));
+    emit modes->activated(modes->currentIndex());
+    ASSERT_EQ(fake.prompt.messages.size(), 1u);
+    EXPECT_EQ(fake.prompt.messages[0].text, QStringLiteral("Grid Mode requires a cardinality set to \"Array\"."));
+    EXPECT_EQ(modes->currentIndex(), -1);
+    EXPECT_EQ(gui->GetShownPage(), shownPage);
+    uitest::Grab(view, QStringLiteral("grid-cancelled-on-unlisted-mode"));
+
+    Select(root);
+    EXPECT_EQ(other->GetRenderingMode(), 9);
+    EXPECT_EQ(other->GetCardinality()->GetCardinality(), enCardinality_Map);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(Saved("after.xml"), saved);
+}
+
+// A description holding a bare carriage return (or a no-break space), as a
+// hand-edited file gives it, is kept while the Global pages show it.
+TEST_F(EditedPagesFixture, ViewingDescriptionsWithBareLineEndsChangesNothing)
+{
+    const wchar_t* texts[] = {L"first\rsecond", L"one\r\rtwo\r\n", L"\r", L"a\u00a0b\rc\nd"};
+    for (const wchar_t* text : texts) {
+        SCOPED_TRACE(CString(text).ToUtf8());
+        key->SetDescription(text);
+        profile->SetDescription(text);
+        doc.UpdateAllViews(nullptr, enViewHint_ProjectLoaded);
+        const std::string saved = Saved("before.xml");
+        doc.SetModifiedFlag(false);
+        ShowActive();
+        for (const CXmlBaseElement* element : {static_cast<const CXmlBaseElement*>(key),
+                                               static_cast<const CXmlBaseElement*>(profile)}) {
+            Select(element);
+            ShowTab(GlobalTab);
+        }
+        uitest::Grab(view, QStringLiteral("bare-line-ends-class-global"));
+        Select(other);
+        doc.UpdateAllViews(nullptr, enViewHint_StorePages);
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(key->GetDescription().str(), std::wstring(text));
+        EXPECT_EQ(profile->GetDescription().str(), std::wstring(text));
+        EXPECT_EQ(Saved("after.xml"), saved);
+    }
+
+    // An edit stores the box's lines with CR LF, the no-break space kept.
+    Select(key);
+    auto* box = Ctl<QPlainTextEdit>(Page(enElementPage_MemberGlobal), 1015);
+    box->moveCursor(QTextCursor::End);
+    box->insertPlainText(QStringLiteral("e"));
+    Select(other);
+    EXPECT_EQ(key->GetDescription().str(), std::wstring(L"a\u00a0b\r\nc\r\nde"));
 }
 
 }  // namespace
