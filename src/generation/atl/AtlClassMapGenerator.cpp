@@ -284,6 +284,9 @@ STDMETHODIMP $Container$::ReplaceKey(BSTR currentKey, BSTR newKey)
     map<$KeyType$, CComObject<$Element$>* >::iterator it;
     CComObject<$Element$>* tmp;
 
+)");
+    WriteNotANumberGuard(source_.Substitute(L"$NewKey$"), L"");
+    source_.Lines(LR"(
     // check if new key is already used by another element
     //
     it = $member$_.find($NewKey$);
@@ -324,6 +327,7 @@ STDMETHODIMP $Container$::Insert(I$Element$* item)
     newItem->Copy(item);
     newItem->get_$KeyName$(&key);
 )");
+    WriteNotANumberGuard(L"key", L"newItem->Release();");
     source_.Set({{L"Stored", L"newItem"}, {L"StoredKey", textKey ? L"W2T(key)" : L"key"}});
     source_.Lines(StoreLines(L"    ").c_str());
     source_.Lines(LR"(
@@ -413,6 +417,22 @@ STDMETHODIMP $Container$::FindItem(BSTR key, I$Element$** item)
 
 )");
     WriteLoadAndSave();
+}
+
+void CAtlClassMapGenerator::WriteNotANumberGuard(const zqString& key, const wchar_t* cleanUp)
+{
+    // Only a Double key has a condition to test.
+    const zqString isNaN = CMapKey(*this, classElement_).NotANumberCondition(key);
+    if (isNaN.IsEmpty())
+        return;
+    source_.Line(L"    if ($IsNaN$) {", {{L"IsNaN", isNaN}});
+    if (*cleanUp)
+        source_.Line(L"        $CleanUp$", {{L"CleanUp", cleanUp}});
+    source_.Lines(LR"(
+        return E_INVALIDARG;
+    }
+
+)");
 }
 
 void CAtlClassMapGenerator::WriteSerializationDefinitions()

@@ -195,6 +195,9 @@ $Element$& $Container$::operator[] ($KeyParam$)
 
 void $Container$::Insert(const $Element$& $item$)
 {
+)");
+    WriteNotANumberGuard(source_.Substitute(L"$item$.Get$KeyName$()"));
+    source_.Lines(LR"(
     $member$_[$item$.Get$KeyName$()] = $item$;
 }
 
@@ -228,6 +231,9 @@ void $Container$::ReplaceKey(const zqString& currentKey, const zqString& newKey)
 {
     map<$KeyType$, $Element$>::iterator it;
 
+)");
+    WriteNotANumberGuard(source_.Substitute(L"$NewKey$"));
+    source_.Lines(LR"(
     it = $member$_.find($NewKey$);
     if (it != $member$_.end())
         return;
@@ -281,6 +287,20 @@ bool $Container$::GetPair($KeyType$& key, $Element$** $item$)
 }
 
 )");
+}
+
+void CCppClassMapGenerator::WriteNotANumberGuard(const zqString& key)
+{
+    // Only a Double key has a condition to test.
+    const zqString isNaN = CMapKey(*this, classElement_).NotANumberCondition(key);
+    if (isNaN.IsEmpty())
+        return;
+    source_.Lines(LR"(
+    if ($IsNaN$)
+        return;
+
+)",
+                  {{L"IsNaN", isNaN}});
 }
 
 void CCppClassMapGenerator::WriteSerialization()
