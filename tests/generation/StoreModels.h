@@ -13,6 +13,8 @@
 #include "model/XmlMemberInfo.h"
 #include "model/XmlProject.h"
 
+#include <string>
+
 namespace gentest {
 
 // Root { Pt (array without container node: X, Label), pt (String
@@ -69,9 +71,10 @@ inline void BuildStoreModels(CXmlProject& project)
 }
 
 // Classes that files edited by hand fill, each a document of its own in the
-// run (prefix He). Lg, Db, EnL, EnS, EnD: a member of that type in every
-// persistence mode (E element, A attribute, T text, C CDATA); the
-// enumerations list 1 and 2 (Long "1", "2"; String "one", "two"; Double
+// run (prefix He). Lg, Db: a member of that type in every persistence mode
+// (E element, A attribute, T text, C CDATA); EnL, EnS, EnD the same,
+// enumerated, named apart for the type library (LE, LA, LT, LC; SE ...;
+// DE ...), listing 1 and 2 (Long "1", "2"; String "one", "two"; Double
 // "1.5", "2.5"). Hx: smart longs E and A. Tx: Strings C (CDATA) and E.
 // KdMap: the map of Kd by the Double attribute Kd, with a Long V.
 inline void BuildHandEditModels(CXmlProject& project)
@@ -108,18 +111,20 @@ inline void BuildHandEditModels(CXmlProject& project)
     const struct {
         const wchar_t* name;
         int dataType;
+        const wchar_t* prefix;
         const wchar_t* values[2];
     } kinds[] = {
-        {L"Lg", enDataType_Long, {}},
-        {L"Db", enDataType_Double, {}},
-        {L"EnL", enDataType_Long, {L"1", L"2"}},
-        {L"EnS", enDataType_String, {L"one", L"two"}},
-        {L"EnD", enDataType_Double, {L"1.5", L"2.5"}},
+        {L"Lg", enDataType_Long, L"", {}},
+        {L"Db", enDataType_Double, L"", {}},
+        {L"EnL", enDataType_Long, L"L", {L"1", L"2"}},
+        {L"EnS", enDataType_String, L"S", {L"one", L"two"}},
+        {L"EnD", enDataType_Double, L"D", {L"1.5", L"2.5"}},
     };
     for (const auto& kind : kinds) {
         CXmlClassInfo* c = owner(kind.name);
         for (const auto& mode : modes) {
-            CXmlMemberInfo* m = member(c, kind.dataType, mode.name, mode.mode);
+            const std::wstring name = std::wstring(kind.prefix) + mode.name;
+            CXmlMemberInfo* m = member(c, kind.dataType, name.c_str(), mode.mode);
             if (!kind.values[0])
                 continue;
             m->GetMemberValidation()->SetValidationMode(enValidationMode_StaticEnum);

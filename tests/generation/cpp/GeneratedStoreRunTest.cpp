@@ -132,16 +132,16 @@ TEST(GeneratedStoreRun, FilesEditedByHandKeepWhatFitsAndReloadAsSaved)
         {"Hx", "hex-range.xml", "<Hx A=\"0x1FFFFFFFF\"><E>12abc</E></Hx>", "<Hx A=\"0\"><E>0</E></Hx>"},
         {"Hx", "hex-fits.xml", "<Hx A=\"0xFFFFFFFF\"><E> 0x10 </E></Hx>", "<Hx A=\"0xFFFFFFFF\"><E>0x10</E></Hx>"},
         // 5: enumeration values not in the list, in every mode.
-        {"EnL", "enum-long.xml", "<EnL A=\"-1\"><![CDATA[99]]><E>99</E>-1</EnL>",
-         "<EnL A=\"0\"><E>0</E>0<![CDATA[0]]></EnL>"},
-        {"EnL", "enum-long-items.xml", "<EnL A=\"2\"><E>2</E>1<![CDATA[1]]></EnL>",
-         "<EnL A=\"2\"><E>2</E>1<![CDATA[1]]></EnL>"},
-        {"EnS", "enum-string.xml", "<EnS A=\"7\"><![CDATA[7]]><E>7</E>7</EnS>",
-         "<EnS A=\"0\"><E>0</E>0<![CDATA[0]]></EnS>"},
-        {"EnD", "enum-double.xml", "<EnD A=\"7.00\"><![CDATA[7.00]]><E>7.00</E>7.00</EnD>",
-         "<EnD A=\"0.0\"><E>0.0</E>0.0<![CDATA[0.0]]></EnD>"},
-        {"EnD", "enum-double-items.xml", "<EnD A=\"2.0\"><![CDATA[1]]><E>2.00</E>1.0</EnD>",
-         "<EnD A=\"2.0\"><E>2.0</E>1.0<![CDATA[1.0]]></EnD>"},
+        {"EnL", "enum-long.xml", "<EnL LA=\"-1\"><![CDATA[99]]><LE>99</LE>-1</EnL>",
+         "<EnL LA=\"0\"><LE>0</LE>0<![CDATA[0]]></EnL>"},
+        {"EnL", "enum-long-items.xml", "<EnL LA=\"2\"><LE>2</LE>1<![CDATA[1]]></EnL>",
+         "<EnL LA=\"2\"><LE>2</LE>1<![CDATA[1]]></EnL>"},
+        {"EnS", "enum-string.xml", "<EnS SA=\"7\"><![CDATA[7]]><SE>7</SE>7</EnS>",
+         "<EnS SA=\"0\"><SE>0</SE>0<![CDATA[0]]></EnS>"},
+        {"EnD", "enum-double.xml", "<EnD DA=\"7.00\"><![CDATA[7.00]]><DE>7.00</DE>7.00</EnD>",
+         "<EnD DA=\"0.0\"><DE>0.0</DE>0.0<![CDATA[0.0]]></EnD>"},
+        {"EnD", "enum-double-items.xml", "<EnD DA=\"2.0\"><![CDATA[1]]><DE>2.00</DE>1.0</EnD>",
+         "<EnD DA=\"2.0\"><DE>2.0</DE>1.0<![CDATA[1.0]]></EnD>"},
     };
     std::ofstream list(temp.Path() / "rows.txt");
     std::string expected;
