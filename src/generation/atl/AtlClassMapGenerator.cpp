@@ -285,7 +285,7 @@ STDMETHODIMP $Container$::ReplaceKey(BSTR currentKey, BSTR newKey)
     CComObject<$Element$>* tmp;
 
 )");
-    WriteNotANumberGuard(source_.Substitute(L"$NewKey$"), L"");
+    WriteNotANumberKeyGuard(source_, *this, classElement_, source_.Substitute(L"$NewKey$"), {L"return E_INVALIDARG;"});
     source_.Lines(LR"(
     // check if new key is already used by another element
     //
@@ -327,7 +327,7 @@ STDMETHODIMP $Container$::Insert(I$Element$* item)
     newItem->Copy(item);
     newItem->get_$KeyName$(&key);
 )");
-    WriteNotANumberGuard(L"key", L"newItem->Release();");
+    WriteNotANumberKeyGuard(source_, *this, classElement_, L"key", {L"newItem->Release();", L"return E_INVALIDARG;"});
     source_.Set({{L"Stored", L"newItem"}, {L"StoredKey", textKey ? L"W2T(key)" : L"key"}});
     source_.Lines(StoreLines(L"    ").c_str());
     source_.Lines(LR"(
@@ -340,6 +340,9 @@ STDMETHODIMP $Container$::Delete(BSTR key)
 
     map<$KeyType$, CComObject<$Element$>* >::iterator it;
 
+)");
+    WriteNotANumberKeyGuard(source_, *this, classElement_, source_.Substitute(L"$Key$"), {L"return E_INVALIDARG;"});
+    source_.Lines(LR"(
     it = $member$_.find($Key$);
     if (it == $member$_.end())
         return S_OK;
@@ -402,6 +405,10 @@ STDMETHODIMP $Container$::FindItem(BSTR key, I$Element$** item)
 
     map<$KeyType$, CComObject<$Element$>* >::iterator it;
 
+)");
+    WriteNotANumberKeyGuard(source_, *this, classElement_, source_.Substitute(L"$Key$"),
+                            {L"*item = NULL;", L"return E_INVALIDARG;"});
+    source_.Lines(LR"(
     it = $member$_.find($Key$);
     if (it != $member$_.end()) {
         CComObject<$Element$>* tmp;
@@ -417,22 +424,6 @@ STDMETHODIMP $Container$::FindItem(BSTR key, I$Element$** item)
 
 )");
     WriteLoadAndSave();
-}
-
-void CAtlClassMapGenerator::WriteNotANumberGuard(const zqString& key, const wchar_t* cleanUp)
-{
-    // Only a Double key has a condition to test.
-    const zqString isNaN = CMapKey(*this, classElement_).NotANumberCondition(key);
-    if (isNaN.IsEmpty())
-        return;
-    source_.Line(L"    if ($IsNaN$) {", {{L"IsNaN", isNaN}});
-    if (*cleanUp)
-        source_.Line(L"        $CleanUp$", {{L"CleanUp", cleanUp}});
-    source_.Lines(LR"(
-        return E_INVALIDARG;
-    }
-
-)");
 }
 
 void CAtlClassMapGenerator::WriteSerializationDefinitions()

@@ -31,7 +31,4 @@ private:
     // Looks the key member up and sets the key's placeholders in out; false
     // (and nothing set) when there is no key member.
     bool SetKeyVars(CCodeEmitter& out) const;
-    // The lines by which a method refuses the key expression key when it is
-    // NaN (Double keys only), after the statement cleanUp when there is one.
-    void WriteNotANumberGuard(const zqString& key, const wchar_t* cleanUp);
 };

@@ -196,7 +196,7 @@ $Element$& $Container$::operator[] ($KeyParam$)
 void $Container$::Insert(const $Element$& $item$)
 {
 )");
-    WriteNotANumberGuard(source_.Substitute(L"$item$.Get$KeyName$()"));
+    WriteNotANumberKeyGuard(source_, *this, classElement_, source_.Substitute(L"$item$.Get$KeyName$()"), {L"return;"});
     source_.Lines(LR"(
     $member$_[$item$.Get$KeyName$()] = $item$;
 }
@@ -205,6 +205,9 @@ void $Container$::Delete($KeyParam$)
 {
     map<$KeyType$, $Element$>::iterator it;
 
+)");
+    WriteNotANumberKeyGuard(source_, *this, classElement_, L"key", {L"return;"});
+    source_.Lines(LR"(
     it = $member$_.find(key);
     if (it == $member$_.end())
         return;
@@ -218,6 +221,10 @@ bool $Container$::Find($KeyParam$, $Element$** $item$)
 {
     map<$KeyType$, $Element$>::iterator it;
 
+)");
+    const std::wstring noItem = source_.Substitute(L"*$item$ = NULL;").str();
+    WriteNotANumberKeyGuard(source_, *this, classElement_, L"key", {noItem.c_str(), L"return false;"});
+    source_.Lines(LR"(
     it = $member$_.find(key);
     if (it != $member$_.end())
         *$item$ = &(it->second);
@@ -232,7 +239,7 @@ void $Container$::ReplaceKey(const zqString& currentKey, const zqString& newKey)
     map<$KeyType$, $Element$>::iterator it;
 
 )");
-    WriteNotANumberGuard(source_.Substitute(L"$NewKey$"));
+    WriteNotANumberKeyGuard(source_, *this, classElement_, source_.Substitute(L"$NewKey$"), {L"return;"});
     source_.Lines(LR"(
     it = $member$_.find($NewKey$);
     if (it != $member$_.end())
@@ -287,20 +294,6 @@ bool $Container$::GetPair($KeyType$& key, $Element$** $item$)
 }
 
 )");
-}
-
-void CCppClassMapGenerator::WriteNotANumberGuard(const zqString& key)
-{
-    // Only a Double key has a condition to test.
-    const zqString isNaN = CMapKey(*this, classElement_).NotANumberCondition(key);
-    if (isNaN.IsEmpty())
-        return;
-    source_.Lines(LR"(
-    if ($IsNaN$)
-        return;
-
-)",
-                  {{L"IsNaN", isNaN}});
 }
 
 void CCppClassMapGenerator::WriteSerialization()

@@ -33,7 +33,4 @@ private:
     // Looks the key member up and sets $KeyName$, $KeyType$ and $KeyParam$ in
     // out; null (and nothing set) when there is no key member.
     CXmlBaseElement* SetKeyVars(CCodeEmitter& out) const;
-    // The lines by which a method refuses the key expression key when it is
-    // NaN (Double keys only).
-    void WriteNotANumberGuard(const zqString& key);
 };

@@ -161,14 +161,16 @@ TEST_F(AtlClassMapGeneratorTest, NumberKeysAreFiledByTheirOwnTypeAndCrossTheInte
         const wchar_t* toText;
         const wchar_t* insertGuard;
         const wchar_t* replaceGuard;
+        // Delete and FindItem refuse a NaN key as well.
+        bool refusesNaN;
     } cases[] = {
         {L"Age", L"long", L"zqString(W2T(key)).ToLong()", L"tmpKey.Format(_T(\"%ld\"), it_->first);", L"",
-         L"    CComObject<DemoPerson>* tmp;\r\n\r\n    // check if new key"},
+         L"    CComObject<DemoPerson>* tmp;\r\n\r\n    // check if new key", false},
         {L"Score", L"double", L"zqString(W2T(key)).ToDouble()", L"tmpKey = zqString::FromDouble(it_->first, 2);",
          L"    if (key != key) {\r\n        newItem->Release();\r\n        return E_INVALIDARG;\r\n    }\r\n\r\n",
          L"    CComObject<DemoPerson>* tmp;\r\n\r\n"
-         L"    if (zqString(W2T(newKey)).ToDouble() != zqString(W2T(newKey)).ToDouble()) {\r\n"
-         L"        return E_INVALIDARG;\r\n    }\r\n\r\n    // check if new key"},
+         L"    if (zqString(W2T(newKey)).ToDouble() != zqString(W2T(newKey)).ToDouble())\r\n"
+         L"        return E_INVALIDARG;\r\n\r\n    // check if new key", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(CString(c.key).ToUtf8());
@@ -207,6 +209,12 @@ TEST_F(AtlClassMapGeneratorTest, NumberKeysAreFiledByTheirOwnTypeAndCrossTheInte
              }) {
             EXPECT_TRUE(Contains(source, line)) << CString(line.c_str()).ToUtf8();
         }
+        const std::wstring keyIsNaN = L"    if (" + from + L" != " + from + L")";
+        EXPECT_EQ(Contains(source, L"    map<" + type + L", CComObject<DemoPerson>* >::iterator it;\r\n\r\n" + keyIsNaN +
+                                       L"\r\n        return E_INVALIDARG;\r\n\r\n    it = personMap_.find(" + from + L");\r\n"),
+                  c.refusesNaN);
+        EXPECT_EQ(Contains(source, keyIsNaN + L" {\r\n        *item = NULL;\r\n        return E_INVALIDARG;\r\n    }\r\n"),
+                  c.refusesNaN);
         EXPECT_FALSE(Contains(source, L"W2T(key)]"));
         EXPECT_FALSE(Contains(source, L"key.Empty();\r\n            newItem"));
     }

@@ -156,6 +156,8 @@ TEST(GeneratedStoreRun, FilesEditedByHandKeepWhatFitsAndReloadAsSaved)
     EXPECT_EQ(output, expected +
                           "after Insert of NaN: 1=1 2=2\n"
                           "after ReplaceKey to nan: 1=1 2=2\n"
+                          "Find of NaN: 0 0\n"
+                          "after Delete of NaN: 1=1 2=2\n"
                           "CDATA saved: 1\n"
                           "CDATA file: <Tx><![CDATA[]]]]><![CDATA[>before ]]]]><![CDATA[> after]]]]><E/></Tx>\n"
                           "CDATA loaded: 1, same: 1\n"

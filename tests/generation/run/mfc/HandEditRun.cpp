@@ -50,7 +50,8 @@ void PrintKeys(const char* what, HeKdMap& map)
     std::printf("\n");
 }
 
-// A client's edits: a NaN key is refused by Insert and ReplaceKey; a text
+// A client's edits: a NaN key is refused by Insert, ReplaceKey, Find and
+// Delete, which would take it for the first entry; a text
 // holding "]]>" set into a CDATA member reads back exactly.
 void ClientEdits()
 {
@@ -67,6 +68,12 @@ void ClientEdits()
     PrintKeys("after Insert of NaN", map);
     map.ReplaceKey(_T("1"), _T("nan"));
     PrintKeys("after ReplaceKey to nan", map);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    HeKd* found = &item;
+    const bool isFound = map.Find(nan, &found);
+    std::printf("Find of NaN: %d %d\n", isFound ? 1 : 0, found == NULL ? 0 : 1);
+    map.Delete(nan);
+    PrintKeys("after Delete of NaN", map);
 
     HeTx tx;
     tx.SetC(_T("]]>before ]]> after]]"));
