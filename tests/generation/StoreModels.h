@@ -17,6 +17,14 @@
 
 namespace gentest {
 
+// A new element of that data type and Name under owner.
+inline CXmlBaseElement* AddStoreElement(CXmlClassInfo* owner, int dataType, const wchar_t* name)
+{
+    CXmlBaseElement* element = owner->AppendNewElement(dataType);
+    element->SetName(name);
+    return element;
+}
+
 // Root { Pt (array without container node: X, Label), pt (String
 // attribute), Lim (map by the Double Key, no decimals, without container
 // node), Att, Txt, Cd (maps by the Double Key as attribute, text node and
@@ -25,11 +33,7 @@ inline void BuildStoreModels(CXmlProject& project)
 {
     CXmlClassInfo* root = project.GetRootClass();
     root->SetRenderingMode(enRenderingMode_FlatList);
-    auto add = [](CXmlClassInfo* owner, int dataType, const wchar_t* name) {
-        CXmlBaseElement* element = owner->AppendNewElement(dataType);
-        element->SetName(name);
-        return element;
-    };
+    auto add = AddStoreElement;
     auto member = [&](CXmlClassInfo* owner, int dataType, const wchar_t* name, int mode) {
         auto* m = static_cast<CXmlMemberInfo*>(add(owner, dataType, name));
         m->SetPersistanceMode(mode);
@@ -81,11 +85,7 @@ inline void BuildHandEditModels(CXmlProject& project)
 {
     CXmlClassInfo* root = project.GetRootClass();
     root->SetRenderingMode(enRenderingMode_FlatList);
-    auto add = [](CXmlClassInfo* owner, int dataType, const wchar_t* name) {
-        CXmlBaseElement* element = owner->AppendNewElement(dataType);
-        element->SetName(name);
-        return element;
-    };
+    auto add = AddStoreElement;
     auto owner = [&](const wchar_t* name, int cardinality = enCardinality_SingleInstance) {
         auto* c = static_cast<CXmlClassInfo*>(add(root, enDataType_Class, name));
         c->GetCardinality()->SetCardinality(cardinality);

@@ -226,11 +226,28 @@ struct PersistenceCase {
     int dataType;
     int persistanceMode;
     int variant; // see MakeElement
-    const wchar_t* reading;
+    std::wstring reading;
     const wchar_t* writing;
 };
 
 enum Variant { Plain, Smart, Enumerated, SingleClass, ArrayWithNode, ArrayWithoutNode, MapWithNode, MapWithoutNode };
+
+// How the enumerated member Item (one item, A) is read by call into number:
+// only a number that names the item is taken.
+std::wstring EnumeratedReading(const std::wstring& call)
+{
+    return L"    {\n"
+           L"        long number;\n"
+           L"\n"
+           L"        if (" + call + L") {\n"
+           L"            switch (number) {\n"
+           L"            case enItem_A:\n"
+           L"                item_ = (enItem)number;\n"
+           L"                break;\n"
+           L"            }\n"
+           L"        }\n"
+           L"    }\n";
+}
 
 TEST_F(CppClassGeneratorTest, PersistenceByKindAndMode)
 {
@@ -275,69 +292,19 @@ TEST_F(CppClassGeneratorTest, PersistenceByKindAndMode)
         {"smart long, cdata", enDataType_Long, 4, Smart, L"    ExtractCDATAMemberNode(node, item_);\n",
          L"    AppendCDATAMemberNode(item_, newElement, xmlDoc);\n"},
         {"enumerated long, child", enDataType_Long, 1, Enumerated,
-         L"    {\n"
-         L"        long number;\n"
-         L"\n"
-         L"        if (ExtractMemberNode(node, _T(\"Item\"), number)) {\n"
-         L"            switch (number) {\n"
-         L"            case enItem_A:\n"
-         L"                item_ = (enItem)number;\n"
-         L"                break;\n"
-         L"            }\n"
-         L"        }\n"
-         L"    }\n",
+         EnumeratedReading(L"ExtractMemberNode(node, _T(\"Item\"), number)"),
          L"    AppendMemberNode(_T(\"Item\"), item_, newElement, xmlDoc);\n"},
         {"enumerated long, attribute", enDataType_Long, 2, Enumerated,
-         L"    {\n"
-         L"        long number;\n"
-         L"\n"
-         L"        if (ExtractAttributeNode(node, _T(\"Item\"), number)) {\n"
-         L"            switch (number) {\n"
-         L"            case enItem_A:\n"
-         L"                item_ = (enItem)number;\n"
-         L"                break;\n"
-         L"            }\n"
-         L"        }\n"
-         L"    }\n",
+         EnumeratedReading(L"ExtractAttributeNode(node, _T(\"Item\"), number)"),
          L"    AppendAttributeNode(_T(\"Item\"), item_, newElement, xmlDoc);\n"},
         {"enumerated long, text", enDataType_Long, 3, Enumerated,
-         L"    {\n"
-         L"        long number;\n"
-         L"\n"
-         L"        if (ExtractTextNode(node, number)) {\n"
-         L"            switch (number) {\n"
-         L"            case enItem_A:\n"
-         L"                item_ = (enItem)number;\n"
-         L"                break;\n"
-         L"            }\n"
-         L"        }\n"
-         L"    }\n",
+         EnumeratedReading(L"ExtractTextNode(node, number)"),
          L"    AppendTextNode(item_, newElement, xmlDoc);\n"},
         {"enumerated long, cdata", enDataType_Long, 4, Enumerated,
-         L"    {\n"
-         L"        long number;\n"
-         L"\n"
-         L"        if (ExtractCDATAMemberNode(node, number)) {\n"
-         L"            switch (number) {\n"
-         L"            case enItem_A:\n"
-         L"                item_ = (enItem)number;\n"
-         L"                break;\n"
-         L"            }\n"
-         L"        }\n"
-         L"    }\n",
+         EnumeratedReading(L"ExtractCDATAMemberNode(node, number)"),
          L"    AppendCDATAMemberNode(item_, newElement, xmlDoc);\n"},
         {"enumerated double, attribute", enDataType_Double, 2, Enumerated,
-         L"    {\n"
-         L"        long number;\n"
-         L"\n"
-         L"        if (ExtractAttributeNode(node, _T(\"Item\"), number)) {\n"
-         L"            switch (number) {\n"
-         L"            case enItem_A:\n"
-         L"                item_ = (enItem)number;\n"
-         L"                break;\n"
-         L"            }\n"
-         L"        }\n"
-         L"    }\n",
+         EnumeratedReading(L"ExtractAttributeNode(node, _T(\"Item\"), number)"),
          L"    AppendAttributeNode(_T(\"Item\"), item_, 3, newElement, xmlDoc);\n"},
         {"single class", enDataType_Class, 0, SingleClass, L"    ExtractMemberNode(node, _T(\"Item\"), item_);\n",
          L"    item_.AppendToDOMDocument(xmlDoc, newElement);\n"},
