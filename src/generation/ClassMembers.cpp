@@ -8,6 +8,8 @@
 #include "model/XmlClassInfo.h"
 #include "model/XmlMemberInfo.h"
 
+#include <string>
+
 std::vector<ClassEntry> CollectClassEntries(const CDllBaseGenerator& generator, CXmlClassInfo* classElement)
 {
     std::vector<ClassEntry> entries;
@@ -41,25 +43,61 @@ bool ReadsFromOwnerElement(CXmlClassInfo* definition)
     return (kind == enCardinality_Array || kind == enCardinality_Map) && !cardinality->GetUseContainerNode();
 }
 
-void WriteMemberReadingLine(CCodeEmitter& out, int persistanceMode)
+namespace {
+
+// The storage base's call that reads a member kept in that persistence mode
+// into into (a variable or a placeholder); empty for mode 0 or an unknown mode.
+std::wstring ReadingCall(int persistanceMode, const std::wstring& into)
 {
     switch (persistanceMode) {
     case enPersistanceMode_ChildNode:
-        out.Line(LR"(    ExtractMemberNode(node, _T("$N$"), $Cast$$Var$);)");
-        break;
+        return LR"(ExtractMemberNode(node, _T("$N$"), )" + into + L")";
     case enPersistanceMode_Attribute:
-        out.Line(LR"(    ExtractAttributeNode(node, _T("$N$"), $Cast$$Var$);)");
-        break;
+        return LR"(ExtractAttributeNode(node, _T("$N$"), )" + into + L")";
     case enPersistanceMode_TextNode:
-        out.Line(L"    ExtractTextNode(node, $Cast$$Var$);");
-        break;
+        return L"ExtractTextNode(node, " + into + L")";
     case enPersistanceMode_CData:
-        // The storage base reads an enumeration from a CDATA section itself.
-        out.Line(L"    ExtractCDATAMemberNode(node, $Var$);");
-        break;
+        return L"ExtractCDATAMemberNode(node, " + into + L")";
     default:
-        break;
+        return {};
     }
+}
+
+} // namespace
+
+void WriteMemberReadingLine(CCodeEmitter& out, int persistanceMode)
+{
+    const std::wstring call = ReadingCall(persistanceMode, L"$Var$");
+    if (!call.empty())
+        out.Line((L"    " + call + L";").c_str());
+}
+
+void WriteEnumeratedReadingLines(CCodeEmitter& out, int persistanceMode, const std::vector<zqString>& enumerators)
+{
+    const std::wstring call = ReadingCall(persistanceMode, L"number");
+    if (call.empty())
+        return;
+    // The number is taken only when it names an item: any other value in the
+    // variable is no value of its enumeration type.
+    out.Lines(LR"(
+    {
+        long number;
+
+)");
+    out.Line((L"        if (" + call + L") {").c_str());
+    out.Line(L"            switch (number) {");
+    for (const zqString& enumerator : enumerators)
+        out.Line(L"            case $Enumerator$:", {{L"Enumerator", enumerator}});
+    if (!enumerators.empty())
+        out.Lines(LR"(
+                $Var$ = ($EN$)number;
+                break;
+)");
+    out.Lines(LR"(
+            }
+        }
+    }
+)");
 }
 
 void WriteMemberWritingLine(CCodeEmitter& out, int dataType, int persistanceMode)

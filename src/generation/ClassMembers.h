@@ -40,9 +40,13 @@ bool ReadsFromOwnerElement(CXmlClassInfo* definition);
 // The line of BuildFromXml that reads a member kept in that persistence mode,
 // and the line of AppendToDOMDocument that writes it; nothing for mode 0 or
 // an unknown mode. The emitter's placeholders N (the member's Name), Var (its
-// variable), Cast ("(int&)" for an enumerated member, else empty) and d (a
-// Double's decimal places) must be set.
+// variable) and d (a Double's decimal places) must be set.
 void WriteMemberReadingLine(CCodeEmitter& out, int persistanceMode);
+// The lines of BuildFromXml that read an enumerated member: the number read
+// is taken when it is one of the enumerators (the names of the items), and
+// any other leaves the member at its default. N, Var and EN (the
+// enumeration type) must be set.
+void WriteEnumeratedReadingLines(CCodeEmitter& out, int persistanceMode, const std::vector<zqString>& enumerators);
 void WriteMemberWritingLine(CCodeEmitter& out, int dataType, int persistanceMode);
 // The same for member, a direct member of classElement, held in variable. The
 // Double key member of a map class is written as its text by the key rule

@@ -3,9 +3,25 @@
 #include "generation/DllBaseGenerator.h"
 #include "generation/GeneratedFileWriter.h"
 #include "generation/GenerationChecks.h"
+#include "generation/MapKey.h"
 #include "model/ClassCardinality.h"
 #include "model/XmlBaseElement.h"
 #include "model/XmlClassInfo.h"
+
+void WriteNotANumberKeyGuard(CCodeEmitter& out, const CDllBaseGenerator& generator, CXmlClassInfo* mapClass,
+                             const zqString& key, const std::vector<const wchar_t*>& refusal)
+{
+    const zqString isNaN = CMapKey(generator, mapClass).NotANumberCondition(key);
+    if (isNaN.IsEmpty() || refusal.empty())
+        return;
+    const bool block = refusal.size() > 1;
+    out.Line(block ? L"    if ($IsNaN$) {" : L"    if ($IsNaN$)", {{L"IsNaN", isNaN}});
+    for (const wchar_t* statement : refusal)
+        out.Line(L"        $Statement$", {{L"Statement", statement}});
+    if (block)
+        out.Line(L"    }");
+    out.Blank();
+}
 
 void SetContainerVars(CCodeEmitter& out, const CDllBaseGenerator& generator, CXmlClassInfo* classElement,
                       const std::vector<const wchar_t*>& itemClashes)

@@ -69,6 +69,13 @@ inline constexpr const wchar_t* Advance = LR"(
 )";
 } // namespace MapCursor
 
+// The lines by which a map method refuses a NaN key: if the key expression
+// key of the map class's key is NaN (Double keys only; nothing for any other
+// key), the statements refusal, then an empty line. NaN is unordered against
+// every number, so the map would take it for whichever entry it met first.
+void WriteNotANumberKeyGuard(CCodeEmitter& out, const CDllBaseGenerator& generator, CXmlClassInfo* mapClass,
+                             const zqString& key, const std::vector<const wchar_t*>& refusal);
+
 void SetContainerVars(CCodeEmitter& out, const CDllBaseGenerator& generator, CXmlClassInfo* classElement,
                       const std::vector<const wchar_t*>& itemClashes);
 

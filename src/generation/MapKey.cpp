@@ -82,6 +82,12 @@ zqString CMapKey::KeyExpression(const zqString& text) const
     }
 }
 
+zqString CMapKey::NotANumberCondition(const zqString& key) const
+{
+    // NaN is the one value unequal to itself.
+    return dataType_ == enDataType_Double ? key + L" != " + key : zqString();
+}
+
 zqString CMapKey::NumberTextStatement(const zqString& text, const zqString& value) const
 {
     return text + FormatZq(L".Format(_T(\"%%.%df\"), ", Decimals()) + value + L");";

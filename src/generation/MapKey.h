@@ -51,6 +51,10 @@ public:
     // An expression of the key's type for the key that the zqString
     // expression text names.
     zqString KeyExpression(const zqString& text) const;
+    // For a Double key, the condition that the key expression key is NaN:
+    // unordered against every number, it would stand for any entry of the
+    // map, so no map takes it as a key. Empty for any other key.
+    zqString NotANumberCondition(const zqString& key) const;
     // A statement that sets text to the number value (a double expression)
     // written with the key's decimals: a number entered for a new key, made
     // into the text of the key it becomes.

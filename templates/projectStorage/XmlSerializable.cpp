@@ -4,6 +4,9 @@
 #include "stdafx.h"
 #include "XmlSerializable.h"
 
+#include <errno.h>
+#include <float.h>
+
 // MSXML versions tried in this order when a document is created
 static const WCHAR* xmlDocumentProgIds[] = {
     L"Msxml2.DOMDocument.6.0",
@@ -183,7 +186,12 @@ bool CXmlSerializable::ParseValue(const zqString& text, long& value)
     }
     if (trimmed.IsEmpty())
         return false;
+    errno = 0;
     number = _tcstol((LPCTSTR)trimmed, &end, 10);
+    // a long holds 32 bits; the bounds are spelled out so that a compiler
+    // with a wider long refuses the same texts
+    if (errno == ERANGE || number > 2147483647L || number < -2147483647L - 1)
+        return false;
     // a whole number written with decimals ("1.000", as a double member
     // holding an enumerator is written) reads as that number
     if (end != NULL && end != (LPCTSTR)trimmed && *end == _T('.')) {
@@ -231,8 +239,25 @@ bool CXmlSerializable::ParseValue(const zqString& text, double& value)
     number = _tcstod((LPCTSTR)trimmed, &end);
     if (end == NULL || *end != 0)
         return false;
+    // infinity ("1e400", "inf") and NaN ("nan", unequal to itself) are no
+    // values a member can be saved with
+    if (number != number || number > DBL_MAX || number < -DBL_MAX)
+        return false;
     value = number;
     return true;
+}
+
+// The part of text from start that one CDATA section holds, start moved past
+// it. A section ends at the first "]]>", so a value holding one is written as
+// adjacent sections, each "]]>" split after its "]]"; the reader joins them.
+zqString CXmlSerializable::NextCDATASection(const zqString& text, int& start)
+{
+    CString rest((LPCTSTR)text + start);
+    int split = rest.Find(_T("]]>"));
+    int length = split < 0 ? rest.GetLength() : split + 2;
+
+    start += length;
+    return zqString(rest.Left(length));
 }
 
 /////////////////////////////////////////////////////////////////////////////
@@ -309,6 +334,8 @@ bool CXmlSerializable::ReadChildNodeText(IXMLDOMNode* node, DOMNodeType type, zq
 {
     CComPtr<IXMLDOMNodeList> children;
     long count = 0;
+    zqString joined;
+    bool found = false;
 
     if (node == NULL || FAILED(node->get_childNodes(&children)) || !children)
         return false;
@@ -321,14 +348,23 @@ bool CXmlSerializable::ReadChildNodeText(IXMLDOMNode* node, DOMNodeType type, zq
         if (FAILED(children->get_item(i, &item)) || !item)
             continue;
         item->get_nodeType(&itemType);
-        if (itemType != type)
+        if (itemType != type) {
+            if (found)
+                break;
             continue;
+        }
         if (FAILED(item->get_nodeValue(&value)) || FAILED(value.ChangeType(VT_BSTR)))
             return false;
-        text = CString(value.bstrVal ? value.bstrVal : L"");
-        return true;
+        joined += CString(value.bstrVal ? value.bstrVal : L"");
+        found = true;
+        // a text is its first node; a CDATA value runs on over the sections
+        // written next to each other (see NextCDATASection)
+        if (type != NODE_CDATA_SECTION)
+            break;
     }
-    return false;
+    if (found)
+        text = joined;
+    return found;
 }
 
 bool CXmlSerializable::ExtractMemberNode(IXMLDOMNode* node, const TCHAR* name, long& value)
@@ -521,13 +557,21 @@ bool CXmlSerializable::AppendText(const zqString& text, IXMLDOMElement* element,
 
 bool CXmlSerializable::AppendCDATA(const zqString& text, IXMLDOMElement* element, IXMLDOMDocument2* xmlDoc)
 {
-    CComPtr<IXMLDOMCDATASection> section;
+    int start = 0;
 
     if (element == NULL || xmlDoc == NULL)
         return false;
-    if (FAILED(xmlDoc->createCDATASection(CComBSTR((LPCTSTR)text), &section)) || !section)
-        return false;
-    return SUCCEEDED(element->appendChild(section, NULL));
+    // an empty value is one empty section
+    do {
+        CComPtr<IXMLDOMCDATASection> section;
+        zqString part = NextCDATASection(text, start);
+
+        if (FAILED(xmlDoc->createCDATASection(CComBSTR((LPCTSTR)part), &section)) || !section)
+            return false;
+        if (FAILED(element->appendChild(section, NULL)))
+            return false;
+    } while (start < text.GetLength());
+    return true;
 }
 
 bool CXmlSerializable::AppendMemberNode(const TCHAR* name, long value, IXMLDOMElement* element, IXMLDOMDocument2* xmlDoc)

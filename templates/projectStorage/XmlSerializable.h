@@ -62,24 +62,12 @@ protected:
     bool ExtractTextNode(IXMLDOMNode* node, double& value);
     bool ExtractTextNode(IXMLDOMNode* node, zqString& value);
 
-    // first CDATA section of the element
+    // the CDATA sections of the element, the first and those right after it
     bool ExtractCDATAMemberNode(IXMLDOMNode* node, long& value);
     bool ExtractCDATAMemberNode(IXMLDOMNode* node, int& value);
     bool ExtractCDATAMemberNode(IXMLDOMNode* node, bool& value);
     bool ExtractCDATAMemberNode(IXMLDOMNode* node, double& value);
     bool ExtractCDATAMemberNode(IXMLDOMNode* node, zqString& value);
-    // enumerated members reach this one: it reads the number and casts it
-    template <class TEnum>
-    bool ExtractCDATAMemberNode(IXMLDOMNode* node, TEnum& value)
-    {
-        zqString text;
-        long number;
-
-        if (!ReadChildNodeText(node, NODE_CDATA_SECTION, text) || !ParseValue(text, number))
-            return false;
-        value = (TEnum)number;
-        return true;
-    }
 
     // child element "name" holding the value as text
     bool AppendMemberNode(const TCHAR* name, long value, IXMLDOMElement* element, IXMLDOMDocument2* xmlDoc);
@@ -111,13 +99,15 @@ protected:
 
     // text forms of the values: decimal longs, "true"/"false", doubles with a fixed
     // number of decimals; the parsers also take hexadecimal "0x..." longs, longs
-    // with zero decimals ("1.000") and 1/0, yes/no
+    // with zero decimals ("1.000") and 1/0, yes/no. They refuse a number that
+    // does not fit 32 bits and a double that reads as infinity or NaN.
     static zqString FormatValue(long value);
     static zqString FormatValue(bool value);
     static zqString FormatValue(double value, int decimals);
     static bool ParseValue(const zqString& text, long& value);
     static bool ParseValue(const zqString& text, bool& value);
     static bool ParseValue(const zqString& text, double& value);
+    static zqString NextCDATASection(const zqString& text, int& start);
 
 private:
     static bool CreateDocument(IXMLDOMDocument2** xmlDoc);

@@ -47,7 +47,9 @@ inline std::string CompileAndRun(const fs::path& scratch, const char* family, co
     if (compilecheck::Run(argv, messages) != 0)
         return "compile failed:\n" + testsupport::ReadBytes(messages);
     const fs::path transcript = scratch / "transcript.txt";
-    const int status = compilecheck::Run({program.string()}, transcript);
+    // Run in scratch, where the files it saves and loads are.
+    const int status = compilecheck::Run({"/bin/sh", "-c", "cd \"$0\" && exec \"$1\"", scratch.string(), program.string()},
+                                         transcript);
     return (status == 0 ? "" : "exit " + std::to_string(status) + "\n") + testsupport::ReadBytes(transcript);
 }
 

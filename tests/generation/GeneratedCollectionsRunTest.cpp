@@ -111,8 +111,8 @@ copy constructed: 0 -/0
 }
 
 // The same for the COM map, whose entries are objects freed at their last
-// release; and NULL interface pointers passed in are refused with E_POINTER,
-// leaving the collections as they were.
+// release; and NULL interface pointers passed in are refused with E_POINTER
+// (a failure, as on Windows), leaving the collections as they were.
 TEST_F(GeneratedCollectionsRunTest, AtlMapCursorStaysValidAndNullPointersAreRefused)
 {
     Write<CAtlClassMapGenerator>(point_, "RtPointMap");
@@ -145,6 +145,7 @@ next: 0
 map Insert(NULL): E_POINTER
 map Copy(NULL): E_POINTER
 map size 3
+FAILED(E_POINTER) 1, FAILED(S_OK) 0
 array Append(NULL): E_POINTER
 array Insert(0, NULL): E_POINTER
 array Copy(NULL): E_POINTER

@@ -82,7 +82,6 @@ void CAtlClassGenerator::SetEntryVars(CCodeEmitter& out, const ClassEntry& e) co
         {L"CT", comType},
         {L"EN", enumType},
         {L"PT", e.enumerated ? enumType : comType},
-        {L"Cast", e.enumerated ? L"(int&)" : L""},
         {L"d", FormatZq(L"%d", e.member->GetDecimalPlaces())},
     });
 }
@@ -704,6 +703,13 @@ STDMETHODIMP $K$::Save(BSTR fileName, VARIANT_BOOL* retval)
 void CAtlClassGenerator::WriteReadingLines(const ClassEntry& e)
 {
     SetEntryVars(source_, e);
+    if (e.enumerated) {
+        std::vector<zqString> enumerators;
+        for (const CXmlMemberValidation_StaticEnumItem* item : DeclaredEnumItems(e))
+            enumerators.push_back(MakeEnumeratorName(e.element, item));
+        WriteEnumeratedReadingLines(source_, e.member->GetPersistanceMode(), enumerators);
+        return;
+    }
     if (!e.IsNestedClass()) {
         WriteMemberReadingLine(source_, e.member->GetPersistanceMode());
         return;

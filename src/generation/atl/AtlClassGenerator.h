@@ -63,7 +63,7 @@ private:
     // class itself.
     void SetClassVars(CCodeEmitter& out) const;
     // Sets the placeholders that name one entry: N, n, c, Var, CT, EN, PT,
-    // Cast, d for members; DN, S, DS, DC, DE, Var, PT, p, c for nested classes.
+    // d for members; DN, S, DS, DC, DE, Var, PT, p, c for nested classes.
     void SetEntryVars(CCodeEmitter& out, const ClassEntry& e) const;
 
     void WriteCopyLines(const ClassEntry& e);

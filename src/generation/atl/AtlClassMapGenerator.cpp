@@ -284,6 +284,9 @@ STDMETHODIMP $Container$::ReplaceKey(BSTR currentKey, BSTR newKey)
     map<$KeyType$, CComObject<$Element$>* >::iterator it;
     CComObject<$Element$>* tmp;
 
+)");
+    WriteNotANumberKeyGuard(source_, *this, classElement_, source_.Substitute(L"$NewKey$"), {L"return E_INVALIDARG;"});
+    source_.Lines(LR"(
     // check if new key is already used by another element
     //
     it = $member$_.find($NewKey$);
@@ -324,6 +327,7 @@ STDMETHODIMP $Container$::Insert(I$Element$* item)
     newItem->Copy(item);
     newItem->get_$KeyName$(&key);
 )");
+    WriteNotANumberKeyGuard(source_, *this, classElement_, L"key", {L"newItem->Release();", L"return E_INVALIDARG;"});
     source_.Set({{L"Stored", L"newItem"}, {L"StoredKey", textKey ? L"W2T(key)" : L"key"}});
     source_.Lines(StoreLines(L"    ").c_str());
     source_.Lines(LR"(
@@ -336,6 +340,9 @@ STDMETHODIMP $Container$::Delete(BSTR key)
 
     map<$KeyType$, CComObject<$Element$>* >::iterator it;
 
+)");
+    WriteNotANumberKeyGuard(source_, *this, classElement_, source_.Substitute(L"$Key$"), {L"return E_INVALIDARG;"});
+    source_.Lines(LR"(
     it = $member$_.find($Key$);
     if (it == $member$_.end())
         return S_OK;
@@ -398,6 +405,10 @@ STDMETHODIMP $Container$::FindItem(BSTR key, I$Element$** item)
 
     map<$KeyType$, CComObject<$Element$>* >::iterator it;
 
+)");
+    WriteNotANumberKeyGuard(source_, *this, classElement_, source_.Substitute(L"$Key$"),
+                            {L"*item = NULL;", L"return E_INVALIDARG;"});
+    source_.Lines(LR"(
     it = $member$_.find($Key$);
     if (it != $member$_.end()) {
         CComObject<$Element$>* tmp;

@@ -77,8 +77,6 @@ void CCppClassGenerator::SetElementVars(CCodeEmitter& out, const Element& e) con
         {L"EN", MakeEnumTypeName(e.element)},
         {L"Hex", MakeHexDisplayVariableName(e.element)},
         {L"d", FormatZq(L"%d", e.member->GetDecimalPlaces())},
-        // Enumerated members are read through the int overloads.
-        {L"Cast", e.kind == ElementKind::EnumeratedMember ? L"(int&)" : L""},
     });
 }
 
@@ -677,24 +675,25 @@ void CCppClassGenerator::WriteReadingLines(const Element& e)
         return;
     }
 
-    // A smart long's text decides both its value and its hex-display flag.
-    // tmp is cleared first: a missing node leaves it as the previous read did.
+    // A smart long's text decides both its value and its hex-display flag;
+    // a text that reads as no long leaves both at their defaults.
     const wchar_t* hexBlock = LR"(
-    tmp = _T("");
-    $Extract$(node, _T("$N$"), tmp);
-    $Hex$ = tmp.IsHexadecimalNumber();
-    if (tmp.IsHexadecimalNumber())
-        $Var$ = tmp.HexStringToNumber();
-    else
-        $Var$ = (long)tmp;
+    if ($Extract$(node, _T("$N$"), tmp) && ParseValue(tmp, $Var$))
+        $Hex$ = tmp.IsHexadecimalNumber();
 )";
     const int mode = e.member->GetPersistanceMode();
-    if (e.kind == ElementKind::SmartLongMember && mode == enPersistanceMode_ChildNode)
+    if (e.kind == ElementKind::EnumeratedMember) {
+        std::vector<zqString> enumerators;
+        for (const CXmlMemberValidation_StaticEnumItem* item : *e.member->GetMemberValidation()->GetStaticEnum()->GetItems())
+            enumerators.push_back(MakeEnumeratorName(e.element, item));
+        WriteEnumeratedReadingLines(source_, mode, enumerators);
+    } else if (e.kind == ElementKind::SmartLongMember && mode == enPersistanceMode_ChildNode) {
         source_.Lines(hexBlock, {{L"Extract", L"ExtractMemberNode"}});
-    else if (e.kind == ElementKind::SmartLongMember && mode == enPersistanceMode_Attribute)
+    } else if (e.kind == ElementKind::SmartLongMember && mode == enPersistanceMode_Attribute) {
         source_.Lines(hexBlock, {{L"Extract", L"ExtractAttributeNode"}});
-    else
+    } else {
         WriteMemberReadingLine(source_, mode);
+    }
 }
 
 void CCppClassGenerator::WriteWritingLines(const Element& e)

@@ -82,8 +82,8 @@ private:
     // whose inherited definition does not exist is left out, so that every
     // section agrees on what the class holds.
     std::vector<Element> Elements() const;
-    // Sets the placeholders that name one element: N, n, T, Var, EN, Hex, d,
-    // Cast for members; DN, dn, S, DT, DC, Var for nested classes.
+    // Sets the placeholders that name one element: N, n, T, Var, EN, Hex, d
+    // for members; DN, dn, S, DT, DC, Var for nested classes.
     void SetElementVars(CCodeEmitter& out, const Element& e) const;
     // Sets K, p, G and Name, the placeholders that name the class itself.
     void SetClassVars(CCodeEmitter& out) const;

@@ -195,6 +195,9 @@ $Element$& $Container$::operator[] ($KeyParam$)
 
 void $Container$::Insert(const $Element$& $item$)
 {
+)");
+    WriteNotANumberKeyGuard(source_, *this, classElement_, source_.Substitute(L"$item$.Get$KeyName$()"), {L"return;"});
+    source_.Lines(LR"(
     $member$_[$item$.Get$KeyName$()] = $item$;
 }
 
@@ -202,6 +205,9 @@ void $Container$::Delete($KeyParam$)
 {
     map<$KeyType$, $Element$>::iterator it;
 
+)");
+    WriteNotANumberKeyGuard(source_, *this, classElement_, L"key", {L"return;"});
+    source_.Lines(LR"(
     it = $member$_.find(key);
     if (it == $member$_.end())
         return;
@@ -215,6 +221,10 @@ bool $Container$::Find($KeyParam$, $Element$** $item$)
 {
     map<$KeyType$, $Element$>::iterator it;
 
+)");
+    const std::wstring noItem = source_.Substitute(L"*$item$ = NULL;").str();
+    WriteNotANumberKeyGuard(source_, *this, classElement_, L"key", {noItem.c_str(), L"return false;"});
+    source_.Lines(LR"(
     it = $member$_.find(key);
     if (it != $member$_.end())
         *$item$ = &(it->second);
@@ -228,6 +238,9 @@ void $Container$::ReplaceKey(const zqString& currentKey, const zqString& newKey)
 {
     map<$KeyType$, $Element$>::iterator it;
 
+)");
+    WriteNotANumberKeyGuard(source_, *this, classElement_, source_.Substitute(L"$NewKey$"), {L"return;"});
+    source_.Lines(LR"(
     it = $member$_.find($NewKey$);
     if (it != $member$_.end())
         return;

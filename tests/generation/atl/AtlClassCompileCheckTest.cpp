@@ -295,6 +295,17 @@ TEST(AtlClassCompileCheck, StoreModelsCompile)
     CheckGeneratedServer(project, true, 0, temp);
 }
 
+// Members of every type and enumeration in every persistence mode, read so
+// that a value not in its list or a number that does not fit is refused,
+// smart longs, CDATA Strings and a map refusing NaN as its Double key.
+TEST(AtlClassCompileCheck, HandEditModelsCompile)
+{
+    TempFolder temp;
+    CXmlProject project;
+    BuildHandEditModels(project);
+    CheckGeneratedServer(project, false, 0, temp);
+}
+
 // Maps walked while they change, nested objects and items passed in as NULL,
 // flags in a category list and a grid, and map keys in numeric cells without
 // decimals.

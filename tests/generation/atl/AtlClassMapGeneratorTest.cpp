@@ -150,7 +150,8 @@ TEST_F(AtlClassMapGeneratorTest, FilesByNestedClassesWithAndWithoutContainerNode
 // A number key keys the map by its own type, so entries sort numerically;
 // at the interface it is the key rule's text, made back into the number
 // where it enters. The key the copy reads from its element keeps every
-// decimal.
+// decimal. NaN, which would stand for any entry, is refused as a Double key
+// by Insert and ReplaceKey.
 TEST_F(AtlClassMapGeneratorTest, NumberKeysAreFiledByTheirOwnTypeAndCrossTheInterfaceAsText)
 {
     const struct {
@@ -158,9 +159,18 @@ TEST_F(AtlClassMapGeneratorTest, NumberKeysAreFiledByTheirOwnTypeAndCrossTheInte
         const wchar_t* type;
         const wchar_t* fromText;
         const wchar_t* toText;
+        const wchar_t* insertGuard;
+        const wchar_t* replaceGuard;
+        // Delete and FindItem refuse a NaN key as well.
+        bool refusesNaN;
     } cases[] = {
-        {L"Age", L"long", L"zqString(W2T(key)).ToLong()", L"tmpKey.Format(_T(\"%ld\"), it_->first);"},
-        {L"Score", L"double", L"zqString(W2T(key)).ToDouble()", L"tmpKey = zqString::FromDouble(it_->first, 2);"},
+        {L"Age", L"long", L"zqString(W2T(key)).ToLong()", L"tmpKey.Format(_T(\"%ld\"), it_->first);", L"",
+         L"    CComObject<DemoPerson>* tmp;\r\n\r\n    // check if new key", false},
+        {L"Score", L"double", L"zqString(W2T(key)).ToDouble()", L"tmpKey = zqString::FromDouble(it_->first, 2);",
+         L"    if (key != key) {\r\n        newItem->Release();\r\n        return E_INVALIDARG;\r\n    }\r\n\r\n",
+         L"    CComObject<DemoPerson>* tmp;\r\n\r\n"
+         L"    if (zqString(W2T(newKey)).ToDouble() != zqString(W2T(newKey)).ToDouble())\r\n"
+         L"        return E_INVALIDARG;\r\n\r\n    // check if new key", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(CString(c.key).ToUtf8());
@@ -184,7 +194,9 @@ TEST_F(AtlClassMapGeneratorTest, NumberKeysAreFiledByTheirOwnTypeAndCrossTheInte
                  L"        " + std::wstring(c.toText) + L"\r\n        *key = tmpKey.AllocSysString();\r\n",
                  // Insert and BuildFromXml file the element's own key.
                  L"    " + type + L" key;\r\n    HRESULT hRes = 0;\r\n",
-                 L"    newItem->get_" + key + L"(&key);\r\n    CComObject<DemoPerson>*& entry = personMap_[key];\r\n",
+                 L"    newItem->get_" + key + L"(&key);\r\n" + c.insertGuard +
+                     L"    CComObject<DemoPerson>*& entry = personMap_[key];\r\n",
+                 c.replaceGuard,
                  L"            newItem->get_" + key + L"(&key);\r\n"
                  L"            CComObject<DemoPerson>*& entry = personMap_[key];\r\n",
                  // Copy reads the key from the copy.
@@ -197,6 +209,12 @@ TEST_F(AtlClassMapGeneratorTest, NumberKeysAreFiledByTheirOwnTypeAndCrossTheInte
              }) {
             EXPECT_TRUE(Contains(source, line)) << CString(line.c_str()).ToUtf8();
         }
+        const std::wstring keyIsNaN = L"    if (" + from + L" != " + from + L")";
+        EXPECT_EQ(Contains(source, L"    map<" + type + L", CComObject<DemoPerson>* >::iterator it;\r\n\r\n" + keyIsNaN +
+                                       L"\r\n        return E_INVALIDARG;\r\n\r\n    it = personMap_.find(" + from + L");\r\n"),
+                  c.refusesNaN);
+        EXPECT_EQ(Contains(source, keyIsNaN + L" {\r\n        *item = NULL;\r\n        return E_INVALIDARG;\r\n    }\r\n"),
+                  c.refusesNaN);
         EXPECT_FALSE(Contains(source, L"W2T(key)]"));
         EXPECT_FALSE(Contains(source, L"key.Empty();\r\n            newItem"));
     }

@@ -226,11 +226,28 @@ struct PersistenceCase {
     int dataType;
     int persistanceMode;
     int variant; // see MakeElement
-    const wchar_t* reading;
+    std::wstring reading;
     const wchar_t* writing;
 };
 
 enum Variant { Plain, Smart, Enumerated, SingleClass, ArrayWithNode, ArrayWithoutNode, MapWithNode, MapWithoutNode };
+
+// How the enumerated member Item (one item, A) is read by call into number:
+// only a number that names the item is taken.
+std::wstring EnumeratedReading(const std::wstring& call)
+{
+    return L"    {\n"
+           L"        long number;\n"
+           L"\n"
+           L"        if (" + call + L") {\n"
+           L"            switch (number) {\n"
+           L"            case enItem_A:\n"
+           L"                item_ = (enItem)number;\n"
+           L"                break;\n"
+           L"            }\n"
+           L"        }\n"
+           L"    }\n";
+}
 
 TEST_F(CppClassGeneratorTest, PersistenceByKindAndMode)
 {
@@ -255,26 +272,16 @@ TEST_F(CppClassGeneratorTest, PersistenceByKindAndMode)
          L"    AppendCDATAMemberNode(item_, 3, newElement, xmlDoc);\n"},
         {"double, none", enDataType_Double, 0, Plain, L"", L""},
         {"smart long, child", enDataType_Long, 1, Smart,
-         L"    tmp = _T(\"\");\n"
-         L"    ExtractMemberNode(node, _T(\"Item\"), tmp);\n"
-         L"    __hexDisplay_Item_ = tmp.IsHexadecimalNumber();\n"
-         L"    if (tmp.IsHexadecimalNumber())\n"
-         L"        item_ = tmp.HexStringToNumber();\n"
-         L"    else\n"
-         L"        item_ = (long)tmp;\n",
+         L"    if (ExtractMemberNode(node, _T(\"Item\"), tmp) && ParseValue(tmp, item_))\n"
+         L"        __hexDisplay_Item_ = tmp.IsHexadecimalNumber();\n",
          L"    if (__hexDisplay_Item_)\n"
          L"        tmp.Format(_T(\"0x%X\"), item_);\n"
          L"    else\n"
          L"        tmp.Format(_T(\"%d\"), item_);\n"
          L"    AppendMemberNode(_T(\"Item\"), tmp, newElement, xmlDoc);\n"},
         {"smart long, attribute", enDataType_Long, 2, Smart,
-         L"    tmp = _T(\"\");\n"
-         L"    ExtractAttributeNode(node, _T(\"Item\"), tmp);\n"
-         L"    __hexDisplay_Item_ = tmp.IsHexadecimalNumber();\n"
-         L"    if (tmp.IsHexadecimalNumber())\n"
-         L"        item_ = tmp.HexStringToNumber();\n"
-         L"    else\n"
-         L"        item_ = (long)tmp;\n",
+         L"    if (ExtractAttributeNode(node, _T(\"Item\"), tmp) && ParseValue(tmp, item_))\n"
+         L"        __hexDisplay_Item_ = tmp.IsHexadecimalNumber();\n",
          L"    if (__hexDisplay_Item_)\n"
          L"        tmp.Format(_T(\"0x%X\"), item_);\n"
          L"    else\n"
@@ -285,17 +292,19 @@ TEST_F(CppClassGeneratorTest, PersistenceByKindAndMode)
         {"smart long, cdata", enDataType_Long, 4, Smart, L"    ExtractCDATAMemberNode(node, item_);\n",
          L"    AppendCDATAMemberNode(item_, newElement, xmlDoc);\n"},
         {"enumerated long, child", enDataType_Long, 1, Enumerated,
-         L"    ExtractMemberNode(node, _T(\"Item\"), (int&)item_);\n",
+         EnumeratedReading(L"ExtractMemberNode(node, _T(\"Item\"), number)"),
          L"    AppendMemberNode(_T(\"Item\"), item_, newElement, xmlDoc);\n"},
         {"enumerated long, attribute", enDataType_Long, 2, Enumerated,
-         L"    ExtractAttributeNode(node, _T(\"Item\"), (int&)item_);\n",
+         EnumeratedReading(L"ExtractAttributeNode(node, _T(\"Item\"), number)"),
          L"    AppendAttributeNode(_T(\"Item\"), item_, newElement, xmlDoc);\n"},
-        {"enumerated long, text", enDataType_Long, 3, Enumerated, L"    ExtractTextNode(node, (int&)item_);\n",
+        {"enumerated long, text", enDataType_Long, 3, Enumerated,
+         EnumeratedReading(L"ExtractTextNode(node, number)"),
          L"    AppendTextNode(item_, newElement, xmlDoc);\n"},
-        {"enumerated long, cdata", enDataType_Long, 4, Enumerated, L"    ExtractCDATAMemberNode(node, item_);\n",
+        {"enumerated long, cdata", enDataType_Long, 4, Enumerated,
+         EnumeratedReading(L"ExtractCDATAMemberNode(node, number)"),
          L"    AppendCDATAMemberNode(item_, newElement, xmlDoc);\n"},
         {"enumerated double, attribute", enDataType_Double, 2, Enumerated,
-         L"    ExtractAttributeNode(node, _T(\"Item\"), (int&)item_);\n",
+         EnumeratedReading(L"ExtractAttributeNode(node, _T(\"Item\"), number)"),
          L"    AppendAttributeNode(_T(\"Item\"), item_, 3, newElement, xmlDoc);\n"},
         {"single class", enDataType_Class, 0, SingleClass, L"    ExtractMemberNode(node, _T(\"Item\"), item_);\n",
          L"    item_.AppendToDOMDocument(xmlDoc, newElement);\n"},
@@ -476,10 +485,10 @@ TEST_F(CppClassGeneratorTest, KeywordsAndClashingNamesGiveDistinctParameters)
     }
 }
 
-// Smart longs share the reader's tmp: each read starts from an empty text, so
-// a node missing from the document reads as missing, not as the value the
-// member before it read.
-TEST_F(CppClassGeneratorTest, EverySmartLongReadStartsFromAnEmptyText)
+// Smart longs share the reader's tmp: each takes its value only when its own
+// node was read, so a node missing from the document reads as missing, not
+// as the value the member before it read.
+TEST_F(CppClassGeneratorTest, EverySmartLongReadTakesOnlyItsOwnNodesText)
 {
     CXmlClassInfo* owner = AddClass(root_, L"Owner");
     for (const auto& [name, mode] : {std::pair{L"First", enPersistanceMode_ChildNode},
@@ -490,11 +499,12 @@ TEST_F(CppClassGeneratorTest, EverySmartLongReadStartsFromAnEmptyText)
     Generate(gen, owner);
     const std::wstring source = ToLineFeeds(gen.GetSourceText().str());
     int reads = 0;
-    for (size_t at = source.find(L", tmp);\n"); at != std::wstring::npos; at = source.find(L", tmp);\n", at + 1)) {
+    for (size_t at = source.find(L", tmp)"); at != std::wstring::npos; at = source.find(L", tmp)", at + 1)) {
         ++reads;
-        const size_t lineStart = source.rfind(L'\n', at);
-        const size_t previousStart = source.rfind(L'\n', lineStart - 1);
-        EXPECT_EQ(source.substr(previousStart + 1, lineStart - previousStart - 1), L"    tmp = _T(\"\");");
+        const size_t lineStart = source.rfind(L'\n', at) + 1;
+        const std::wstring line = source.substr(lineStart, source.find(L'\n', at) - lineStart);
+        EXPECT_EQ(line.rfind(L"    if (Extract", 0), 0u) << std::string(line.begin(), line.end());
+        EXPECT_NE(line.find(L", tmp) && ParseValue(tmp, "), std::wstring::npos);
     }
     EXPECT_EQ(reads, 3);
 }

@@ -182,12 +182,21 @@ TEST_F(CppContainerGeneratorTest, MapFilesByKeyTypeWithAndWithoutContainerNode)
         // ReplaceKey's texts as keys.
         const wchar_t* newKey;
         const wchar_t* currentKey;
+        // A Double key refuses NaN, which would stand for any entry.
+        const wchar_t* insertGuard = L"";
+        const wchar_t* replaceGuard = L"";
+        const wchar_t* deleteGuard = L"";
+        const wchar_t* findGuard = L"";
     } cases[] = {
         {L"Host", true, L"zqString", L"const zqString& key", L"newKey", L"currentKey"},
         {L"Host", false, L"zqString", L"const zqString& key", L"newKey", L"currentKey"},
         {L"Id", true, L"long", L"long key", L"newKey.ToLong()", L"currentKey.ToLong()"},
         {L"Id", false, L"long", L"long key", L"newKey.ToLong()", L"currentKey.ToLong()"},
-        {L"Ratio", true, L"double", L"double key", L"newKey.ToDouble()", L"currentKey.ToDouble()"},
+        {L"Ratio", true, L"double", L"double key", L"newKey.ToDouble()", L"currentKey.ToDouble()",
+         L"    if (server.GetRatio() != server.GetRatio())\n        return;\n\n",
+         L"    if (newKey.ToDouble() != newKey.ToDouble())\n        return;\n\n",
+         L"    if (key != key)\n        return;\n\n",
+         L"    if (key != key) {\n        *server = NULL;\n        return false;\n    }\n\n"},
         {L"Active", true, L"bool", L"bool key", L"(newKey.ToLong() != 0)", L"(currentKey.ToLong() != 0)"},
     };
     for (const auto& c : cases) {
@@ -202,6 +211,10 @@ TEST_F(CppContainerGeneratorTest, MapFilesByKeyTypeWithAndWithoutContainerNode)
             {L"%KeyName%", c.sortKey},
             {L"%NewKey%", c.newKey},
             {L"%CurrentKey%", c.currentKey},
+            {L"%InsertGuard%", c.insertGuard},
+            {L"%ReplaceGuard%", c.replaceGuard},
+            {L"%DeleteGuard%", c.deleteGuard},
+            {L"%FindGuard%", c.findGuard},
         };
         EXPECT_EQ(WithoutStamp(generator->GetHeaderText().str()), Expected("DemoServerMap.h.txt", key));
         EXPECT_EQ(WithoutStamp(generator->GetSourceText().str()), Expected("DemoServerMap.cpp.txt", key));

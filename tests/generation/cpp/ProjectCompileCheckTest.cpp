@@ -305,6 +305,20 @@ TEST(StoreModelsCompile, InEveryConfiguration)
     ExpectCompiles(g, true);
 }
 
+// Members of every type and enumeration in every persistence mode, read so
+// that a value not in its list or a number that does not fit is refused,
+// smart longs, CDATA Strings and a map refusing NaN as its Double key.
+TEST(HandEditModelsCompile, InEveryConfiguration)
+{
+    ResetElementCounter();
+    CXmlProject project;
+    project.GetProjectSettings()->GetProjectSettings_Cpp()->SetClassPrefix(L"He");
+    BuildHandEditModels(project);
+    Generated g;
+    Generate(project, false, g);
+    ExpectCompiles(g, false);
+}
+
 // Maps walked while they change, flags in a category list and a grid, and
 // map keys in numeric cells without decimals.
 TEST(ClientFaultModelsCompile, InEveryConfiguration)

@@ -177,6 +177,8 @@ void NullPointers(CComObject<RtPointMap>* points)
     std::printf("map Insert(NULL): %s\n", points->Insert(NULL) == E_POINTER ? "E_POINTER" : "other");
     std::printf("map Copy(NULL): %s\n", points->Copy(NULL) == E_POINTER ? "E_POINTER" : "other");
     std::printf("map size %ld\n", Size(points));
+    // A failure code is negative, as on Windows.
+    std::printf("FAILED(E_POINTER) %d, FAILED(S_OK) %d\n", FAILED(E_POINTER) ? 1 : 0, FAILED(S_OK) ? 1 : 0);
 
     CComObject<RtSpotArray>* spots;
     CComObject<RtSpotArray>::CreateInstance(&spots);

@@ -13,15 +13,21 @@
 #include <string>
 #include <vector>
 
+#include <stdint.h>
+
 #define _T(x) L##x
 typedef wchar_t TCHAR;
 typedef wchar_t* BSTR;
 typedef short VARIANT_BOOL;
-typedef long HRESULT;
+// 32 bits as on Windows, where a failure code is negative
+typedef int32_t HRESULT;
 typedef unsigned long ULONG;
 #define VARIANT_TRUE ((VARIANT_BOOL)-1)
 #define VARIANT_FALSE ((VARIANT_BOOL)0)
 #define S_OK ((HRESULT)0)
+#define E_FAIL ((HRESULT)0x80004005L)
+#define FAILED(hr) ((HRESULT)(hr) < 0)
+#define SUCCEEDED(hr) ((HRESULT)(hr) >= 0)
 #define E_POINTER ((HRESULT)0x80004003L)
 #define E_INVALIDARG ((HRESULT)0x80070057L)
 #define E_OUTOFMEMORY ((HRESULT)0x8007000EL)

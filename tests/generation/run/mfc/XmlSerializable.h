@@ -1,7 +1,9 @@
 // The storage base of the generated classes over the stand-in document: its
-// value texts are the template's own (FormatValue and ParseValue, compiled in
-// RunSupport.cpp); finding nodes, saving and loading follow the template on
-// the in-memory document, where a file is a document kept under its name.
+// value texts are the template's own (FormatValue, ParseValue and
+// NextCDATASection, compiled in RunSupport.cpp); finding nodes, reading and
+// writing CDATA sections, saving and loading follow the template on the
+// stand-in document, which RunSupport.cpp saves to real files and parses
+// from them.
 #if !defined(_RUN_STANDINS_XMLSERIALIZABLE_H_)
 #define _RUN_STANDINS_XMLSERIALIZABLE_H_
 
@@ -15,11 +17,13 @@ public:
     virtual bool AppendToDOMDocument(IXMLDOMDocument2*, IXMLDOMElement*) { return true; }
 
     // As the template: the object's AppendToDOMDocument without a parent
-    // element fills the new document, which is then kept under fileName.
+    // element fills the new document, which is then written to fileName.
     bool SaveToXmlFile(const zqString& fileName);
-    // As the template: the document element of the file is the object's.
+    // As the template: the document element of the file is the object's; a
+    // file that is not well-formed XML is not read.
     bool LoadFromXmlFile(const zqString& fileName);
-    // The text of a saved file; empty when there is none.
+    // The text of a saved file without its declaration; empty when there is
+    // none.
     static std::wstring SavedText(const zqString& fileName);
 
     virtual void Clear() {}
@@ -96,12 +100,11 @@ protected:
     template <class T>
     bool AppendCDATAMemberNode(T value, IXMLDOMElement* element, IXMLDOMDocument2* xmlDoc)
     {
-        return SUCCEEDED(element->appendChild(xmlDoc->MakeNode(IXMLDOMNode::CData, (LPCTSTR)Text(value)), NULL));
+        return AppendCDATA(Text(value), element, xmlDoc);
     }
     bool AppendCDATAMemberNode(double value, int decimals, IXMLDOMElement* element, IXMLDOMDocument2* xmlDoc)
     {
-        return SUCCEEDED(
-            element->appendChild(xmlDoc->MakeNode(IXMLDOMNode::CData, (LPCTSTR)FormatValue(value, decimals)), NULL));
+        return AppendCDATA(FormatValue(value, decimals), element, xmlDoc);
     }
 
     static zqString FormatValue(long value);
@@ -110,6 +113,7 @@ protected:
     static bool ParseValue(const zqString& text, long& value);
     static bool ParseValue(const zqString& text, bool& value);
     static bool ParseValue(const zqString& text, double& value);
+    static zqString NextCDATASection(const zqString& text, int& start);
     static bool ParseValue(const zqString& text, int& value)
     {
         long number;
@@ -153,14 +157,35 @@ private:
         IXMLDOMNode* child = FindChildElement(node, name);
         return child != NULL && ParseValue(TextOf(child).c_str(), value);
     }
+    // As the template: a text is the first text node, a CDATA value the
+    // first section joined with the sections right after it.
     template <class T>
     static bool ReadChildNode(IXMLDOMNode* node, IXMLDOMNode::Kind kind, T& value)
     {
+        std::wstring joined;
+        bool found = false;
         for (size_t i = 0; i < node->children_.size(); i++) {
-            if (node->children_[i]->kind_ == kind)
-                return ParseValue(node->children_[i]->value_.c_str(), value);
+            if (node->children_[i]->kind_ != kind) {
+                if (found)
+                    break;
+                continue;
+            }
+            joined += node->children_[i]->value_;
+            found = true;
+            if (kind != IXMLDOMNode::CData)
+                break;
         }
-        return false;
+        return found && ParseValue(joined.c_str(), value);
+    }
+    static bool AppendCDATA(const zqString& text, IXMLDOMElement* element, IXMLDOMDocument2* xmlDoc)
+    {
+        int start = 0;
+        do {
+            zqString part = NextCDATASection(text, start);
+            if (FAILED(element->appendChild(xmlDoc->MakeNode(IXMLDOMNode::CData, (LPCTSTR)part), NULL)))
+                return false;
+        } while (start < text.GetLength());
+        return true;
     }
     static bool AppendChildElement(const TCHAR* name, const zqString& text, IXMLDOMElement* element,
                                    IXMLDOMDocument2* xmlDoc)

@@ -1,11 +1,14 @@
 // Stand-ins for the class library, COM and the MSXML document object model,
 // so that the configuration classes and containers of a generated MFC DLL
 // run here: the tests save and reload them and walk their maps as their
-// users would. Built with the host compiler as C++98. A document takes a single element, as the
-// Windows one does; a "file" is a document kept in memory under its name.
+// users would. Built with the host compiler as C++98. A document takes a
+// single element, as the Windows one does; it is saved to a real file and
+// loaded from one (RunSupport.cpp).
 #if !defined(_RUN_STANDINS_STDAFX_H_)
 #define _RUN_STANDINS_STDAFX_H_
 
+#include <cerrno>
+#include <cfloat>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
@@ -15,12 +18,15 @@
 #include <utility>
 #include <vector>
 
+#include <stdint.h>
+
 typedef wchar_t TCHAR;
 typedef wchar_t WCHAR;
 typedef wchar_t* LPTSTR;
 typedef const wchar_t* LPCTSTR;
 typedef wchar_t* BSTR;
-typedef long HRESULT;
+// 32 bits as on Windows, where a failure code is negative
+typedef int32_t HRESULT;
 #define _T(x) L##x
 #define _tcstol std::wcstol
 #define _tcstod std::wcstod
@@ -40,6 +46,12 @@ public:
     operator LPCTSTR() const { return s_.c_str(); }
     bool IsEmpty() const { return s_.empty(); }
     int GetLength() const { return (int)s_.size(); }
+    int Find(LPCTSTR part) const
+    {
+        size_t at = s_.find(part);
+        return at == std::wstring::npos ? -1 : (int)at;
+    }
+    CString Left(int count) const { return CString(s_.substr(0, (size_t)count).c_str()); }
     int Compare(LPCTSTR other) const { return s_.compare(other); }
     int CompareNoCase(LPCTSTR other) const
     {
@@ -224,16 +236,18 @@ private:
     static void Write(const IXMLDOMNode* node, std::wstring& text)
     {
         if (node->kind_ == Text) {
-            text += node->value_;
+            text += Escaped(node->value_, false);
             return;
         }
+        // A section is written as it stands, as MSXML writes it: a "]]>" in
+        // it ends it early.
         if (node->kind_ == CData) {
             text += L"<![CDATA[" + node->value_ + L"]]>";
             return;
         }
         text += L"<" + node->name_;
         for (size_t i = 0; i < node->attributes_.size(); i++)
-            text += L" " + node->attributes_[i].first + L"=\"" + node->attributes_[i].second + L"\"";
+            text += L" " + node->attributes_[i].first + L"=\"" + Escaped(node->attributes_[i].second, true) + L"\"";
         if (node->children_.empty()) {
             text += L"/>";
             return;
@@ -242,6 +256,21 @@ private:
         for (size_t i = 0; i < node->children_.size(); i++)
             Write(node->children_[i], text);
         text += L"</" + node->name_ + L">";
+    }
+
+    static std::wstring Escaped(const std::wstring& value, bool inAttribute)
+    {
+        std::wstring text;
+        for (size_t i = 0; i < value.size(); i++) {
+            switch (value[i]) {
+            case L'&': text += L"&amp;"; break;
+            case L'<': text += L"&lt;"; break;
+            case L'>': text += L"&gt;"; break;
+            case L'"': text += inAttribute ? L"&quot;" : L"\""; break;
+            default: text += value[i]; break;
+            }
+        }
+        return text;
     }
 
     std::vector<IXMLDOMNode*> made_;
