@@ -323,6 +323,14 @@ TEST(XmlDomHostile, TheScanFollowsTheInternalSubset)
         SCOPED_TRACE(subset);
         EXPECT_TRUE(RefusedInTime(AfterSubset(subset, 500000), tooMany));
     }
+
+    // An internal entity's text is read as content where it is referred to,
+    // its character references expanded.
+    for (const std::string& tag : {CrowdedTag(1001), "&#60;" + CrowdedTag(1001).substr(1)}) {
+        XmlParseError error;
+        EXPECT_FALSE(LoadBoth("<!DOCTYPE R [<!ENTITY e \"" + tag + "\">]><R>&e;</R>", error));
+        EXPECT_EQ(W(error.reason), tooMany);
+    }
 }
 
 // The bound holds in every encoding a load accepts; one in which markup is
