@@ -435,27 +435,6 @@ private:
     void* context_;
 };
 
-std::string DeclaredEncoding(std::string_view bytes)
-{
-    std::string_view head = bytes.substr(0, 256);
-    if (head.substr(0, 5) != "<?xml")
-        return {};
-    size_t end = head.find("?>");
-    size_t at = head.find("encoding");
-    if (at == std::string_view::npos || (end != std::string_view::npos && at > end))
-        return {};
-    size_t q = head.find_first_of("'\"", at);
-    if (q == std::string_view::npos)
-        return {};
-    size_t q2 = head.find(head[q], q + 1);
-    if (q2 == std::string_view::npos)
-        return {};
-    std::string enc(head.substr(q + 1, q2 - q - 1));
-    for (char& c : enc)
-        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return enc;
-}
-
 bool IsSingleByte(const std::string& encoding)
 {
     return encoding == "ISO-8859-1" || encoding == "ISO_8859-1" || encoding == "LATIN1" ||
@@ -505,10 +484,10 @@ size_t CountChars(std::string_view bytes, bool singleByte)
 constexpr size_t SourceWindow = 80;
 
 // Fills position and source line from the raw bytes: libxml2 counts lines
-// at LF, CR LF and lone CR, and columns in characters.
-void LocateError(std::string_view bytes, int line, int column, XmlParseError& out)
+// at LF, CR LF and lone CR, and columns in characters (of the encoding the
+// document declares, enc).
+void LocateError(std::string_view bytes, const std::string& enc, int line, int column, XmlParseError& out)
 {
-    const std::string enc = DeclaredEncoding(bytes);
     const bool singleByte = IsSingleByte(enc);
     size_t pos = 0;
     int current = 1;
@@ -777,7 +756,7 @@ xmlDocPtr ParseInput(DocumentInput& input, const CString& url, TreeBuilder* buil
     // The report quotes the line around the error: what the parser was given
     // and as much after it as the quote can take.
     input.ReadUpTo(stream.served + 4 * (SourceWindow + 2));
-    LocateError(input.Known(), collector.line, collector.column, error);
+    LocateError(input.Known(), stream.encoding, collector.line, collector.column, error);
     return nullptr;
 }
 
