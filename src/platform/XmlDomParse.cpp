@@ -203,12 +203,15 @@ std::string ExpandCharacterReferences(std::string_view value)
         unsigned long code = 0;
         bool ok = !digits.empty() && digits.size() <= 8;
         for (char c : digits) {
-            const int digit = c >= '0' && c <= '9'                ? c - '0'
-                              : hex && c >= 'a' && c <= 'f'       ? c - 'a' + 10
-                              : hex && c >= 'A' && c <= 'F'       ? c - 'A' + 10
-                                                                  : -1;
+            int digit = -1;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (hex && c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
             ok = ok && digit >= 0;
-            code = code * (hex ? 16 : 10) + static_cast<unsigned long>(digit < 0 ? 0 : digit);
+            code = code * (hex ? 16 : 10) + static_cast<unsigned long>(std::max(digit, 0));
         }
         if (!ok) {
             text += value[at];

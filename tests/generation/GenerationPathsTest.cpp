@@ -84,6 +84,21 @@ private:
     fs::path old_;
 };
 
+// A temporary folder that holds the drives' folders (drives/) and the
+// start-up folder (start/), the current folder while it lives.
+struct Sandbox {
+    static fs::path Made(const fs::path& folder)
+    {
+        fs::create_directories(folder);
+        return folder;
+    }
+
+    TempFolder temp;
+    fs::path start = Made(temp.Path() / "start");
+    testsupport::ScopedEnv drives{"PELLACOR_DRIVE_ROOT", (temp.Path() / "drives").string()};
+    InFolder in{start};
+};
+
 bool HasError(const std::vector<Report>& reports)
 {
     return std::any_of(reports.begin(), reports.end(), [](const Report& r) { return r.op == "error"; });
@@ -111,14 +126,11 @@ TEST(GenerationPaths, DrivelessLongAndRelativePathsWriteWhereWindowsWould)
     for (Target target : {Target::Cpp, Target::Atl, Target::CSharp}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(NameOf(target)) + ": " + CString(c.path).ToUtf8());
-            TempFolder temp;
-            fs::create_directories(temp.Path() / "start");
-            testsupport::ScopedEnv drives("PELLACOR_DRIVE_ROOT", (temp.Path() / "drives").string());
-            InFolder in(temp.Path() / "start");
-            const std::vector<Report> reports = RunTarget(target, c.path, temp.Path() / "start");
+            Sandbox box;
+            const std::vector<Report> reports = RunTarget(target, c.path, box.start);
             EXPECT_FALSE(HasError(reports));
-            EXPECT_TRUE(fs::is_directory(temp.Path() / c.folder));
-            for (const std::string& file : FileTree(temp.Path()))
+            EXPECT_TRUE(fs::is_directory(box.temp.Path() / c.folder));
+            for (const std::string& file : FileTree(box.temp.Path()))
                 EXPECT_TRUE(file.rfind("drives/", 0) == 0 || file.rfind("start/", 0) == 0) << file;
             EXPECT_FALSE(fs::exists("/PellacorGenerated"));
             EXPECT_FALSE(fs::exists("/Out"));
@@ -148,14 +160,11 @@ TEST(GenerationPaths, NetworkAndDevicePathsAreRefusedWithTheirLine)
     for (Target target : {Target::Cpp, Target::Atl, Target::CSharp}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(NameOf(target)) + ": " + CString(c.path).ToUtf8());
-            TempFolder temp;
-            fs::create_directories(temp.Path() / "start");
-            testsupport::ScopedEnv drives("PELLACOR_DRIVE_ROOT", (temp.Path() / "drives").string());
-            InFolder in(temp.Path() / "start");
-            EXPECT_EQ(RunTarget(target, c.path, temp.Path() / "start"),
+            Sandbox box;
+            EXPECT_EQ(RunTarget(target, c.path, box.start),
                       (std::vector{Begin(L"Checking settings ..."),
                                    Error(L"Generation path " + std::wstring(c.path) + L" is " + c.kind + tail)}));
-            EXPECT_TRUE(FileTree(temp.Path()).empty());
+            EXPECT_TRUE(FileTree(box.temp.Path()).empty());
             EXPECT_FALSE(fs::exists("/server"));
             EXPECT_FALSE(fs::exists("/host"));
         }
@@ -163,23 +172,22 @@ TEST(GenerationPaths, NetworkAndDevicePathsAreRefusedWithTheirLine)
 
     // The C++ run copies a main dialog icon that is no library icon from
     // where the project names it.
-    TempFolder temp;
-    testsupport::ScopedEnv drives("PELLACOR_DRIVE_ROOT", (temp.Path() / "drives").string());
-    EXPECT_EQ(RunTarget(Target::Cpp, temp.Text("gen"), temp.Path(),
+    Sandbox box;
+    EXPECT_EQ(RunTarget(Target::Cpp, box.temp.Text("gen"), box.start,
                   [](CXmlProject& project) { project.GetMainDialog()->SetIconFileName(L"\\\\server\\icons\\a.ico"); }),
               (std::vector{Begin(L"Checking settings ..."),
                            Error(L"Main dialog icon \\\\server\\icons\\a.ico is a network path" + tail)}));
-    EXPECT_TRUE(FileTree(temp.Path()).empty());
+    EXPECT_TRUE(FileTree(box.temp.Path()).empty());
 
     for (Target target : {Target::Cpp, Target::Atl}) {
         SCOPED_TRACE(NameOf(target));
-        TempFolder other;
-        const std::vector<Report> reports = RunTarget(target, other.Text("gen"), other.Path(), [&](CXmlProject& project) {
+        Sandbox other;
+        const std::vector<Report> reports = RunTarget(target, other.temp.Text("gen"), other.start, [&](CXmlProject& project) {
             CXmlProjectSettings* all = project.GetProjectSettings();
             all->GetProjectSettings_Cpp()->SetPostBuildPath(L"\\\\server\\share\\bin");
             all->GetProjectSettings_Atl()->SetPostBuildPath(L"\\\\server\\share\\bin");
         });
         EXPECT_FALSE(HasError(reports));
-        EXPECT_TRUE(fs::is_directory(other.Path() / "gen" / "Demo"));
+        EXPECT_TRUE(fs::is_directory(other.temp.Path() / "gen" / "Demo"));
     }
 }
