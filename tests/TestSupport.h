@@ -152,6 +152,23 @@ inline bool RunWithFileSizeLimit(rlim_t maxBytes, const std::function<bool()>& b
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Runs body in a forked child that SIGALRM ends after seconds: a body that
+// hangs (or takes minutes) fails instead of stalling the suite. The child's
+// result comes back as true or false; a child that ended otherwise counts as
+// false and fails the test.
+inline bool RunUnderAlarm(unsigned seconds, const std::function<bool()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(seconds);
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "child status " << status << " (14: SIGALRM, it did not end in time)";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // Files that are no regular file, made by name in folder: a FIFO, a
 // character device like the null device (only where this process may make
 // one), and links to the FIFO and to the system's null and zero devices. The

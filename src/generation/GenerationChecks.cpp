@@ -398,6 +398,15 @@ bool IsQuotablePath(const zqString& path)
     return path.FindOneOf(L"\"\r\n") < 0;
 }
 
+zqString ForeignPathLine(const wchar_t* what, const zqString& path)
+{
+    const CString fault = pellacor::ForeignPathFault(path);
+    if (fault.IsEmpty())
+        return zqString();
+    return FormatZq(L"%s %s is %s: a generation reads and writes only the drives and folders of this machine.",
+                    what, path, zqString(fault));
+}
+
 bool IsBatchSafePath(const zqString& path)
 {
     return path.FindOneOf(L"%&|<>^") < 0;
@@ -604,6 +613,8 @@ bool CheckIconFileNames(CXmlProject* project, bool copiesMainDialogIcon,
     }
     const zqString mainIcon = project->GetMainDialog()->GetIconFileName();
     if (copiesMainDialogIcon && !mainIcon.IsEmpty() && !project->GetProjectIcons()->GetIcon(mainIcon)) {
+        if (const zqString line = ForeignPathLine(L"Main dialog icon", mainIcon); !line.IsEmpty())
+            refuse(line);
         PathParts parts(mainIcon);
         const zqString fileName(parts.GetFileTitle() + parts.GetExtension());
         // Only copied: no generated text names it.

@@ -29,6 +29,11 @@ bool IsQuotablePath(const zqString& path);
 // file holds none of them.
 bool IsBatchSafePath(const zqString& path);
 
+// The error line that refuses a path a run would read or write (what names
+// the setting) when it leads to a network share or a device, which a
+// generation must not touch from here; empty for any other path.
+zqString ForeignPathLine(const wchar_t* what, const zqString& path);
+
 // Creates one folder level (a Windows path text), after the folder of its
 // drive when that is missing; an existing folder is no failure. True when the
 // folder exists afterwards.
@@ -102,7 +107,8 @@ bool IsWindowsDeviceName(const zqString& name);
 // The icons of the project's library are written under their FileName into
 // project\res and named so in the resource script; with copiesMainDialogIcon
 // the main dialog's icon, when it is no library icon, is copied there under
-// its file name too (which no generated text names). One error line for each
+// its file name too (which no generated text names), read from where the
+// project names it, which must be no network share. One error line for each
 // name WindowsFileNameFault refuses, naming the icon; false when any.
 bool CheckIconFileNames(CXmlProject* project, bool copiesMainDialogIcon,
                         const std::function<void(const zqString&)>& reportError);

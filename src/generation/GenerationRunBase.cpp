@@ -94,7 +94,10 @@ bool CGenerationRunBase::CheckPrefixAndPaths(const zqString& prefix, std::initia
         ok = false;
     }
     for (const NamedPath& named : quotedPaths) {
-        if (!IsQuotablePath(named.path)) {
+        if (const zqString line = ForeignPathLine(named.what, named.path); named.touchedByRun && !line.IsEmpty()) {
+            ReportError(line);
+            ok = false;
+        } else if (!IsQuotablePath(named.path)) {
             ReportError(FormatZq(L"%s holds a double quote or a line break.", named.what));
             ok = false;
         } else if (named.inGeneratedText && !pellacor::IsWindows1252(named.path)) {
@@ -117,7 +120,7 @@ bool CGenerationRunBase::CheckDllTargetSettings(const zqString& prefix, const zq
     if (!BeginSettingsCheck(prefix, generationPath))
         return false;
     bool ok = CheckPrefixAndPaths(prefix, {{L"Generation path", generationPath, true, generationPathInBatch},
-                                           {L"Post-build path", postBuildPath, true, true},
+                                           {L"Post-build path", postBuildPath, true, true, false},
                                            {L"Start-up directory", startupDirectory, false}});
     if (!CheckClassTree(project, [this](const zqString& line) { ReportError(line); }))
         ok = false;

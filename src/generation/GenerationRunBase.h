@@ -24,13 +24,15 @@ public:
 
 protected:
     // A named path of the settings, for the error line that refuses it,
-    // whether generated text (scripts, batch files) names it, and whether a
-    // batch file does.
+    // whether generated text (scripts, batch files) names it, whether a
+    // batch file does, and whether the run itself reads or writes there
+    // (only generated scripts use the post-build path, on Windows).
     struct NamedPath {
         const wchar_t* what;
         zqString path;
         bool inGeneratedText = true;
         bool inBatchFile = false;
+        bool touchedByRun = true;
     };
 
     CGenerationRunBase() = default;
@@ -61,8 +63,9 @@ protected:
     // are pasted into batch files and scripts between double quotes, those
     // in generated text in Windows-1252, which must hold every character of
     // them. cmd expands or runs % & | < > ^ even between double quotes, so a
-    // path a batch file names holds none of them. One error line for each
-    // that is refused; false when any was.
+    // path a batch file names holds none of them. A path the run reads or
+    // writes is no network share or device. One error line for each that is
+    // refused; false when any was.
     bool CheckPrefixAndPaths(const zqString& prefix, std::initializer_list<NamedPath> quotedPaths);
 
     // The settings check of a DLL target up to its done line: the begin line,

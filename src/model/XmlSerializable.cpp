@@ -76,7 +76,7 @@ bool CXmlSerializable::LoadFromXmlFile(const zqString& path)
 
     // Only read: a compact tree instead of a DOM of several times the file.
     XmlReadOnlyDocument document;
-    document.RefuseInternalEntities(true);
+    document.RefuseGeneralEntities(true);
     if (!document.Load(path)) {
         Errors().parse = document.ParseError();
         return false;

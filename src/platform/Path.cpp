@@ -203,15 +203,69 @@ std::filesystem::path DriveRoot()
 
 namespace {
 
-// The folder standing for the drive that text starts with ("C:\x" and the
-// drive-relative "C:x" alike); empty for a text without a drive.
+// A path that begins with two separators: a network share ("\\server\share",
+// "\\?\UNC\server\share", this machine's "//host/share") or a device
+// ("\\.\PIPE\x") -- unless it is the long or device form of a path on a
+// drive ("\\?\C:\x", "\\.\C:\x").
+bool StartsTwoSeparators(const std::wstring& text)
+{
+    return text.size() >= 2 && IsSeparator(text[0]) && IsSeparator(text[1]);
+}
+
+bool IsDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
+
+bool StartsWithDrive(const std::wstring& text, size_t at)
+{
+    return text.size() >= at + 2 && IsDriveLetter(text[at]) && text[at + 1] == L':';
+}
+
+// Where the drive part of text begins: after the long-path prefix "\\?\" (or
+// the device prefix "\\.\") of a path on a drive, else at its start.
+size_t DriveStart(const std::wstring& text)
+{
+    if (StartsTwoSeparators(text) && text.size() >= 4 && (text[2] == L'?' || text[2] == L'.') &&
+        IsSeparator(text[3]) && StartsWithDrive(text, 4))
+        return 4;
+    return 0;
+}
+
+// A path on a drive as Windows reads it: its drive letter (lower case) and
+// the rest after "X:" and its separators. A rooted path without a drive
+// ("\Generated") lies on the current drive, which is C: here; a path that
+// starts with "/" is this machine's own and has no drive.
+struct DrivePath {
+    char letter = 0;
+    std::wstring rest;
+};
+
+DrivePath DrivePathOf(const std::wstring& text)
+{
+    DrivePath drive;
+    size_t start = DriveStart(text);
+    if (StartsWithDrive(text, start)) {
+        const wchar_t c = text[start];
+        drive.letter = static_cast<char>(c >= L'a' ? c : c - L'A' + L'a');
+        start += 2;
+    } else if (!text.empty() && text[0] == L'\\' && !StartsTwoSeparators(text)) {
+        drive.letter = 'c';
+    } else {
+        return drive;
+    }
+    while (start < text.size() && IsSeparator(text[start]))
+        ++start;
+    drive.rest = text.substr(start);
+    return drive;
+}
+
+std::filesystem::path FolderOfDrive(char letter) { return DriveRoot() / (std::string("drive_") + letter); }
+
+// The folder standing for the drive that text lies on ("C:\x", the
+// drive-relative "C:x", "\\?\C:\x" and the rooted "\x" alike); empty for a
+// text without a drive.
 std::filesystem::path DriveFolderOf(const std::wstring& text)
 {
-    if (text.size() < 2 || text[1] != L':' ||
-        !((text[0] >= L'A' && text[0] <= L'Z') || (text[0] >= L'a' && text[0] <= L'z')))
-        return std::filesystem::path();
-    char letter = static_cast<char>(text[0] >= L'a' ? text[0] : text[0] - L'A' + L'a');
-    return DriveRoot() / (std::string("drive_") + letter);
+    const char letter = DrivePathOf(text).letter;
+    return letter == 0 ? std::filesystem::path() : FolderOfDrive(letter);
 }
 
 // The part of a path on a drive after "X:\" (with "/" as separator) as
@@ -265,23 +319,35 @@ bool MakeDriveFolder(const CString& path)
     return MakeOneFolder(DriveRoot()) && MakeOneFolder(drive);
 }
 
+CString ForeignPathFault(const CString& path)
+{
+    const std::wstring& text = path.str();
+    if (!StartsTwoSeparators(text) || DriveStart(text) != 0)
+        return CString();
+    // "\\.\" and "\\?\" lead into the device namespace, except for "UNC".
+    if (text.size() >= 4 && (text[2] == L'?' || text[2] == L'.') && IsSeparator(text[3])) {
+        const CString next(text.substr(4, 4));
+        if (!(next.Left(3).CompareNoCase(L"UNC") == 0 && (next.GetLength() == 3 || IsSeparator(next[3]))))
+            return L"a device path";
+    }
+    return L"a network path";
+}
+
 std::filesystem::path ToNativePath(const CString& path)
 {
-    std::wstring text = path.str();
-    std::filesystem::path prefix = DriveFolderOf(text);
-    size_t start = 0;
-    if (!prefix.empty()) {
-        start = 2;
-        while (start < text.size() && IsSeparator(text[start]))
-            ++start;
-    }
-    std::wstring rest = text.substr(start);
+    const std::wstring& text = path.str();
+    // Nothing on this machine's disk stands for a share or a device.
+    if (!ForeignPathFault(path).IsEmpty())
+        return std::filesystem::path();
+    const DrivePath drive = DrivePathOf(text);
+    std::wstring rest = drive.letter == 0 ? text : drive.rest;
     for (wchar_t& c : rest) {
         if (c == L'\\')
             c = L'/';
     }
-    if (prefix.empty())
+    if (drive.letter == 0)
         return std::filesystem::path(CString(rest).ToUtf8());
+    const std::filesystem::path prefix = FolderOfDrive(drive.letter);
     rest = WithinDrive(rest);
     return rest.empty() ? prefix : prefix / CString(rest).ToUtf8();
 }

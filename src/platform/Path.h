@@ -4,6 +4,9 @@
 // exactly as composed); they are converted only where a file is touched:
 // a backslash is a separator, and a drive prefix "X:" maps to the folder
 // "drive_x" under the drive root ($PELLACOR_DRIVE_ROOT, else $HOME/.pellacor).
+// As on Windows, a rooted path without a drive ("\Generated") lies on the
+// current drive, C:, and the long form "\\?\C:\x" is "C:\x". A network
+// share or a device has no folder here: see ForeignPathFault.
 // On a drive, "." and ".." are read by their text as Windows reads them, and
 // ".." at the drive's root stays there: a path on a drive never leads out of
 // its folder. A project file's own path is no such text: it is this
@@ -17,6 +20,12 @@
 namespace pellacor {
 
 std::filesystem::path DriveRoot();
+// "a network path" for a share ("\\server\share", "\\?\UNC\server\share",
+// and this machine's own "//host/share"), "a device path" for another
+// "\\?\" or "\\.\" name ("\\.\PIPE\x"); empty for a path the tool may
+// touch. Such a path stands for nothing on this machine's disk: ToNativePath
+// gives it an empty path, which no read or write takes.
+CString ForeignPathFault(const CString& path);
 std::filesystem::path ToNativePath(const CString& path);
 // A drive is always there on Windows: for a path on a drive ("X:..."), makes
 // the folder that stands for that drive (and the drive root holding it) when

@@ -175,9 +175,11 @@ public:
     XmlReadOnlyDocument& operator=(const XmlReadOnlyDocument&) = delete;
 
     // A reader that takes only text and CDATA would drop the references to
-    // an internal entity without a word: with refuse set, a document that
-    // declares one fails to load instead, its declaration the parse error.
-    void RefuseInternalEntities(bool refuse) { refuseInternalEntities_ = refuse; }
+    // a general entity (internal or external) without a word: with refuse
+    // set, a document that declares one fails to load instead, its
+    // declaration the parse error. Declaring one of the five predefined
+    // entities as XML recommends loses nothing and stays allowed.
+    void RefuseGeneralEntities(bool refuse) { refuseGeneralEntities_ = refuse; }
 
     bool Load(const CString& path);
     bool LoadFromMemory(std::string_view bytes, const CString& url);
@@ -189,5 +191,5 @@ public:
 private:
     std::unique_ptr<XmlReadTree> tree_;
     XmlParseError error_;
-    bool refuseInternalEntities_ = false;
+    bool refuseGeneralEntities_ = false;
 };

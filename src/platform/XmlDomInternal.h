@@ -70,36 +70,60 @@ private:
 // minutes.
 constexpr size_t XmlMaxAttributes = 1000;
 
-// Follows the markup of a byte stream fed in pieces (single bytes, or the
-// 16-bit units of UTF-16 and UCS-4, told by the first bytes as the parser
-// tells them) and finds the first start tag with more than XmlMaxAttributes
-// attributes, before the parser reads it whole.
+// Follows the markup of a byte stream fed in pieces and finds the first start
+// tag with more than XmlMaxAttributes attributes, before the parser reads it
+// whole. The stream is read in units of 1, 2 or 4 bytes (UTF-8 and the
+// encodings that keep ASCII, UTF-16, UCS-4: see ReadableUnits), in which
+// every character of markup is its own unit. A document type's internal
+// subset is followed as XML reads it: its comments, instructions and quoted
+// literals may hold any character.
 class StartTagScanner {
 public:
+    void SetUnits(int width, bool bigEndian)
+    {
+        width_ = width;
+        bigEndian_ = bigEndian;
+    }
     // Takes the bytes of stream (the whole stream so far) beyond those taken
     // before. The offset of the byte at which a start tag first holds one
     // attribute too many; npos while none has.
     size_t Feed(std::string_view stream);
-    // The width of its units in bytes (1 before the first Feed), and their
-    // byte order.
-    int Width() const { return width_ > 0 ? width_ : 1; }
+    // The width of its units in bytes, and their byte order.
+    int Width() const { return width_; }
     bool BigEndian() const { return bigEndian_; }
 
 private:
-    enum class State { Text, Open, Bang, Comment, CData, Pi, EndTag, Declaration, StartTag };
+    enum class State { Text, Open, Bang, Comment, CData, Pi, EndTag, Doctype, Subset, Declaration, StartTag };
     void Step(unsigned unit);
+    // Where a comment, instruction or declaration returns to.
+    State Outside() const { return inSubset_ ? State::Subset : State::Text; }
 
     size_t pos_ = 0;
-    int width_ = 0;
+    int width_ = 1;
     bool bigEndian_ = false;
     State state_ = State::Text;
+    bool inSubset_ = false;
     std::string bang_;
     unsigned quote_ = 0;
-    int depth_ = 0;
     unsigned last_[2] = {0, 0};
     size_t attributes_ = 0;
     bool overflow_ = false;
 };
+
+// How the parser will read a document's characters, told from its first
+// bytes and its encoding declaration as libxml2 tells them: the width and
+// byte order of the units StartTagScanner follows, or, for an encoding in
+// which markup is not one unit per character (EBCDIC, UTF-7, Shift_JIS,
+// ISO-2022-JP ...), the message that refuses the document.
+struct ReadableUnits {
+    int width = 1;
+    bool bigEndian = false;
+    // The declared encoding in upper case; empty when none is declared.
+    std::string encoding;
+    std::string refusal;
+};
+// Reads on as far as the encoding declaration needs.
+ReadableUnits FindReadableUnits(DocumentInput& input);
 
 // Parses the file at path as it is read, or bytes, into libxml2's DOM or,
 // with a builder, into a read-only tree; null with error filled in when the

@@ -110,7 +110,9 @@ void Normalise(xmlNodePtr top)
 
 struct ErrorCollector {
     bool have = false;
-    // The parse was ended on purpose (OnEntityDecl).
+    // The error recorded is one the parser does not go on from.
+    bool fatal = false;
+    // The parse was ended on purpose (OnEntityDecl, OnReference).
     bool stopped = false;
     int code = 0;
     int line = 0;
@@ -124,8 +126,9 @@ struct ErrorCollector {
 void StopParse(xmlParserCtxtPtr ctxt, int code, std::string message)
 {
     auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
-    if (collector && !collector->have) {
+    if (collector && (!collector->have || !collector->fatal)) {
         collector->have = true;
+        collector->fatal = true;
         collector->code = code;
         collector->line = xmlSAX2GetLineNumber(ctxt);
         collector->column = xmlSAX2GetColumnNumber(ctxt);
@@ -137,15 +140,32 @@ void StopParse(xmlParserCtxtPtr ctxt, int code, std::string message)
     xmlStopParser(ctxt);
 }
 
+std::string UnknownEntityMessage(const char* name)
+{
+    return std::string("Entity '") + (name ? name : "") +
+           "' is not declared in the document: the text it stands for is not known and would be lost";
+}
+
+// The first error is the one reported, unless the parser goes on from it
+// (a namespace it cannot read, a reference to an entity a document type
+// outside the file may declare) and a fatal one follows.
 void OnStructuredError(void* userData, xmlErrorPtr error)
 {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
     if (!ctxt || !error || error->level < XML_ERR_ERROR)
         return;
     auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
-    if (!collector || collector->have)
+    if (!collector)
+        return;
+    if (error->code == XML_WAR_UNDECLARED_ENTITY) {
+        // Its reference would be dropped from the text or the value.
+        StopParse(ctxt, XML_WAR_UNDECLARED_ENTITY, UnknownEntityMessage(error->str1));
+        return;
+    }
+    if (collector->have && (collector->fatal || error->level != XML_ERR_FATAL))
         return;
     collector->have = true;
+    collector->fatal = error->level == XML_ERR_FATAL;
     collector->code = error->code;
     collector->line = error->line;
     collector->column = error->int2;
@@ -167,18 +187,114 @@ bool RefersToEntities(const xmlChar* content, int type)
     return false;
 }
 
+// The replacement text of an entity's value: its character references
+// expanded (anything beyond ASCII as 0x80, which is all the callers look at).
+std::string ExpandCharacterReferences(std::string_view value)
+{
+    std::string text;
+    for (size_t at = 0; at < value.size(); ++at) {
+        const size_t end = value.find(';', at);
+        if (value.substr(at, 2) != "&#" || end == std::string_view::npos) {
+            text += value[at];
+            continue;
+        }
+        const bool hex = value.substr(at, 3) == "&#x";
+        const std::string_view digits = value.substr(at + (hex ? 3 : 2), end - at - (hex ? 3 : 2));
+        unsigned long code = 0;
+        bool ok = !digits.empty() && digits.size() <= 8;
+        for (char c : digits) {
+            int digit = -1;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (hex && c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            ok = ok && digit >= 0;
+            code = code * (hex ? 16 : 10) + static_cast<unsigned long>(std::max(digit, 0));
+        }
+        if (!ok) {
+            text += value[at];
+            continue;
+        }
+        text += code < 0x80 ? static_cast<char>(code) : '\x80';
+        at = end;
+    }
+    return text;
+}
+
+// Whether a declaration of one of the five predefined entities gives it its
+// own character, as XML 1.0 recommends ("&#38;#60;" for lt) or plainly:
+// libxml2 reads their references as the predefined ones whatever the
+// declaration, so nothing is lost.
+bool RedeclaresPredefinedEntity(const xmlChar* name, const xmlChar* content)
+{
+    static constexpr std::pair<std::string_view, char> Predefined[] = {
+        {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'}};
+    if (!name || !content)
+        return false;
+    for (const auto& [entity, character] : Predefined) {
+        if (entity != reinterpret_cast<const char*>(name))
+            continue;
+        const std::string alone(1, character);
+        const std::string text = ExpandCharacterReferences(reinterpret_cast<const char*>(content));
+        return text == alone || ExpandCharacterReferences(text) == alone;
+    }
+    return false;
+}
+
+bool RefusesGeneralEntities(xmlParserCtxtPtr ctxt)
+{
+    const auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
+    return collector && collector->builder && collector->builder->refuseGeneralEntities;
+}
+
+void RefuseEntity(xmlParserCtxtPtr ctxt, const xmlChar* name)
+{
+    std::string message = "Entity '";
+    message += name ? reinterpret_cast<const char*>(name) : "";
+    message += xmlGetPredefinedEntity(name)
+                   ? "' is declared with another text than the predefined entity's; it would not be read so"
+                   : "' is declared; entities are not loaded, so the text it stands for would be lost";
+    StopParse(ctxt, XML_ERR_INTERNAL_ERROR, std::move(message));
+}
+
+// An entity of another format (NDATA): declared all the same.
+void OnUnparsedEntityDecl(void* userData, const xmlChar* name, const xmlChar* publicId, const xmlChar* systemId,
+                          const xmlChar* notationName)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    if (RefusesGeneralEntities(ctxt))
+        RefuseEntity(ctxt, name);
+    else
+        xmlSAX2UnparsedEntityDecl(userData, name, publicId, systemId, notationName);
+}
+
+bool IsGeneralEntity(int type)
+{
+    return type == XML_INTERNAL_GENERAL_ENTITY || type == XML_EXTERNAL_GENERAL_PARSED_ENTITY ||
+           type == XML_EXTERNAL_GENERAL_UNPARSED_ENTITY;
+}
+
 void OnEntityDecl(void* userData, const xmlChar* name, int type, const xmlChar* publicId, const xmlChar* systemId,
                   xmlChar* content)
 {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
-    const auto* collector = static_cast<ErrorCollector*>(ctxt->_private);
-    if (type == XML_INTERNAL_GENERAL_ENTITY && collector && collector->builder &&
-        collector->builder->refuseInternalEntities) {
-        std::string message = "Entity '";
-        message += name ? reinterpret_cast<const char*>(name) : "";
-        message += "' is declared; entities are not loaded, so the text it stands for would be lost";
-        StopParse(ctxt, XML_ERR_INTERNAL_ERROR, std::move(message));
+    if (IsGeneralEntity(type) && RefusesGeneralEntities(ctxt) &&
+        !(type == XML_INTERNAL_GENERAL_ENTITY && RedeclaresPredefinedEntity(name, content))) {
+        RefuseEntity(ctxt, name);
         return;
+    }
+    // The parser reads an internal entity's text as content where it is
+    // referred to, past the scan of the file: it is held to the same bound.
+    if (type == XML_INTERNAL_GENERAL_ENTITY && content) {
+        StartTagScanner scanner;
+        if (scanner.Feed(ExpandCharacterReferences(reinterpret_cast<const char*>(content))) !=
+            std::string_view::npos) {
+            StopParse(ctxt, XML_ERR_INTERNAL_ERROR,
+                      "Too many attributes on one element: more than " + std::to_string(XmlMaxAttributes));
+            return;
+        }
     }
     const bool internal = type == XML_INTERNAL_GENERAL_ENTITY || type == XML_INTERNAL_PARAMETER_ENTITY;
     if (internal && RefersToEntities(content, type)) {
@@ -270,9 +386,22 @@ void OnProcessingInstruction(void* userData, const xmlChar* target, const xmlCha
         TooLarge(ctxt);
 }
 
+// A reference to an entity whose text the parser does not have (one not
+// declared in the file, or an external one, which is never loaded) would be
+// kept as a name only: the text would be lost. Such a document is refused,
+// whatever its size.
 void OnReference(void* userData, const xmlChar* name)
 {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    const xmlEntityPtr entity = ctxt->myDoc ? xmlGetDocEntity(ctxt->myDoc, name) : nullptr;
+    if (!entity || entity->etype != XML_INTERNAL_GENERAL_ENTITY) {
+        const char* text = name ? reinterpret_cast<const char*>(name) : "";
+        StopParse(ctxt, XML_WAR_UNDECLARED_ENTITY,
+                  entity ? std::string("Entity '") + text + "' is external; it is not loaded, so the text it stands "
+                                                             "for would be lost"
+                         : UnknownEntityMessage(text));
+        return;
+    }
     if (TreeBuilder* builder = BuilderOf(ctxt)) {
         if (!builder->AtDocumentLevel())
             builder->Named(XmlReadTree::Reference, name);
@@ -308,27 +437,6 @@ private:
     xmlGenericErrorFunc function_;
     void* context_;
 };
-
-std::string DeclaredEncoding(std::string_view bytes)
-{
-    std::string_view head = bytes.substr(0, 256);
-    if (head.substr(0, 5) != "<?xml")
-        return {};
-    size_t end = head.find("?>");
-    size_t at = head.find("encoding");
-    if (at == std::string_view::npos || (end != std::string_view::npos && at > end))
-        return {};
-    size_t q = head.find_first_of("'\"", at);
-    if (q == std::string_view::npos)
-        return {};
-    size_t q2 = head.find(head[q], q + 1);
-    if (q2 == std::string_view::npos)
-        return {};
-    std::string enc(head.substr(q + 1, q2 - q - 1));
-    for (char& c : enc)
-        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return enc;
-}
 
 bool IsSingleByte(const std::string& encoding)
 {
@@ -379,10 +487,10 @@ size_t CountChars(std::string_view bytes, bool singleByte)
 constexpr size_t SourceWindow = 80;
 
 // Fills position and source line from the raw bytes: libxml2 counts lines
-// at LF, CR LF and lone CR, and columns in characters.
-void LocateError(std::string_view bytes, int line, int column, XmlParseError& out)
+// at LF, CR LF and lone CR, and columns in characters (of the encoding the
+// document declares, enc).
+void LocateError(std::string_view bytes, const std::string& enc, int line, int column, XmlParseError& out)
 {
-    const std::string enc = DeclaredEncoding(bytes);
     const bool singleByte = IsSingleByte(enc);
     size_t pos = 0;
     int current = 1;
@@ -418,15 +526,14 @@ void LocateError(std::string_view bytes, int line, int column, XmlParseError& ou
 // Where the byte at offset stands: its line (counted at LF, CR LF and lone
 // CR, as libxml2 counts) and its column in characters (each byte one when
 // singleByte, else UTF-8; each 16-bit unit one outside a surrogate pair when
-// width is 2), both from 1.
+// width is 2; each unit one when it is 4), both from 1.
 std::pair<int, int> PositionOf(std::string_view bytes, size_t offset, bool singleByte, int width, bool bigEndian)
 {
     const auto unitAt = [&](size_t pos) -> unsigned {
-        if (width == 1)
-            return static_cast<unsigned char>(bytes[pos]);
-        const unsigned a = static_cast<unsigned char>(bytes[pos]);
-        const unsigned b = static_cast<unsigned char>(bytes[pos + 1]);
-        return bigEndian ? a << 8 | b : b << 8 | a;
+        unsigned unit = 0;
+        for (size_t b = 0; b < static_cast<size_t>(width); ++b)
+            unit = unit << 8 | static_cast<unsigned char>(bytes[pos + (bigEndian ? b : width - 1 - b)]);
+        return unit;
     };
     const size_t step = static_cast<size_t>(width);
     // A byte-order mark is no character of the first line.
@@ -443,7 +550,7 @@ std::pair<int, int> PositionOf(std::string_view bytes, size_t offset, bool singl
         if (unit == '\n' || (unit == '\r' && !crlf)) {
             ++line;
             column = 1;
-        } else if (width == 2 ? (unit < 0xDC00 || unit > 0xDFFF)
+        } else if (width > 1 ? (width == 4 || unit < 0xDC00 || unit > 0xDFFF)
                               : (singleByte || (unit & 0xC0) != 0x80) && !crlf) {
             ++column;
         }
@@ -514,8 +621,10 @@ struct Stream {
 int ReadStream(void* context, char* buffer, int length)
 {
     auto& stream = *static_cast<Stream*>(context);
-    // The first error ends the read: the rest of the file is never looked at.
-    if (stream.collector.have || length <= 0)
+    // An error the parser does not go on from ends the read: the rest of the
+    // file is never looked at. One it goes on from must not end it, or
+    // whether the document loads would depend on how much was read before.
+    if (stream.collector.fatal || stream.collector.stopped || length <= 0)
         return 0;
     for (;;) {
         const size_t end = std::min(stream.input.Known().size(), stream.refusal.offset);
@@ -541,13 +650,20 @@ bool Precedes(const ErrorCollector& collector, int line, int column)
 xmlDocPtr ParseInput(DocumentInput& input, const CString& url, TreeBuilder* builder, XmlParseError& error)
 {
     // The encoding (and the width of the scanner's units) come from the
-    // first bytes.
-    input.ReadUpTo(256);
+    // first bytes and the declaration.
+    const ReadableUnits units = FindReadableUnits(input);
+    if (!units.refusal.empty() && input.Failure().IsEmpty()) {
+        SetReadError(url, XML_ERR_UNSUPPORTED_ENCODING, CString::FromUtf8(units.refusal), error);
+        error.line = 1;
+        error.linePos = 1;
+        return nullptr;
+    }
     ErrorCollector collector;
     collector.builder = builder;
     Stream stream(input, collector);
-    stream.encoding = DeclaredEncoding(input.Known());
+    stream.encoding = units.encoding;
     stream.windows1252 = IsWindows1252Name(stream.encoding);
+    stream.scanner.SetUnits(units.width, units.bigEndian);
     stream.Scan();
 
     xmlDocPtr loaded = nullptr;
@@ -558,6 +674,8 @@ xmlDocPtr ParseInput(DocumentInput& input, const CString& url, TreeBuilder* buil
             ctxt->_private = &collector;
             ctxt->sax->serror = OnStructuredError;
             ctxt->sax->entityDecl = OnEntityDecl;
+            ctxt->sax->unparsedEntityDecl = OnUnparsedEntityDecl;
+            ctxt->sax->reference = OnReference;
             ctxt->sax->startElementNs = OnStartElementNs;
             if (builder) {
                 ctxt->sax->endElementNs = OnEndElementNs;
@@ -568,7 +686,6 @@ xmlDocPtr ParseInput(DocumentInput& input, const CString& url, TreeBuilder* buil
                 ctxt->sax->cdataBlock = OnCdataBlock;
                 ctxt->sax->comment = OnComment;
                 ctxt->sax->processingInstruction = OnProcessingInstruction;
-                ctxt->sax->reference = OnReference;
                 ctxt->sax->internalSubset = OnInternalSubset;
             }
             // No NOENT (entities stay references), no DTDLOAD/DTDATTR, no
@@ -612,7 +729,7 @@ xmlDocPtr ParseInput(DocumentInput& input, const CString& url, TreeBuilder* buil
         // The scanner's units tell UTF-16 (and UCS-4) apart.
         const auto [line, column] = PositionOf(known, stream.refusal.offset, singleByte, stream.scanner.Width(),
                                                stream.scanner.BigEndian());
-        if (!collector.have || !Precedes(collector, line, column)) {
+        if (!collector.have || !collector.fatal || !Precedes(collector, line, column)) {
             collector.have = true;
             collector.code = stream.refusal.code;
             collector.line = line;
@@ -642,7 +759,7 @@ xmlDocPtr ParseInput(DocumentInput& input, const CString& url, TreeBuilder* buil
     // The report quotes the line around the error: what the parser was given
     // and as much after it as the quote can take.
     input.ReadUpTo(stream.served + 4 * (SourceWindow + 2));
-    LocateError(input.Known(), collector.line, collector.column, error);
+    LocateError(input.Known(), stream.encoding, collector.line, collector.column, error);
     return nullptr;
 }
 

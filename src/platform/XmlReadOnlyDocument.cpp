@@ -23,12 +23,12 @@ namespace {
 // no memory. A file read as it is parsed passes 0 and grows its tree as it
 // goes instead.
 template <typename Parse>
-std::unique_ptr<XmlReadTree> BuildTree(const Parse& parse, size_t size, bool refuseInternalEntities)
+std::unique_ptr<XmlReadTree> BuildTree(const Parse& parse, size_t size, bool refuseGeneralEntities)
 {
     auto tree = std::make_unique<XmlReadTree>();
     tree->text.reserve(size / 2);
     TreeBuilder builder(*tree);
-    builder.refuseInternalEntities = refuseInternalEntities;
+    builder.refuseGeneralEntities = refuseGeneralEntities;
     xmlDocPtr loaded = parse(builder);
     if (!loaded)
         return nullptr;
@@ -42,7 +42,7 @@ bool XmlReadOnlyDocument::Load(const CString& path)
 {
     tree_.reset();
     tree_ = BuildTree([&](TreeBuilder& builder) { return ParseFile(path, &builder, error_); }, 0,
-                      refuseInternalEntities_);
+                      refuseGeneralEntities_);
     return tree_ != nullptr;
 }
 
@@ -50,7 +50,7 @@ bool XmlReadOnlyDocument::LoadFromMemory(std::string_view bytes, const CString& 
 {
     tree_.reset();
     tree_ = BuildTree([&](TreeBuilder& builder) { return ParseBytes(bytes, url, &builder, error_); }, bytes.size(),
-                      refuseInternalEntities_);
+                      refuseGeneralEntities_);
     return tree_ != nullptr;
 }
 

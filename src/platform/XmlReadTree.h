@@ -159,8 +159,8 @@ public:
 
     bool AtDocumentLevel() const { return open_.size() <= 1; }
 
-    // Whether the load ends at the declaration of an internal entity.
-    bool refuseInternalEntities = false;
+    // Whether the load ends at the declaration of a general entity.
+    bool refuseGeneralEntities = false;
 
 private:
     static constexpr unsigned None = XmlReadTree::None;

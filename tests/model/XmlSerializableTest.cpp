@@ -314,8 +314,18 @@ TEST_F(XmlSerializableFiles, ExternalReferencesAreNotFollowed)
     const std::string secret = (Dir() / "secret.txt").string();
     Write("x.xml", "<?xml version='1.0'?><!DOCTYPE Sample SYSTEM '" + secret + "' [<!ENTITY e SYSTEM '" + secret +
                        "'>]><Sample><Name>n&e;</Name>&e;</Sample>");
+    // The entity's text would be lost: the file is refused, at the
+    // declaration, without reading it.
     Sample s;
-    ASSERT_TRUE(s.LoadFromXmlFile(PathOf("x.xml"))) << W(s.GetParseErrorText());
+    ASSERT_FALSE(s.LoadFromXmlFile(PathOf("x.xml")));
+    EXPECT_EQ(W(s.GetParseError().reason),
+              L"Entity 'e' is declared; entities are not loaded, so the text it stands for would be lost");
+    EXPECT_EQ(W(s.GetParseErrorText()).find(L"SECRET"), std::wstring::npos);
+    EXPECT_EQ(W(s.name), L"default");
+
+    // The document type outside the file is not read either.
+    Write("y.xml", "<?xml version='1.0'?><!DOCTYPE Sample SYSTEM '" + secret + "'><Sample><Name>n</Name></Sample>");
+    ASSERT_TRUE(s.LoadFromXmlFile(PathOf("y.xml"))) << W(s.GetParseErrorText());
     EXPECT_EQ(W(s.name), L"n");
 }
 

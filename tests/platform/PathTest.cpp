@@ -46,7 +46,21 @@ TEST_F(DriveRootEnv, WindowsPathsMapToNativeOnes)
         {L"F:rel\\y", "/drives/drive_f/rel/y"},
         {L"templates\\GuiComponents\\a.cpp", "templates/GuiComponents/a.cpp"},
         {L"mixed/fwd\\back", "mixed/fwd/back"},
-        {L"\\root\\x", "/root/x"},
+        // Rooted without a drive: the current drive, C:, as on Windows.
+        {L"\\root\\x", "/drives/drive_c/root/x"},
+        {L"\\", "/drives/drive_c"},
+        {L"\\..\\..\\etc", "/drives/drive_c/etc"},
+        // The long and device forms of a path on a drive.
+        {L"\\\\?\\C:\\x", "/drives/drive_c/x"},
+        {L"\\\\?\\d:\\a\\..\\..\\b", "/drives/drive_d/b"},
+        {L"//?/C:/x", "/drives/drive_c/x"},
+        {L"\\\\.\\E:", "/drives/drive_e"},
+        // Shares and devices stand for nothing here.
+        {L"\\\\server\\share\\..\\x", ""},
+        {L"\\\\?\\UNC\\server\\share", ""},
+        {L"//host/share", ""},
+        {L"///x", ""},
+        {L"\\\\.\\PIPE\\x", ""},
         {L"/already/native", "/already/native"},
         {L"caf\u00e9\\\u4e2d", "caf\xc3\xa9/\xe4\xb8\xad"},
         {L"", ""},
@@ -79,6 +93,32 @@ TEST_F(DriveRootEnv, DotsOnADriveNeverClimbAboveItsFolder)
     };
     for (const Case& c : cases)
         EXPECT_EQ(pellacor::ToNativePath(c.in).string(), c.out) << c.out;
+}
+
+TEST(Path, SharesAndDevicesAreNamed)
+{
+    struct Case {
+        const wchar_t* in;
+        const wchar_t* fault;
+    } cases[] = {
+        {L"\\\\server\\share", L"a network path"},
+        {L"\\\\?\\UNC\\server\\share\\x", L"a network path"},
+        {L"\\\\.\\unc\\server\\share", L"a network path"},
+        {L"//host/share/x", L"a network path"},
+        {L"/\\host", L"a network path"},
+        {L"\\\\?\\UNCX\\y", L"a device path"},
+        {L"\\\\.\\PIPE\\x", L"a device path"},
+        {L"\\\\?\\Volume{0}\\x", L"a device path"},
+        {L"\\\\?\\C:\\x", L""},
+        {L"\\\\.\\c:", L""},
+        {L"\\Generated", L""},
+        {L"C:\\x", L""},
+        {L"/home/me/gen", L""},
+        {L"rel\\x", L""},
+        {L"", L""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pellacor::ForeignPathFault(c.in).str(), c.fault) << CString(c.in).ToUtf8();
 }
 
 TEST_F(DriveRootEnv, DriveRootFallsBackToHome)
@@ -157,6 +197,8 @@ TEST(Path, DriveFolderIsMadeWithItsRootAndNothingBelow)
     // Another drive beside it; an existing one is no failure.
     EXPECT_TRUE(pellacor::MakeDriveFolder(L"d:rel"));
     EXPECT_TRUE(pellacor::MakeDriveFolder(L"C:\\"));
+    EXPECT_TRUE(pellacor::MakeDriveFolder(L"\\Generated"));
+    EXPECT_TRUE(pellacor::MakeDriveFolder(L"\\\\?\\c:\\x"));
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 2);
     EXPECT_TRUE(fs::is_directory(root / "drive_d"));
 

@@ -185,10 +185,12 @@ TEST_F(XmlDomFiles, ExternalEntitiesAndDtdsAreNeverRead)
 
     Write("entity.xml", "<?xml version='1.0'?>\n<!DOCTYPE Root [<!ENTITY ext SYSTEM 'file://" + secret +
                             "'>]>\n<Root a='1'><A>x&ext;y</A></Root>");
+    // Its text is not known without reading it: the reference is refused.
     XmlDocument withEntity;
-    ASSERT_TRUE(withEntity.Load(PathOf("entity.xml"))) << W(withEntity.ParseError().reason);
-    EXPECT_EQ(W(withEntity.DocumentElement().Text()), L"xy");
-    EXPECT_EQ(W(withEntity.DocumentElement().GetAttribute(L"a")), L"1");
+    ASSERT_FALSE(withEntity.Load(PathOf("entity.xml")));
+    EXPECT_EQ(W(withEntity.ParseError().reason),
+              L"Entity 'ext' is external; it is not loaded, so the text it stands for would be lost");
+    EXPECT_EQ(W(withEntity.ParseError().srcText).find(L"SECRET"), std::wstring::npos);
 
     Write("dtd.xml", "<?xml version='1.0'?>\n<!DOCTYPE Root SYSTEM '" + dtd + "'>\n<Root><A>x</A></Root>");
     XmlDocument withDtd;
