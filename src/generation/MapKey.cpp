@@ -84,8 +84,9 @@ zqString CMapKey::KeyExpression(const zqString& text) const
 
 zqString CMapKey::NotANumberCondition(const zqString& key) const
 {
-    // NaN is the one value unequal to itself.
-    return dataType_ == enDataType_Double ? key + L" != " + key : zqString();
+    // _isnan rather than "key != key": older compilers compare NaN
+    // unreliably (the project's StdAfx.h includes <float.h>).
+    return dataType_ == enDataType_Double ? L"_isnan(" + key + L")" : zqString();
 }
 
 zqString CMapKey::NumberTextStatement(const zqString& text, const zqString& value) const

@@ -45,6 +45,7 @@ extern CComModule _Module;
 
 #include <msxml2.h>         // MSXML document object model
 
+#include <float.h>          // _isnan, _finite: NaN compares unreliably with older compilers
 #include <vector>
 #include <map>
 #include <string>

@@ -22,6 +22,7 @@
 #include <atlbase.h>        // CComBSTR, CComPtr, CComVariant, USES_CONVERSION, W2T
 #include <msxml2.h>         // MSXML document object model
 
+#include <float.h>          // _isnan, _finite: NaN compares unreliably with older compilers
 #include <vector>
 #include <map>
 #include <string>

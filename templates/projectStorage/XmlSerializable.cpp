@@ -239,9 +239,9 @@ bool CXmlSerializable::ParseValue(const zqString& text, double& value)
     number = _tcstod((LPCTSTR)trimmed, &end);
     if (end == NULL || *end != 0)
         return false;
-    // infinity ("1e400", "inf") and NaN ("nan", unequal to itself) are no
-    // values a member can be saved with
-    if (number != number || number > DBL_MAX || number < -DBL_MAX)
+    // infinity ("1e400", "inf") and NaN ("nan") are no values a member can
+    // be saved with; _finite, as older compilers compare NaN unreliably
+    if (!_finite(number))
         return false;
     value = number;
     return true;

@@ -167,9 +167,9 @@ TEST_F(AtlClassMapGeneratorTest, NumberKeysAreFiledByTheirOwnTypeAndCrossTheInte
         {L"Age", L"long", L"zqString(W2T(key)).ToLong()", L"tmpKey.Format(_T(\"%ld\"), it_->first);", L"",
          L"    CComObject<DemoPerson>* tmp;\r\n\r\n    // check if new key", false},
         {L"Score", L"double", L"zqString(W2T(key)).ToDouble()", L"tmpKey = zqString::FromDouble(it_->first, 2);",
-         L"    if (key != key) {\r\n        newItem->Release();\r\n        return E_INVALIDARG;\r\n    }\r\n\r\n",
+         L"    if (_isnan(key)) {\r\n        newItem->Release();\r\n        return E_INVALIDARG;\r\n    }\r\n\r\n",
          L"    CComObject<DemoPerson>* tmp;\r\n\r\n"
-         L"    if (zqString(W2T(newKey)).ToDouble() != zqString(W2T(newKey)).ToDouble())\r\n"
+         L"    if (_isnan(zqString(W2T(newKey)).ToDouble()))\r\n"
          L"        return E_INVALIDARG;\r\n\r\n    // check if new key", true},
     };
     for (const auto& c : cases) {
@@ -209,7 +209,7 @@ TEST_F(AtlClassMapGeneratorTest, NumberKeysAreFiledByTheirOwnTypeAndCrossTheInte
              }) {
             EXPECT_TRUE(Contains(source, line)) << CString(line.c_str()).ToUtf8();
         }
-        const std::wstring keyIsNaN = L"    if (" + from + L" != " + from + L")";
+        const std::wstring keyIsNaN = L"    if (_isnan(" + from + L"))";
         EXPECT_EQ(Contains(source, L"    map<" + type + L", CComObject<DemoPerson>* >::iterator it;\r\n\r\n" + keyIsNaN +
                                        L"\r\n        return E_INVALIDARG;\r\n\r\n    it = personMap_.find(" + from + L");\r\n"),
                   c.refusesNaN);

@@ -193,10 +193,10 @@ TEST_F(CppContainerGeneratorTest, MapFilesByKeyTypeWithAndWithoutContainerNode)
         {L"Id", true, L"long", L"long key", L"newKey.ToLong()", L"currentKey.ToLong()"},
         {L"Id", false, L"long", L"long key", L"newKey.ToLong()", L"currentKey.ToLong()"},
         {L"Ratio", true, L"double", L"double key", L"newKey.ToDouble()", L"currentKey.ToDouble()",
-         L"    if (server.GetRatio() != server.GetRatio())\n        return;\n\n",
-         L"    if (newKey.ToDouble() != newKey.ToDouble())\n        return;\n\n",
-         L"    if (key != key)\n        return;\n\n",
-         L"    if (key != key) {\n        *server = NULL;\n        return false;\n    }\n\n"},
+         L"    if (_isnan(server.GetRatio()))\n        return;\n\n",
+         L"    if (_isnan(newKey.ToDouble()))\n        return;\n\n",
+         L"    if (_isnan(key))\n        return;\n\n",
+         L"    if (_isnan(key)) {\n        *server = NULL;\n        return false;\n    }\n\n"},
         {L"Active", true, L"bool", L"bool key", L"(newKey.ToLong() != 0)", L"(currentKey.ToLong() != 0)"},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cwchar>
 #include <cwctype>
@@ -76,6 +77,7 @@
 #define _T(x) L##x
 #define _tcstol std::wcstol
 #define _tcstod std::wcstod
+#define _finite(x) std::isfinite(x)
 
 namespace storage_template {
 STORAGE_TEMPLATE_STANDINS

@@ -6,6 +6,7 @@
 #if !defined(_RUN_ATL_STDAFX_H_)
 #define _RUN_ATL_STDAFX_H_
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <cwchar>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include <stdint.h>
+
+#define _isnan(x) std::isnan(x)
 
 #define _T(x) L##x
 typedef wchar_t TCHAR;

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cfloat>
+#include <cmath>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
@@ -30,6 +31,8 @@ typedef int32_t HRESULT;
 #define _T(x) L##x
 #define _tcstol std::wcstol
 #define _tcstod std::wcstod
+#define _isnan(x) std::isnan(x)
+#define _finite(x) std::isfinite(x)
 #define AFX_EXT_CLASS
 #define S_OK ((HRESULT)0)
 #define E_FAIL ((HRESULT)0x80004005L)
