@@ -84,17 +84,28 @@ void JoinSplitCdata(xmlNodePtr parent)
     }
 }
 
-// After a load: indentation is not content, and CDATA split by our own save
-// becomes one section again.
+bool HasElementChild(xmlNodePtr parent)
+{
+    for (xmlNodePtr n = parent->children; n; n = n->next) {
+        if (n->type == XML_ELEMENT_NODE)
+            return true;
+    }
+    return false;
+}
+
+// After a load: indentation between elements is not content, and CDATA split
+// by our own save becomes one section again. A leaf element's blank text is
+// its value (a caption of one space), so it stays.
 void Normalise(xmlNodePtr top)
 {
     std::vector<xmlNodePtr> stack{top};
     while (!stack.empty()) {
         xmlNodePtr parent = stack.back();
         stack.pop_back();
+        const bool indented = HasElementChild(parent);
         for (xmlNodePtr n = parent->children; n;) {
             xmlNodePtr next = n->next;
-            if (n->type == XML_TEXT_NODE && IsWhitespaceOnly(n->content)) {
+            if (indented && n->type == XML_TEXT_NODE && IsWhitespaceOnly(n->content)) {
                 xmlUnlinkNode(n);
                 xmlFreeNode(n);
             } else if (n->type == XML_ELEMENT_NODE) {

@@ -89,7 +89,7 @@ namespace pellacor::xmldom_detail {
 
 // Builds an XmlReadTree from the parser's events, shaping it as a DOM load
 // followed by Normalise would: adjacent text (and adjacent CDATA) is one node,
-// white-space-only text is dropped and split CDATA is joined.
+// white-space-only text beside elements is dropped and split CDATA is joined.
 class TreeBuilder {
 public:
     explicit TreeBuilder(XmlReadTree& tree) : tree_(tree) { open_.push_back({tree_.Add(XmlReadTree::Document), None}); }
@@ -223,9 +223,12 @@ private:
     // The element's children as Normalise leaves them in a DOM.
     void Normalise(unsigned parent)
     {
+        bool indented = false;
+        for (unsigned n = tree_.At(parent).first; n != None && !indented; n = tree_.At(n).next)
+            indented = tree_.KindOf(n) == XmlReadTree::Element;
         unsigned previous = None;
         for (unsigned n = tree_.At(parent).first; n != None; n = tree_.At(n).next) {
-            if (tree_.KindOf(n) == XmlReadTree::Text && WhitespaceOnly(n)) {
+            if (indented && tree_.KindOf(n) == XmlReadTree::Text && WhitespaceOnly(n)) {
                 if (previous == None)
                     tree_.At(parent).first = tree_.At(n).next;
                 else

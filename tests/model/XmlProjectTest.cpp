@@ -267,3 +267,58 @@ TEST(XmlProject, TheDeepestProjectThatSavesLoadsAgainAndADeeperOneIsRefused)
     }
     std::remove(path.c_str());
 }
+
+// A leaf's text is its value even when it is only blanks or a line break; the
+// indentation between elements is still not content.
+TEST(XmlProject, BlankLeafValuesSurviveSaveAndReopen)
+{
+    const wchar_t* blanks[] = {L" ", L"\t", L"\r\n", L"\n", L"  \t "};
+    CXmlProject project;
+    CXmlClassInfo* root = project.GetRootClass();
+    root->SetCaption(L" ");
+    root->SetDescription(L"\r\n");
+    auto* member = dynamic_cast<CXmlMemberInfo*>(root->AppendNewElement(enDataType_String));
+    ASSERT_NE(member, nullptr);
+    member->SetCaption(L"\t");
+    member->SetDescription(L"\n");
+    member->GetMemberValidation()->SetValidationMode(enValidationMode_StaticEnum);
+    CXmlMemberValidation_StaticEnum* items = member->GetMemberValidation()->GetStaticEnum();
+    for (int i = 0; i < static_cast<int>(std::size(blanks)); ++i)
+        items->SetItem(FormatZq(L"Item%d", i), i, blanks[i], blanks[(i + 1) % std::size(blanks)]);
+    root->SetRenderingMode(enRenderingMode_CategoryList);
+    CXmlGuiCategoryInfo* category = root->GetGuiCategoryList()->InsertNewCategory(0);
+    category->SetCaption(L" ");
+    category->SetDescription(L"\t");
+    project.GetMainDialog()->SetCaption(L"\r\n");
+
+    const std::string first = TempPath("blank1.xml");
+    const std::string second = TempPath("blank2.xml");
+    ASSERT_TRUE(project.SaveToXmlFile(Zq(first)));
+    const std::string firstText = testsupport::ReadBytes(first);
+    EXPECT_NE(firstText.find("<ItemValue>\t</ItemValue>"), std::string::npos) << firstText;
+
+    CXmlProject reopened;
+    ASSERT_TRUE(reopened.LoadFromXmlFile(Zq(first))) << reopened.GetParseErrorText().ToUtf8();
+    CXmlClassInfo* root2 = reopened.GetRootClass();
+    EXPECT_EQ(root2->GetCaption(), L" ");
+    EXPECT_EQ(root2->GetDescription(), L"\r\n");
+    auto* member2 = dynamic_cast<CXmlMemberInfo*>(root2->FindElementByName(member->GetName(), 0, false));
+    ASSERT_NE(member2, nullptr);
+    EXPECT_EQ(member2->GetCaption(), L"\t");
+    EXPECT_EQ(member2->GetDescription(), L"\n");
+    const auto* items2 = member2->GetMemberValidation()->GetStaticEnum()->GetItems();
+    ASSERT_EQ(items2->size(), std::size(blanks));
+    for (size_t i = 0; i < std::size(blanks); ++i) {
+        EXPECT_EQ((*items2)[i]->GetItemValue(), blanks[i]) << i;
+        EXPECT_EQ((*items2)[i]->GetItemDescription(), blanks[(i + 1) % std::size(blanks)]) << i;
+    }
+    ASSERT_EQ(root2->GetGuiCategoryList()->GetCategoryCount(), 1);
+    EXPECT_EQ(root2->GetGuiCategoryList()->GetCategory(0)->GetCaption(), L" ");
+    EXPECT_EQ(root2->GetGuiCategoryList()->GetCategory(0)->GetDescription(), L"\t");
+    EXPECT_EQ(reopened.GetMainDialog()->GetCaption(), L"\r\n");
+
+    ASSERT_TRUE(reopened.SaveToXmlFile(Zq(second)));
+    EXPECT_EQ(testsupport::ReadBytes(second), firstText);
+    std::remove(first.c_str());
+    std::remove(second.c_str());
+}

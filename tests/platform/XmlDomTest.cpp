@@ -105,7 +105,7 @@ TEST(XmlDom, SavingLeavesTheDocumentAndItsHandlesAsTheyWere)
     EXPECT_EQ(W(children[2].NodeName()), L"After");
 }
 
-TEST(XmlDom, IndentationIsDroppedOnLoadButTextIsKept)
+TEST(XmlDom, IndentationIsDroppedOnLoadButLeafTextIsKept)
 {
     XmlDocument doc;
     ASSERT_TRUE(doc.LoadFromMemory("<?xml version='1.0'?>\n<!-- c -->\n<Root>\n  <A> keep me </A>\n  <B>\n  </B>\n"
@@ -121,9 +121,11 @@ TEST(XmlDom, IndentationIsDroppedOnLoadButTextIsKept)
     EXPECT_EQ(W(kids[0].Text()), L" keep me ");
     EXPECT_EQ(kids[0].FirstChild().NodeType(), XmlNodeType_Text);
     EXPECT_EQ(W(kids[0].FirstChild().NodeName()), L"#text");
-    EXPECT_TRUE(kids[1].FirstChild().IsNull());
+    // A leaf's blank text is its value, not indentation.
+    EXPECT_EQ(kids[1].FirstChild().NodeType(), XmlNodeType_Text);
+    EXPECT_EQ(W(kids[1].Text()), L"\n  ");
     EXPECT_EQ(kids[2].FirstChild().NodeType(), XmlNodeType_CData);
-    EXPECT_EQ(W(doc.DocumentElement().Text()), L" keep me   ");
+    EXPECT_EQ(W(doc.DocumentElement().Text()), L" keep me \n    ");
 }
 
 TEST(XmlDom, ParseErrorHoldsTheFirstErrorWithItsLine)

@@ -169,9 +169,11 @@ void CClassInfoDlg_Cardinality::StoreElement()
     // it is until the user picks one.
     if (sortKey_->currentIndex() >= 0)
         cardinality->SetMapSortKey(ToZqString(sortKey_->currentText()));
-    cardinality->SetCardinality(radios_[enCardinality_SingleInstance]->isChecked() ? enCardinality_SingleInstance
-                                : radios_[enCardinality_Array]->isChecked()        ? enCardinality_Array
-                                                                                   : enCardinality_Map);
+    // A stored code outside the three checks no button and stays as it is.
+    for (int code : {enCardinality_SingleInstance, enCardinality_Array, enCardinality_Map}) {
+        if (radios_[code]->isChecked())
+            cardinality->SetCardinality(code);
+    }
     cardinality->SetDisplayToolbar(displayToolbar_->isChecked());
     cardinality->SetUseContainerNode(useContainerNode_->isChecked());
     if (Snapshot(cardinality) != before)

@@ -175,7 +175,11 @@ void CClassInfoDlg_Global::StoreInheritance(bool& changed)
     CXmlClassInfo* chosen = nullptr;
     if (inheritList_->currentIndex() >= 0)
         chosen = AsClass(root->FindElementById(ToZqString(inheritList_->currentData().toString()), true));
-    if (chosen) {
+    // Locking the chosen class empties its own inheritance: only a choice
+    // the user made (another class, or inheriting switched) does it, not
+    // viewing the class.
+    const bool choiceMade = inherit_->isChecked() != classInfo_->GetDefinitionInheritance();
+    if (chosen && (!(oldId == chosen->GetId()) || choiceMade)) {
         if (!(oldId == chosen->GetId()) || !chosen->GetLockedByInheritance() || !chosen->GetInheritClassId().IsEmpty())
             changed = true;
         classInfo_->SetInheritClassId(chosen->GetId());

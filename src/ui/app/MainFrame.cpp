@@ -313,6 +313,8 @@ void CMainFrame::OnGenerate()
 {
     if (!document_ || !document_->GetProject())
         return;
+    // A run generates what the pages show, an edit not yet left included.
+    document_->StoreOpenPages();
     // A window of its own, as the generation dialog has no owner.
     CGenerationReportDlg dialog;
     dialog.SetProject(document_->GetProject(), GetStartupDirectory());

@@ -82,7 +82,11 @@ void CMemberInfoDlg_DataFormat::StoreElement()
 {
     if (!member_)
         return;
-    member_->SetDecimalPlaces(ReadEditNumber(decimals_->text()));
+    // Setting the places sets the interval's precision too, which a file may
+    // hold apart: only a change of the places does.
+    const int decimals = ReadEditNumber(decimals_->text());
+    if (decimals != member_->GetDecimalPlaces())
+        member_->SetDecimalPlaces(decimals);
     member_->SetDigitPlaces(ReadEditNumber(digits_->text()));
     member_->SetMaxChar(ReadEditNumber(maxChar_->text()));
     // Without a selection the member keeps the type it has.

@@ -43,6 +43,8 @@ bool CMemberInfoDlg_ValidationInterval::IsUsable() const
 void CMemberInfoDlg_ValidationInterval::LoadElement(CXmlBaseElement* element)
 {
     member_ = dynamic_cast<CXmlMemberInfo*>(element);
+    showsStoredInterval_ =
+        member_ && member_->GetMemberValidation()->GetValidationMode() == enValidationMode_Interval;
     Update();
 }
 
@@ -77,11 +79,16 @@ void CMemberInfoDlg_ValidationInterval::StoreElement()
 {
     if (!IsUsable())
         return;
-    double minimum = min_->GetValue();
-    const double maximum = max_->GetValue();
+    CXmlMemberValidation_Interval* interval = member_->GetMemberValidation()->GetInterval();
+    const bool minEdited = min_->IsEdited();
+    const bool maxEdited = max_->IsEdited();
+    if (showsStoredInterval_ && !minEdited && !maxEdited)
+        return;
+    // A bound the user left keeps its stored value, unrounded.
+    double minimum = minEdited ? min_->GetValue() : interval->GetMinValue();
+    const double maximum = maxEdited ? max_->GetValue() : interval->GetMaxValue();
     if (!(minimum < maximum))
         minimum = maximum - 1;
-    CXmlMemberValidation_Interval* interval = member_->GetMemberValidation()->GetInterval();
     interval->SetMinValue(minimum);
     interval->SetMaxValue(maximum);
 }
@@ -157,10 +164,13 @@ void CMemberInfoDlg_Validation::LoadElement(CXmlBaseElement* element)
         mode_->setCurrentIndex(-1);
         mode_->SelectItem(member_->GetMemberValidation()->GetValidationMode());
         dataType_ = member_->GetDataType();
+        loadedMode_ = member_->GetMemberValidation()->GetValidationMode();
     } else {
         mode_->SelectItem(enValidationMode_None);
         dataType_ = 0;
+        loadedMode_ = enValidationMode_None;
     }
+    loadedDataType_ = dataType_;
     OnModeChange();
 }
 
@@ -172,14 +182,17 @@ void CMemberInfoDlg_Validation::StoreElement()
     if (!mode_->GetSelectedItemKey(mode))
         return;
     CXmlMemberValidation* validation = member_->GetMemberValidation();
+    if (!IsModeAllowed(mode, dataType_)) {
+        // A mode the data type does not support is not kept once the user
+        // chose it or changed the type under it; a stored one only viewed
+        // (a Boolean's true/false enumeration) stays with its items.
+        if (mode != loadedMode_ || dataType_ != loadedDataType_)
+            validation->SetValidationMode(enValidationMode_None);
+        return;
+    }
     validation->SetValidationMode(mode);
     if (mode == enValidationMode_None)
         return;
-    // A mode the data type does not support is not kept.
-    if (!IsModeAllowed(mode, dataType_)) {
-        validation->SetValidationMode(enValidationMode_None);
-        return;
-    }
     if (CPropertyEditorDlg* subPage = SubPageOf(mode))
         subPage->StoreElement();
 }

@@ -20,7 +20,8 @@ public:
     ~CMemberInfoDlg_ValidationInterval() override;
 
     void LoadElement(CXmlBaseElement* element) override;
-    // Keeps the minimum below the maximum.
+    // Keeps the minimum below the maximum; a stored interval the user did
+    // not change stays as it is.
     void StoreElement() override;
     void RefreshElement() override;
 
@@ -32,6 +33,9 @@ private:
     CXmlMemberInfo* member_ = nullptr;
     zqNumericEdit* min_;
     zqNumericEdit* max_;
+    // The member's stored mode was the interval when it was loaded: its
+    // bounds are kept as stored until the user types.
+    bool showsStoredInterval_ = false;
 };
 
 class CMemberInfoDlg_ValidationDynamicEnum : public CPropertyEditorDlg {
@@ -85,6 +89,10 @@ private:
 
     CXmlMemberInfo* member_ = nullptr;
     int dataType_ = 0;
+    // The stored mode and data type as loaded: a mode the type does not
+    // support is kept while the user changes neither.
+    int loadedMode_ = 0;
+    int loadedDataType_ = 0;
     CCfgComboBox* mode_;
     CMemberInfoDlg_ValidationInterval* interval_;
     CMemberInfoDlg_ValidationStaticEnum* staticEnum_;

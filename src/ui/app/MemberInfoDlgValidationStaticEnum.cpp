@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cwctype>
+#include <string>
 
 namespace {
 
@@ -36,6 +38,43 @@ long TruncateToLong(double value)
         return 0;
     const double limited = std::clamp(std::trunc(value), double(INT32_MIN), double(INT32_MAX));
     return static_cast<long>(limited);
+}
+
+// The number an associated value stands for in the generated code: decimal,
+// or hexadecimal ("0x10") as C reads it, either with a sign. A Long's
+// hexadecimal value is the 32-bit pattern it names ("0xFFFFFFFF" is -1).
+double StoredNumber(const zqString& text, int dataType)
+{
+    const std::wstring& s = text.str();
+    size_t i = 0;
+    const bool negative = !s.empty() && s[0] == L'-';
+    if (!s.empty() && (s[0] == L'-' || s[0] == L'+'))
+        ++i;
+    if (i + 1 < s.size() && s[i] == L'0' && (s[i + 1] == L'x' || s[i + 1] == L'X')) {
+        std::uint64_t bits = 0;
+        for (i += 2; i < s.size() && std::iswxdigit(s[i]); ++i) {
+            const int digit = std::iswdigit(s[i]) ? s[i] - L'0' : std::towlower(s[i]) - L'a' + 10;
+            bits = std::min<std::uint64_t>(bits * 16 + digit, UINT32_MAX);
+        }
+        if (dataType == enDataType_Long) {
+            const auto pattern = static_cast<std::uint32_t>(negative ? 0u - bits : bits);
+            return static_cast<double>(static_cast<std::int32_t>(pattern));
+        }
+        return negative ? -static_cast<double>(bits) : static_cast<double>(bits);
+    }
+    return dataType == enDataType_Long ? static_cast<double>(text.ToLong()) : text.ToDouble();
+}
+
+// The text a cell shows, an open edit taken first (a numeric cell's text is
+// the one from before the edit until its value is read).
+QString ShownText(zqTableRow* row, int column)
+{
+    zqBaseCell* cell = row->GetCell(column);
+    if (!cell)
+        return QString();
+    if (auto* numeric = dynamic_cast<zqNumericTextCell*>(cell))
+        numeric->GetValue();
+    return cell->GetText();
 }
 
 }  // namespace
@@ -95,9 +134,30 @@ void CMemberInfoDlg_ValidationStaticEnum::LoadElement(CXmlBaseElement* element)
     Fill();
 }
 
+bool CMemberInfoDlg_ValidationStaticEnum::ShowsStored(zqTableRow* row, int column) const
+{
+    const auto found = storedItems_.find(row);
+    return found != storedItems_.end() && ShownText(row, column) == found->second.shown[column];
+}
+
+bool CMemberInfoDlg_ValidationStaticEnum::IsTableChanged() const
+{
+    if (rowsChanged_)
+        return true;
+    for (int index = table_->GetFixedRowsNumber(); index < table_->GetRowCount(); ++index) {
+        zqTableRow* row = table_->GetRow(index);
+        for (int column = COL_NAME; row && column < ColumnCount; ++column) {
+            if (!ShowsStored(row, column))
+                return true;
+        }
+    }
+    return false;
+}
+
 void CMemberInfoDlg_ValidationStaticEnum::StoreElement()
 {
-    if (!member_)
+    // Viewing changes nothing: the enumeration stays exactly as stored.
+    if (!member_ || !IsTableChanged())
         return;
     CXmlMemberValidation_StaticEnum* items = member_->GetMemberValidation()->GetStaticEnum();
     items->Clear();
@@ -115,15 +175,24 @@ void CMemberInfoDlg_ValidationStaticEnum::StoreElement()
             auto* cell = dynamic_cast<zqNumericTextCell*>(row->GetCell(column));
             return cell ? cell->GetValue() : 0.0;
         };
-        QString value;
-        if (type == enDataType_Long)
-            value = FormatDecimal(number(COL_VALUE), 0);
+        // A cell still showing what the fill gave it gives back the stored text.
+        const auto found = storedItems_.find(row);
+        const StoredItem* stored = found == storedItems_.end() ? nullptr : &found->second;
+        const auto kept = [&](int column) { return ShowsStored(row, column); };
+
+        const zqString name = kept(COL_NAME) ? stored->name : ToZqString(text(COL_NAME));
+        const long enumValue = kept(COL_ENUM_VALUE) ? stored->enumValue : TruncateToLong(number(COL_ENUM_VALUE));
+        zqString value;
+        if (kept(COL_VALUE) && stored->valueApplies)
+            value = stored->value;
+        else if (type == enDataType_Long)
+            value = ToZqString(FormatDecimal(number(COL_VALUE), 0));
         else if (type == enDataType_Double)
-            value = FormatDecimal(number(COL_VALUE), decimals);
+            value = ToZqString(FormatDecimal(number(COL_VALUE), decimals));
         else if (type == enDataType_String)
-            value = text(COL_VALUE);
-        items->SetItem(ToZqString(text(COL_NAME)), TruncateToLong(number(COL_ENUM_VALUE)), ToZqString(value),
-                       ToZqString(text(COL_DESCRIPTION)));
+            value = ToZqString(text(COL_VALUE));
+        const zqString description = kept(COL_DESCRIPTION) ? stored->description : ToZqString(text(COL_DESCRIPTION));
+        items->SetItem(name, enumValue, value, description);
     }
 }
 
@@ -187,9 +256,29 @@ void CMemberInfoDlg_ValidationStaticEnum::Renumber()
             cell->SetText(QString::number(index - fixed + 1), false);
 }
 
+void CMemberInfoDlg_ValidationStaticEnum::FillValueCell(zqBaseCell* cell, int type, const zqString& stored)
+{
+    if (type == enDataType_String) {
+        if (cell)
+            cell->SetText(ToQString(stored), false);
+        return;
+    }
+    auto* numeric = dynamic_cast<zqNumericTextCell*>(cell);
+    if (!numeric)
+        return;
+    numeric->SetPrecision(type == enDataType_Double ? member_->GetDecimalPlaces() : 0);
+    numeric->SetValue(StoredNumber(stored, type), false);
+    // "0x10", "+7" or "1.25E-2" are shown as they are stored, not as the
+    // number formatted anew.
+    if (numeric->GetText() != ToQString(stored))
+        numeric->SetText(ToQString(stored));
+}
+
 void CMemberInfoDlg_ValidationStaticEnum::Fill()
 {
     table_->DeleteNonFixedRows();
+    storedItems_.clear();
+    rowsChanged_ = false;
     if (member_) {
         const int type = member_->GetDataType();
         const auto* items = member_->GetMemberValidation()->GetStaticEnum()->GetItems();
@@ -200,19 +289,12 @@ void CMemberInfoDlg_ValidationStaticEnum::Fill()
             row->GetCell(COL_NAME)->SetText(ToQString(item->GetItemName()), false);
             static_cast<zqNumericTextCell*>(row->GetCell(COL_ENUM_VALUE))
                 ->SetValue(static_cast<double>(item->GetItemEnumValue()), false);
-            zqBaseCell* value = row->GetCell(COL_VALUE);
-            if (type == enDataType_String) {
-                value->SetText(ToQString(item->GetItemValue()), false);
-            } else if (auto* numeric = dynamic_cast<zqNumericTextCell*>(value)) {
-                if (type == enDataType_Double) {
-                    numeric->SetValue(item->GetItemValue().ToDouble(), false);
-                    numeric->SetPrecision(member_->GetDecimalPlaces());
-                } else {
-                    numeric->SetValue(static_cast<double>(item->GetItemValue().ToLong()), false);
-                    numeric->SetPrecision(0);
-                }
-            }
+            FillValueCell(row->GetCell(COL_VALUE), type, item->GetItemValue());
             row->GetCell(COL_DESCRIPTION)->SetText(ToQString(item->GetItemDescription()), false);
+            StoredItem& stored = storedItems_[row];
+            stored = {item->GetItemName(), item->GetItemEnumValue(), item->GetItemValue(), item->GetItemDescription()};
+            for (int column = COL_NAME; column < ColumnCount; ++column)
+                stored.shown[column] = ShownText(row, column);
             ++index;
         }
     }
@@ -223,6 +305,10 @@ void CMemberInfoDlg_ValidationStaticEnum::Fill()
 
 void CMemberInfoDlg_ValidationStaticEnum::Retype()
 {
+    // The stored associated values were of the old type.
+    for (auto& [row, stored] : storedItems_)
+        stored.valueApplies = false;
+    rowsChanged_ = true;
     for (int index = table_->GetFixedRowsNumber(); index < table_->GetRowCount(); ++index)
         CreateValueCell(table_->GetRow(index), true);
     table_->UpdateScrollBars(true);
@@ -236,11 +322,13 @@ void CMemberInfoDlg_ValidationStaticEnum::OnInsert()
     int columnIndex = 0;
     table_->GetSelectedItem(&row, &cell, rowIndex, columnIndex);
     NewRow(rowIndex, true);
+    rowsChanged_ = true;
 }
 
 void CMemberInfoDlg_ValidationStaticEnum::OnAppend()
 {
     NewRow(table_->GetRowCount(), true);
+    rowsChanged_ = true;
 }
 
 void CMemberInfoDlg_ValidationStaticEnum::OnRemove()
@@ -249,8 +337,11 @@ void CMemberInfoDlg_ValidationStaticEnum::OnRemove()
     zqBaseCell* cell = nullptr;
     int rowIndex = 0;
     int columnIndex = 0;
-    if (table_->GetSelectedItem(&row, &cell, rowIndex, columnIndex))
+    if (table_->GetSelectedItem(&row, &cell, rowIndex, columnIndex)) {
+        storedItems_.erase(table_->GetRow(rowIndex));
         table_->DeleteRow(rowIndex, false);
+        rowsChanged_ = true;
+    }
     Renumber();
     table_->UpdateScrollBars(true);
 }

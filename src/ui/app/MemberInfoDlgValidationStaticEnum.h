@@ -4,10 +4,14 @@
 
 #include "ui/app/PropertyEditorDlg.h"
 
+#include <map>
+
 class CXmlMemberInfo;
 class QLabel;
 class QPushButton;
+class zqBaseCell;
 class zqTable;
+class zqTableRow;
 
 class CMemberInfoDlg_ValidationStaticEnum : public CPropertyEditorDlg {
     Q_OBJECT
@@ -35,10 +39,30 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // A filled row's item and what its cells showed of it: a cell still
+    // showing that gives the item's own text back, whatever form it is in.
+    struct StoredItem {
+        zqString name;
+        long enumValue = 0;
+        zqString value;
+        zqString description;
+        QString shown[5];
+        // False once the associated values were retyped.
+        bool valueApplies = true;
+    };
+
     void NewRow(int index, bool redraw);
+    // A row added or removed, values retyped, or a cell showing another text
+    // than the fill gave it.
+    bool IsTableChanged() const;
+    // Whether the cell shows what the fill gave it; an open edit is taken first.
+    bool ShowsStored(zqTableRow* row, int column) const;
+    // Shows an item's associated value as stored, holding the number it
+    // stands for.
+    void FillValueCell(zqBaseCell* cell, int type, const zqString& stored);
     // The associated-value cell of a row for the member's data type; none for
     // a type without associated values.
-    void CreateValueCell(class zqTableRow* row, bool replace);
+    void CreateValueCell(zqTableRow* row, bool replace);
     void Renumber();
     void Fill();
     void Retype();
@@ -53,4 +77,6 @@ private:
     QPushButton* remove_;
     QPushButton* append_;
     QPushButton* insert_;
+    std::map<const zqTableRow*, StoredItem> storedItems_;
+    bool rowsChanged_ = false;
 };

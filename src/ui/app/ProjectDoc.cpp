@@ -134,9 +134,14 @@ bool CProjectDoc::OnOpenDocument(const QString& path)
     return true;
 }
 
-bool CProjectDoc::OnSaveDocument(const QString& path)
+void CProjectDoc::StoreOpenPages()
 {
     UpdateAllViews(nullptr, enViewHint_StorePages);
+}
+
+bool CProjectDoc::OnSaveDocument(const QString& path)
+{
+    StoreOpenPages();
     XmlDocument document;
     if (!project_->SaveToXmlFile(ToZqString(path), document)) {
         GetUserPrompt().MessageBox(dialogOwner_,
@@ -235,7 +240,7 @@ bool CProjectDoc::DoSave(const QString& path)
 bool CProjectDoc::SaveModified()
 {
     // An edit still in a page's control counts as well.
-    UpdateAllViews(nullptr, enViewHint_StorePages);
+    StoreOpenPages();
     if (!IsModified())
         return true;
     switch (GetUserPrompt().MessageBox(dialogOwner_, QStringLiteral("Save changes to %1?").arg(GetTitle()),

@@ -58,6 +58,10 @@ public:
     // path, title and modified state as they were. A load that throws is a
     // failed load, reported in the parse-error box.
     bool OnOpenDocument(const QString& path);
+    // Hint 5: the pages write what their controls hold (an edit not yet
+    // left included) into the project, so that what a save or a run reads is
+    // what the pages show.
+    void StoreOpenPages();
     // Hint 5, then writes the project; a write that fails is reported and
     // gives false.
     bool OnSaveDocument(const QString& path);

@@ -300,7 +300,13 @@ void zqNumericTextCell::BeginEdit(bool redraw)
         PlaceEditor(editor, GetEditRect());
         editor->setFocus(Qt::OtherFocusReason);
         editor->SetValue(m_value);
-        editor->setCursorPosition(static_cast<int>(m_text.size()));
+        // A blank cell's editor shows the value it holds (0) selected, so
+        // that what is typed replaces it; a cell showing a number gets the
+        // caret after it.
+        if (m_text.isEmpty())
+            editor->selectAll();
+        else
+            editor->setCursorPosition(static_cast<int>(editor->text().size()));
         m_editStartText = editor->text();
     }
     if (redraw)
@@ -366,11 +372,12 @@ void zqNumericTextCell::ApplyEdit()
     zqNumericEdit* editor = Editor();
     const double old = m_value;
     editor->Reformat();
-    m_text = editor->text();
-    // An edit that leaves the editor's text as it began keeps the value as
-    // it was, unrounded, and tells nobody.
-    if (m_text == m_editStartText)
+    // An edit that leaves the editor's text as it began changes nothing: the
+    // value stays unrounded, the cell keeps the text it showed (blank, or a
+    // stored form such as 0x10) and nobody is told.
+    if (editor->text() == m_editStartText)
         return;
+    m_text = editor->text();
     m_value = editor->GetValue();
     if (m_value != old && m_listener && !m_listener->OnValueChanged(m_name, old, m_value)) {
         m_value = old;

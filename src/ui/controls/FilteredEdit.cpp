@@ -8,6 +8,11 @@ CFilteredEdit::CFilteredEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void CFilteredEdit::keyPressEvent(QKeyEvent* e)
 {
+    // Selecting types nothing: Ctrl+A selects all here as in every other edit.
+    if (e->matches(QKeySequence::SelectAll)) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
     const QString typed = TypedCharacters(*e);
     if (typed.isEmpty()) {
         QLineEdit::keyPressEvent(e);

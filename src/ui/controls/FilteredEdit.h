@@ -1,6 +1,6 @@
 // A one-line edit that decides character by character what the user may
-// type. Keys that type no character (arrows, Delete, Home, ...) and pasting
-// are not filtered.
+// type. Keys that type no character (arrows, Delete, Home, ...), select all
+// (Ctrl+A) and pasting are not filtered.
 #pragma once
 
 #include <QLineEdit>

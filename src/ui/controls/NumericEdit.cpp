@@ -91,12 +91,24 @@ int zqNumericEdit::SetPrecision(int decimals)
 void zqNumericEdit::SetValue(double value)
 {
     setText(FormatValue(ClampValue(value)));
+    m_setText = text();
 }
 
 double zqNumericEdit::GetValue()
 {
     Reformat();
     return ToZqString(text()).ToDouble();
+}
+
+bool zqNumericEdit::IsEdited()
+{
+    Reformat();
+    return text() != m_setText;
+}
+
+double zqNumericEdit::GetValueOrStored(double stored)
+{
+    return IsEdited() ? GetValue() : stored;
 }
 
 double zqNumericEdit::Reformat()

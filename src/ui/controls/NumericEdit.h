@@ -67,6 +67,13 @@ public:
     void SetValue(double value);
     // The value as displayed after Reformat.
     double GetValue();
+    // Whether the text, after Reformat, differs from what the last SetValue
+    // wrote: the user changed the number.
+    bool IsEdited();
+    // `stored` itself while the user has not changed the number SetValue
+    // showed for it, so that a value shown rounded to the places or held to
+    // the limits is kept as it was; otherwise GetValue.
+    double GetValueOrStored(double stored);
     // Reads the text as a number, clamps it, writes it back formatted and
     // returns the clamped value.
     double Reformat();
@@ -86,6 +93,8 @@ private:
     bool m_range = false;
     const CNumberLimitValidator* m_limits = nullptr;
     QChar m_decimalSeparator = QLatin1Char('.');
+    // The text the last SetValue wrote.
+    QString m_setText;
 };
 
 // The pages' numeric fields use the same edit.

@@ -67,12 +67,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModeCase{enDataType_Long, 0, 0, None, 0}, ModeCase{enDataType_Long, 1, 1, nullptr, 1},
                       ModeCase{enDataType_Long, 2, 2, nullptr, 2}, ModeCase{enDataType_Long, 3, 3, nullptr, 3},
                       ModeCase{enDataType_Double, 1, 1, nullptr, 1}, ModeCase{enDataType_Double, 2, 2, nullptr, 2},
-                      ModeCase{enDataType_String, 0, 0, None, 0}, ModeCase{enDataType_String, 1, 0, Refused, 0},
+                      // A stored mode the type does not support is kept while only viewed.
+                      ModeCase{enDataType_String, 0, 0, None, 0}, ModeCase{enDataType_String, 1, 0, Refused, 1},
                       ModeCase{enDataType_String, 2, 2, nullptr, 2}, ModeCase{enDataType_String, 3, 3, nullptr, 3},
-                      ModeCase{enDataType_Boolean, 1, 0, Refused, 0}, ModeCase{enDataType_Boolean, 2, 0, Refused, 0},
-                      ModeCase{enDataType_Boolean, 3, 3, nullptr, 3}, ModeCase{enDataType_Date, 2, 0, Refused, 0},
+                      ModeCase{enDataType_Boolean, 1, 0, Refused, 1}, ModeCase{enDataType_Boolean, 2, 0, Refused, 2},
+                      ModeCase{enDataType_Boolean, 3, 3, nullptr, 3}, ModeCase{enDataType_Date, 2, 0, Refused, 2},
                       // No entry: nothing shown, and the code stays.
                       ModeCase{enDataType_Long, 7, 0, nullptr, 7}));
+
+TEST(MemberValidationPage, AnUnsupportedModeTheUserChoosesIsNotKept)
+{
+    auto member = NewMember(enDataType_Boolean);
+    CMemberInfoDlg_Validation page;
+    page.LoadElement(member.get());
+    Choose(Ctl<QComboBox>(&page, 1103), "Static Enumerative");
+    EXPECT_EQ(page.GetMessage(), NotSupported);
+    page.StoreElement();
+    EXPECT_EQ(member->GetMemberValidation()->GetValidationMode(), enValidationMode_None);
+}
 
 TEST(MemberValidationPage, ListInKeyOrderAndTheMessagePanel)
 {
