@@ -5,21 +5,28 @@
 #include "ui/app/GenerationManagerFactory.h"
 #include "ui/app/GenerationPrefDlg.h"
 #include "ui/app/GenerationReportDlg.h"
+#include "ui/app/ProjectItemView.h"
+#include "ui/app/ProjectTreeView.h"
+#include "ui/app/PropertyEditorDlg.h"
 #include "ui/controls/BaseListCtrl.h"
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/CoolButton.h"
 #include "ui/controls/Painting.h"
+#include "ui/controls/TabCtrl.h"
 #include "ui/controls/Theme.h"
 #include "ui/controls/UiTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -574,6 +581,61 @@ TEST_F(GenerateCommandTest, GoOpensTheGenerationDialogOnTheProject)
     Trigger(ID_GENERATE);
     EXPECT_EQ(title, QStringLiteral("Generation"));
     EXPECT_EQ(panels, 2u);
+}
+
+// The generated files below `folder` that hold `text`.
+std::vector<fs::path> FilesHolding(const fs::path& folder, const std::string& text)
+{
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (bytes.find(text) != std::string::npos)
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+TEST_F(GenerateCommandTest, GoGeneratesAnEditStillInAPagesBox)
+{
+    const fs::path drives = Dir() / "drives";
+    testsupport::ScopedEnv root("PELLACOR_DRIVE_ROOT", drives.string());
+    fs::copy_file(testsupport::SourceRoot() / "examples" / "Sample.xml", Dir() / "Sample.xml");
+    ASSERT_TRUE(Start({PathOf("Sample.xml")}));
+    Frame().resize(1100, 700);
+    Frame().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+
+    // The caption of a member of a category list retyped; the box is not left.
+    const CXmlBaseElement* note = Doc().GetProject()->GetRootClass()->FindElementByName(L"Note", 0, true);
+    ASSERT_NE(note, nullptr);
+    Frame().GetTreeView()->setCurrentItem(Frame().GetTreeView()->FindItemById(note->GetId()));
+    Frame().GetItemView()->GetTabCtrl()->setCurrentIndex(0);
+    QApplication::processEvents();
+    QWidget* page = Frame().GetItemView()->GetShownPage();
+    ASSERT_NE(page, nullptr);
+    auto* caption = page->findChild<QLineEdit*>(QStringLiteral("ctl1076"));
+    ASSERT_NE(caption, nullptr);
+    ASSERT_EQ(caption->text(), QStringLiteral("Note"));
+    QTest::mouseClick(caption, Qt::LeftButton);
+    QTest::keyClick(caption, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(caption, QStringLiteral("Verbosity retyped"));
+    uitest::Grab(Frame(), QStringLiteral("go-with-pending-caption"));
+
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<CGenerationReportDlg*>(QApplication::activeModalWidget())) {
+            QTest::mouseClick(dialog->GetGenerateButton(), Qt::LeftButton);
+            dialog->accept();
+        }
+    });
+    Trigger(ID_GENERATE);
+
+    const fs::path cpp = drives / "drive_c" / "GeneratedCpp";
+    ASSERT_TRUE(fs::is_directory(cpp));
+    EXPECT_FALSE(FilesHolding(cpp, "_T(\"Verbosity retyped\")").empty());
+    EXPECT_EQ(caption->text(), QStringLiteral("Verbosity retyped"));
 }
 
 }  // namespace

@@ -1,0 +1,265 @@
+// What the user types and sees is what the project keeps: values a page
+// shows in another form stay as stored while they are only viewed, and what
+// is typed into a numeric cell or edit reaches the file as typed.
+#include "../controls/UiTestSupport.h"
+#include "AppTestSupport.h"
+#include "model/ClassCardinality.h"
+#include "model/XmlClassInfo.h"
+#include "model/XmlMemberInfo.h"
+#include "model/XmlProject.h"
+#include "ui/app/MemberInfoDlgValidation.h"
+#include "ui/app/MemberInfoDlgValidationStaticEnum.h"
+#include "ui/app/ProjectItemView.h"
+#include "ui/app/ProjectTreeView.h"
+#include "ui/app/PropertyEditorDlg.h"
+#include "ui/controls/Cells.h"
+#include "ui/controls/NumericEdit.h"
+#include "ui/controls/StringConvert.h"
+#include "ui/controls/TabCtrl.h"
+#include "ui/controls/Table.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Item {
+    const wchar_t* name;
+    long enumValue;
+    const wchar_t* value;
+};
+
+CXmlMemberInfo* AddMember(CXmlClassInfo* owner, const wchar_t* name, int dataType, int mode,
+                          const std::vector<Item>& items = {})
+{
+    auto* member = static_cast<CXmlMemberInfo*>(owner->AppendNewElement(enDataType_String));
+    member->SetName(name);
+    member->SetDataType(dataType);
+    member->GetMemberValidation()->SetValidationMode(mode);
+    for (const Item& item : items)
+        member->GetMemberValidation()->GetStaticEnum()->SetItem(item.name, item.enumValue, item.value, L"");
+    return member;
+}
+
+CXmlClassInfo* AddClass(CXmlClassInfo* owner, const wchar_t* name)
+{
+    auto* nested = static_cast<CXmlClassInfo*>(owner->AppendNewElement(enDataType_Class));
+    nested->SetName(name);
+    return nested;
+}
+
+// Every form the settings check accepts and the generators write as stored,
+// and values the pages show rounded, held or not at all.
+void BuildProject(CXmlProject& project)
+{
+    CXmlClassInfo* root = project.GetRootClass();
+    AddMember(root, L"HexLong", enDataType_Long, enValidationMode_StaticEnum,
+              {{L"A", 1, L"0x10"}, {L"B", 2, L"0xFFFFFFFF"}, {L"C", 3, L"+7"}, {L"D", 4, L"-0x1"}});
+    CXmlMemberInfo* scientific = AddMember(root, L"SciDouble", enDataType_Double, enValidationMode_StaticEnum,
+                                           {{L"A", 1, L"1.25E-2"}, {L"B", 2, L"0.125"}, {L"C", 3, L"7"}});
+    scientific->SetDecimalPlaces(2);
+    AddMember(root, L"Flag", enDataType_Boolean, enValidationMode_StaticEnum,
+              {{L"Off", 0, L"false"}, {L"On", 1, L"true"}});
+    AddMember(root, L"Text", enDataType_String, enValidationMode_Interval);
+    CXmlMemberInfo* range = AddMember(root, L"Range", enDataType_Double, enValidationMode_Interval);
+    range->SetDecimalPlaces(2);
+    range->GetMemberValidation()->GetInterval()->SetPrecision(4);
+    range->GetMemberValidation()->GetInterval()->SetMinValue(0.1251);
+    range->GetMemberValidation()->GetInterval()->SetMaxValue(99.9999);
+    CXmlMemberInfo* fixed = AddMember(root, L"Fixed", enDataType_Long, enValidationMode_Interval);
+    fixed->GetMemberValidation()->GetInterval()->SetMinValue(5);
+    fixed->GetMemberValidation()->GetInterval()->SetMaxValue(5);
+    AddMember(root, L"Plain", enDataType_Long, enValidationMode_StaticEnum, {{L"X", 3, L"12"}});
+    CXmlMemberInfo* bounds = AddMember(root, L"Bounds", enDataType_Double, enValidationMode_Interval);
+    bounds->SetDecimalPlaces(2);
+    bounds->GetMemberValidation()->GetInterval()->SetMaxValue(1);
+
+    CXmlClassInfo* odd = AddClass(root, L"OddCardinality");
+    odd->GetCardinality()->SetCardinality(3);
+    CXmlClassInfo* base = AddClass(root, L"Base");
+    CXmlClassInfo* elsewhere = AddClass(root, L"Elsewhere");
+    AddMember(base, L"BaseValue", enDataType_Long, enValidationMode_None);
+    AddMember(elsewhere, L"OtherValue", enDataType_Long, enValidationMode_None);
+    // Base still names the class it inherited before it was inherited itself.
+    base->SetInheritClassId(elsewhere->GetId());
+    CXmlClassInfo* user = AddClass(root, L"User");
+    user->SetDefinitionInheritance(true);
+    user->SetInheritClassId(base->GetId());
+}
+
+class ValuesAsStoredTest : public apptest::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        const zqString path = ToZqString(PathOf("values.xml"));
+        {
+            CXmlProject project;
+            BuildProject(project);
+            ASSERT_TRUE(project.SaveToXmlFile(path));
+        }
+        // The file as the tool keeps it: members in the order a load gives.
+        CXmlProject reloaded;
+        ASSERT_TRUE(reloaded.LoadFromXmlFile(path));
+        ASSERT_TRUE(reloaded.SaveToXmlFile(path));
+        stored_ = testsupport::ReadBytes(Dir() / "values.xml");
+        ASSERT_TRUE(Start({PathOf("values.xml")}));
+        Frame().resize(1100, 700);
+        Frame().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+    }
+
+    CProjectItemView* View() { return Frame().GetItemView(); }
+    CXmlBaseElement* Find(const wchar_t* name)
+    {
+        CXmlClassInfo* root = Doc().GetProject()->GetRootClass();
+        return zqString(name) == root->GetName() ? root : root->FindElementByName(name, 0, true);
+    }
+    // Selects the element in the tree, as a click does, and shows its tab.
+    void Show(const wchar_t* name, int tab)
+    {
+        CXmlBaseElement* element = Find(name);
+        ASSERT_NE(element, nullptr);
+        Frame().GetTreeView()->setCurrentItem(Frame().GetTreeView()->FindItemById(element->GetId()));
+        View()->GetTabCtrl()->setCurrentIndex(tab);
+        QApplication::processEvents();
+    }
+    CMemberInfoDlg_ValidationStaticEnum* EnumPage() { return View()->findChild<CMemberInfoDlg_ValidationStaticEnum*>(); }
+    zqTable* Table() { return EnumPage()->GetTable(); }
+    zqBaseCell* Cell(int row, int column) { return Table()->GetRow(row)->GetCell(column); }
+    void ClickCell(int row, int column)
+    {
+        QTest::mouseClick(Table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          Cell(row, column)->GetRect().ToQRect().center());
+    }
+    // Types into whatever has the keyboard focus, as the keyboard does.
+    static void Type(const QString& text)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, text);
+    }
+    // Saved with File > Save and read back.
+    std::string Save()
+    {
+        EXPECT_TRUE(Doc().DoFileSave());
+        return testsupport::ReadBytes(Dir() / "values.xml");
+    }
+    static std::vector<std::wstring> Items(const CXmlBaseElement* element)
+    {
+        std::vector<std::wstring> out;
+        const auto* member = dynamic_cast<const CXmlMemberInfo*>(element);
+        if (!member)
+            return out;
+        for (const auto* item : *member->GetMemberValidation()->GetStaticEnum()->GetItems())
+            out.push_back(item->GetItemName().str() + L"=" + std::to_wstring(item->GetItemEnumValue()) + L":" +
+                          item->GetItemValue().str());
+        return out;
+    }
+    // The project as the file holds it now.
+    std::unique_ptr<CXmlProject> Reopened()
+    {
+        auto project = std::make_unique<CXmlProject>();
+        EXPECT_TRUE(project->LoadFromXmlFile(ToZqString(PathOf("values.xml"))));
+        return project;
+    }
+
+    std::string stored_;
+};
+
+// Tabs: class Global 0, Gui 1, Cardinality 2, Tree View 3; member Global 0,
+// Data Format 1, Validation 2, Gui 3.
+TEST_F(ValuesAsStoredTest, ViewingChangesNothing)
+{
+    const wchar_t* viewed[] = {L"HexLong", L"SciDouble", L"Flag",           L"Text", L"Range",
+                               L"Fixed",   L"Plain",     L"OddCardinality", L"Base", L"User"};
+    for (const wchar_t* name : viewed) {
+        SCOPED_TRACE(ToQString(name).toStdString());
+        for (int tab = 0; tab < 4; ++tab)
+            Show(name, tab);
+        if (zqString(name) == L"HexLong")
+            uitest::Grab(Frame(), QStringLiteral("values-as-stored-hex"));
+        if (zqString(name) == L"SciDouble") {
+            // The table shows the values as they are stored.
+            EXPECT_EQ(Cell(1, 3)->GetText(), QStringLiteral("1.25E-2"));
+            EXPECT_EQ(Cell(2, 3)->GetText(), QStringLiteral("0.125"));
+            EXPECT_EQ(Cell(3, 3)->GetText(), QStringLiteral("7"));
+        }
+        Show(L"Root", 0);
+        EXPECT_FALSE(Doc().IsModified());
+    }
+    const std::string saved = Save();
+    const auto differ = std::mismatch(saved.begin(), saved.end(), stored_.begin(), stored_.end());
+    EXPECT_TRUE(saved == stored_) << "first difference: "
+                                  << saved.substr(std::max<std::ptrdiff_t>(differ.first - saved.begin() - 200, 0), 300);
+}
+
+TEST_F(ValuesAsStoredTest, AnEditedRowReachesTheFileAndTheOthersStayAsStored)
+{
+    Show(L"HexLong", 2);
+    EXPECT_EQ(Cell(1, 3)->GetText(), QStringLiteral("0x10"));
+    // A click through a cell without typing changes nothing either.
+    ClickCell(1, 3);
+    ClickCell(3, 2);
+    ClickCell(2, 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("32"));
+    ClickCell(1, 4);
+    Show(L"Root", 0);
+    EXPECT_TRUE(Doc().IsModified());
+    Save();
+    EXPECT_EQ(Items(Reopened()->GetRootClass()->FindElementByName(L"HexLong", 0, true)),
+              std::vector<std::wstring>({L"A=1:0x10", L"B=2:32", L"C=3:+7", L"D=4:-0x1"}));
+}
+
+TEST_F(ValuesAsStoredTest, ANumberTypedIntoANewRowIsTheNumberTyped)
+{
+    Show(L"Plain", 2);
+    QTest::mouseClick(EnumPage()->findChild<QPushButton*>(QStringLiteral("ctl1108")), Qt::LeftButton);
+    ASSERT_EQ(Table()->GetRowCount(), 3);
+    EXPECT_EQ(Cell(2, 2)->GetText(), QString());
+    ClickCell(2, 2);
+    Type(QStringLiteral("7"));
+    ClickCell(2, 3);
+    Type(QStringLiteral("100"));
+    // A cell showing a number takes what is typed after it.
+    ClickCell(1, 2);
+    Type(QStringLiteral("5"));
+    ClickCell(1, 4);
+    uitest::Grab(Frame(), QStringLiteral("values-as-stored-typed-row"));
+    Show(L"Root", 0);
+    Save();
+    EXPECT_EQ(Items(Reopened()->GetRootClass()->FindElementByName(L"Plain", 0, true)),
+              std::vector<std::wstring>({L"X=35:12", L"=7:100"}));
+}
+
+TEST_F(ValuesAsStoredTest, CtrlASelectsTheIntervalsTextBeforeTyping)
+{
+    Show(L"Bounds", 2);
+    auto* min = View()->findChild<CMemberInfoDlg_ValidationInterval*>()->findChild<zqNumericEdit*>(
+        QStringLiteral("ctl1030"));
+    ASSERT_NE(min, nullptr);
+    ASSERT_EQ(min->text(), QStringLiteral("0.00"));
+    QTest::mouseClick(min, Qt::LeftButton);
+    QTest::keyClick(min, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(min, QStringLiteral("0.5"));
+    EXPECT_EQ(min->text(), QStringLiteral("0.5"));
+    Show(L"Root", 0);
+    Save();
+    const auto reopened = Reopened();
+    const auto* bounds =
+        dynamic_cast<const CXmlMemberInfo*>(reopened->GetRootClass()->FindElementByName(L"Bounds", 0, true));
+    ASSERT_NE(bounds, nullptr);
+    EXPECT_DOUBLE_EQ(bounds->GetMemberValidation()->GetInterval()->GetMinValue(), 0.5);
+    EXPECT_DOUBLE_EQ(bounds->GetMemberValidation()->GetInterval()->GetMaxValue(), 1);
+}
+
+}  // namespace
