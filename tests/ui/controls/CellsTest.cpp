@@ -297,6 +297,38 @@ TEST(zqNumericTextCell, AnEditThatChangesNothingKeepsTheValueUnroundedAndTellsNo
     Key(cell, VK_RETURN);
     EXPECT_DOUBLE_EQ(cell.GetValue(), 2.26);
     EXPECT_TRUE(listener.calls.empty());
+
+    // The text the cell showed stays too: a stored form, or blank.
+    for (const QString shown : {QStringLiteral("0x10"), QString()}) {
+        cell.SetValue(16, false);
+        cell.SetText(shown);
+        Click(cell, {20, 20});
+        Key(cell, VK_RETURN);
+        EXPECT_EQ(cell.GetText(), shown);
+        EXPECT_DOUBLE_EQ(cell.GetValue(), 16);
+    }
+    EXPECT_TRUE(listener.calls.empty());
+}
+
+TEST(zqNumericTextCell, TypingIntoABlankCellGivesTheNumberTypedAndAFilledOneTakesItAfterItsText)
+{
+    const struct {
+        bool blank;
+        const char* typed;
+        const char* text;
+    } cases[] = {{true, "7", "7"}, {true, "100", "100"}, {false, "5", "35"}};
+    for (const auto& c : cases) {
+        Placed<zqNumericTextCell> placed(CRect(10, 10, 210, 35));
+        auto& [owner, listener, cell] = placed;
+        cell.SetPrecision(0);
+        if (!c.blank)
+            cell.SetValue(3, false);
+        Click(cell, {20, 20});
+        QTest::keyClicks(qobject_cast<QLineEdit*>(cell.GetEditorWindow()), QString::fromLatin1(c.typed));
+        Key(cell, VK_RETURN);
+        EXPECT_EQ(cell.GetText(), QString::fromLatin1(c.text)) << c.typed;
+        EXPECT_DOUBLE_EQ(cell.GetValue(), QString::fromLatin1(c.text).toDouble()) << c.typed;
+    }
 }
 
 TEST(zqNumericTextCell, EscAndHidingDiscardARefusalRestoresAndReadOnlyNeverOpens)

@@ -75,7 +75,6 @@ TEST(zqNumericEdit, ControlCharactersAndEscapeAreDroppedButNavigationKeysWork)
     QApplication::clipboard()->setText(QStringLiteral("99"));
     zqNumericEdit edit;
     QTest::keyClicks(&edit, QStringLiteral("123"));
-    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(edit.text(), "123");
@@ -91,6 +90,48 @@ TEST(zqNumericEdit, ControlCharactersAndEscapeAreDroppedButNavigationKeysWork)
     QTest::keyClick(&edit, Qt::Key_Left);
     QTest::keyClick(&edit, '5');
     EXPECT_EQ(edit.text(), "253");
+}
+
+// Ctrl+A selects the whole text, so that what is typed next replaces it.
+TEST(FilteredEdits, CtrlASelectsAllAndTypingReplacesIt)
+{
+    zqNumericEdit numeric;
+    numeric.SetPrecision(2);
+    zqHexadecimalEdit hexadecimal;
+    const struct {
+        QLineEdit* edit;
+        const char* before;
+        const char* typed;
+        const char* after;
+    } cases[] = {{&numeric, "0.00", "0.5", "0.5"}, {&hexadecimal, "0000001F", "ab", "ab"}};
+    for (const auto& c : cases) {
+        c.edit->setText(QString::fromLatin1(c.before));
+        c.edit->setCursorPosition(1);
+        QTest::keyClick(c.edit, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(c.edit->selectedText(), QString::fromLatin1(c.before));
+        QTest::keyClicks(c.edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.edit->text(), QString::fromLatin1(c.after));
+    }
+}
+
+TEST(zqNumericEdit, AValueShownRoundedIsKeptUntilTheUserChangesIt)
+{
+    zqNumericEdit edit;
+    edit.SetPrecision(2);
+    edit.SetValueLimits(INT32_MIN, INT32_MAX);
+    edit.SetValue(0.125);
+    EXPECT_EQ(edit.text(), "0.13");
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&edit, &out);
+    EXPECT_FALSE(edit.IsEdited());
+    EXPECT_EQ(edit.GetValueOrStored(0.125), 0.125);
+    // Held to the limits: shown at the limit, kept as it was.
+    edit.SetValue(5e9);
+    EXPECT_EQ(edit.GetValueOrStored(5e9), 5e9);
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&edit, QStringLiteral("0.125"));
+    EXPECT_TRUE(edit.IsEdited());
+    EXPECT_EQ(edit.GetValueOrStored(5e9), 0.13);
 }
 
 TEST(zqNumericEdit, PastedTextIsNotFilteredAndReadsAsItsNumericStart)
