@@ -3,9 +3,9 @@
 // enumeration, save and load with a parse-error record).
 //
 // Loading never touches the network, never loads a DTD and never expands
-// external entities. Whitespace-only text nodes beside elements are dropped
-// after a load, so an indented file reads as if it were unindented; a leaf
-// element's blank text is kept. Files are saved with the
+// external entities. Whitespace-only text nodes beside elements or CDATA are
+// dropped after a load, so an indented file reads as if it were unindented; a
+// leaf element's blank text is kept. Files are saved with the
 // declaration version 1.0 / ISO-8859-1; characters Latin-1 cannot hold become
 // character references.
 #pragma once

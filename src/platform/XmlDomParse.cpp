@@ -84,10 +84,11 @@ void JoinSplitCdata(xmlNodePtr parent)
     }
 }
 
-bool HasElementChild(xmlNodePtr parent)
+// Elements and CDATA sections: blank text beside them is indentation.
+bool HasMarkupChild(xmlNodePtr parent)
 {
     for (xmlNodePtr n = parent->children; n; n = n->next) {
-        if (n->type == XML_ELEMENT_NODE)
+        if (n->type == XML_ELEMENT_NODE || n->type == XML_CDATA_SECTION_NODE)
             return true;
     }
     return false;
@@ -102,7 +103,7 @@ void Normalise(xmlNodePtr top)
     while (!stack.empty()) {
         xmlNodePtr parent = stack.back();
         stack.pop_back();
-        const bool indented = HasElementChild(parent);
+        const bool indented = HasMarkupChild(parent);
         for (xmlNodePtr n = parent->children; n;) {
             xmlNodePtr next = n->next;
             if (indented && n->type == XML_TEXT_NODE && IsWhitespaceOnly(n->content)) {

@@ -89,7 +89,8 @@ namespace pellacor::xmldom_detail {
 
 // Builds an XmlReadTree from the parser's events, shaping it as a DOM load
 // followed by Normalise would: adjacent text (and adjacent CDATA) is one node,
-// white-space-only text beside elements is dropped and split CDATA is joined.
+// white-space-only text beside elements or CDATA is dropped and split CDATA
+// is joined.
 class TreeBuilder {
 public:
     explicit TreeBuilder(XmlReadTree& tree) : tree_(tree) { open_.push_back({tree_.Add(XmlReadTree::Document), None}); }
@@ -225,7 +226,7 @@ private:
     {
         bool indented = false;
         for (unsigned n = tree_.At(parent).first; n != None && !indented; n = tree_.At(n).next)
-            indented = tree_.KindOf(n) == XmlReadTree::Element;
+            indented = tree_.KindOf(n) == XmlReadTree::Element || tree_.KindOf(n) == XmlReadTree::CData;
         unsigned previous = None;
         for (unsigned n = tree_.At(parent).first; n != None; n = tree_.At(n).next) {
             if (indented && tree_.KindOf(n) == XmlReadTree::Text && WhitespaceOnly(n)) {

@@ -109,7 +109,7 @@ TEST(XmlDom, IndentationIsDroppedOnLoadButLeafTextIsKept)
 {
     XmlDocument doc;
     ASSERT_TRUE(doc.LoadFromMemory("<?xml version='1.0'?>\n<!-- c -->\n<Root>\n  <A> keep me </A>\n  <B>\n  </B>\n"
-                                   "  <C><![CDATA[  ]]></C>\n</Root>\n",
+                                   "  <C><![CDATA[  ]]></C>\n  <D>\n    <![CDATA[x]]>\n  </D>\n</Root>\n",
                                    L"mem"));
     std::vector<XmlNode> top = doc.ChildNodes();
     ASSERT_EQ(top.size(), 2u);
@@ -117,7 +117,7 @@ TEST(XmlDom, IndentationIsDroppedOnLoadButLeafTextIsKept)
     EXPECT_EQ(W(top[0].NodeName()), L"#comment");
 
     std::vector<XmlNode> kids = doc.DocumentElement().ChildNodes();
-    ASSERT_EQ(kids.size(), 3u);
+    ASSERT_EQ(kids.size(), 4u);
     EXPECT_EQ(W(kids[0].Text()), L" keep me ");
     EXPECT_EQ(kids[0].FirstChild().NodeType(), XmlNodeType_Text);
     EXPECT_EQ(W(kids[0].FirstChild().NodeName()), L"#text");
@@ -125,7 +125,10 @@ TEST(XmlDom, IndentationIsDroppedOnLoadButLeafTextIsKept)
     EXPECT_EQ(kids[1].FirstChild().NodeType(), XmlNodeType_Text);
     EXPECT_EQ(W(kids[1].Text()), L"\n  ");
     EXPECT_EQ(kids[2].FirstChild().NodeType(), XmlNodeType_CData);
-    EXPECT_EQ(W(doc.DocumentElement().Text()), L" keep me \n    ");
+    // Blanks around a CDATA section indent it.
+    ASSERT_EQ(kids[3].ChildNodes().size(), 1u);
+    EXPECT_EQ(kids[3].FirstChild().NodeType(), XmlNodeType_CData);
+    EXPECT_EQ(W(doc.DocumentElement().Text()), L" keep me \n    x");
 }
 
 TEST(XmlDom, ParseErrorHoldsTheFirstErrorWithItsLine)
