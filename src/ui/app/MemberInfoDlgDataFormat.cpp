@@ -55,6 +55,7 @@ CMemberInfoDlg_DataFormat::CMemberInfoDlg_DataFormat(QWidget* parent)
     dataType_->model()->sort(0);
     dataType_->setCurrentIndex(-1);
     connect(dataType_, &QComboBox::activated, this, &CMemberInfoDlg_DataFormat::OnSelChangeDataType);
+    connect(decimals_, &QLineEdit::textChanged, this, &CMemberInfoDlg_DataFormat::OnDecimalPlacesChanged);
 }
 
 CMemberInfoDlg_DataFormat::~CMemberInfoDlg_DataFormat() = default;
@@ -115,4 +116,15 @@ void CMemberInfoDlg_DataFormat::OnSelChangeDataType(int index)
     EnableForDataType(dataType_->itemData(index).toInt());
     StoreElement();
     NotifyViews(enViewHint_TreeLabelsChanged);
+}
+
+void CMemberInfoDlg_DataFormat::OnDecimalPlacesChanged(const QString& text)
+{
+    // Written at once, so that a bound or value typed on the Validation page
+    // from now on has these places. A box being emptied on the way to
+    // another number writes nothing.
+    if (!member_ || text.isEmpty() || ReadEditNumber(text) == member_->GetDecimalPlaces())
+        return;
+    member_->SetDecimalPlaces(ReadEditNumber(text));
+    NotifyViews(enViewHint_ElementChanged);
 }

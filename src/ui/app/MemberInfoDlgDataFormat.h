@@ -30,6 +30,9 @@ private:
     void EnableForDataType(int dataType);
     // The user chose a data type: it is written at once and the tree relabelled.
     void OnSelChangeDataType(int index);
+    // Other decimal places typed or stepped: written at once, and the other
+    // pages follow them.
+    void OnDecimalPlacesChanged(const QString& text);
 
     CXmlMemberInfo* member_ = nullptr;
     QComboBox* dataType_;

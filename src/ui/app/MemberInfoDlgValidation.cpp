@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -45,27 +46,39 @@ void CMemberInfoDlg_ValidationInterval::LoadElement(CXmlBaseElement* element)
     member_ = dynamic_cast<CXmlMemberInfo*>(element);
     showsStoredInterval_ =
         member_ && member_->GetMemberValidation()->GetValidationMode() == enValidationMode_Interval;
-    Update();
+    Update(false);
 }
 
 void CMemberInfoDlg_ValidationInterval::RefreshElement()
 {
-    Update();
+    Update(true);
 }
 
-void CMemberInfoDlg_ValidationInterval::Update()
+void CMemberInfoDlg_ValidationInterval::Update(bool refresh)
 {
+    const int dataType = member_ ? member_->GetDataType() : 0;
+    // The bounds shown in another type are the user's change: they are
+    // stored as shown.
+    const bool retyped = refresh && dataType != dataType_;
+    dataType_ = dataType;
     if (IsUsable()) {
-        const int precision = member_->GetDataType() == enDataType_Double ? member_->GetDecimalPlaces() : 0;
-        const ValueLimits limits = ValueLimitsOf(member_->GetDataType());
+        const int precision = dataType == enDataType_Double ? member_->GetDecimalPlaces() : 0;
+        const ValueLimits limits = ValueLimitsOf(dataType);
         const CXmlMemberValidation_Interval* interval = member_->GetMemberValidation()->GetInterval();
-        for (zqNumericEdit* edit : {min_, max_}) {
+        const std::pair<zqNumericEdit*, double> bounds[] = {{min_, interval->GetMinValue()},
+                                                            {max_, interval->GetMaxValue()}};
+        for (const auto& [edit, stored] : bounds) {
             edit->SetPrecision(precision);
             edit->SetValueLimits(limits.lowest, limits.highest);
             edit->setEnabled(true);
+            // A bound typed and not yet stored stays, in the member's places now.
+            if (refresh && edit->IsEdited())
+                edit->Reformat();
+            else
+                edit->SetValue(stored);
+            if (retyped)
+                edit->setModified(true);
         }
-        min_->SetValue(interval->GetMinValue());
-        max_->SetValue(interval->GetMaxValue());
     } else {
         for (zqNumericEdit* edit : {min_, max_}) {
             if (!member_)
@@ -87,10 +100,18 @@ void CMemberInfoDlg_ValidationInterval::StoreElement()
     // A bound the user left keeps its stored value, unrounded.
     double minimum = minEdited ? min_->GetValue() : interval->GetMinValue();
     const double maximum = maxEdited ? max_->GetValue() : interval->GetMaxValue();
-    if (!(minimum < maximum))
+    const bool corrected = !(minimum < maximum);
+    if (corrected)
         minimum = maximum - 1;
     interval->SetMinValue(minimum);
     interval->SetMaxValue(maximum);
+    // From now on the edits compare with what the member holds: a bound typed
+    // back after this store is a change like any other.
+    showsStoredInterval_ = true;
+    if (corrected)
+        min_->SetValue(minimum);
+    min_->setModified(false);
+    max_->setModified(false);
 }
 
 // --- the dynamic enumeration's placeholder ----------------------------------------
@@ -164,13 +185,14 @@ void CMemberInfoDlg_Validation::LoadElement(CXmlBaseElement* element)
         mode_->setCurrentIndex(-1);
         mode_->SelectItem(member_->GetMemberValidation()->GetValidationMode());
         dataType_ = member_->GetDataType();
-        loadedMode_ = member_->GetMemberValidation()->GetValidationMode();
+        decimalPlaces_ = member_->GetDecimalPlaces();
+        storedMode_ = member_->GetMemberValidation()->GetValidationMode();
     } else {
         mode_->SelectItem(enValidationMode_None);
         dataType_ = 0;
-        loadedMode_ = enValidationMode_None;
+        storedMode_ = enValidationMode_None;
     }
-    loadedDataType_ = dataType_;
+    storedDataType_ = dataType_;
     OnModeChange();
 }
 
@@ -186,26 +208,33 @@ void CMemberInfoDlg_Validation::StoreElement()
         // A mode the data type does not support is not kept once the user
         // chose it or changed the type under it; a stored one only viewed
         // (a Boolean's true/false enumeration) stays with its items.
-        if (mode != loadedMode_ || dataType_ != loadedDataType_)
+        if (mode != storedMode_ || dataType_ != storedDataType_)
             validation->SetValidationMode(enValidationMode_None);
-        return;
+    } else {
+        validation->SetValidationMode(mode);
+        if (CPropertyEditorDlg* subPage = mode == enValidationMode_None ? nullptr : SubPageOf(mode))
+            subPage->StoreElement();
     }
-    validation->SetValidationMode(mode);
-    if (mode == enValidationMode_None)
-        return;
-    if (CPropertyEditorDlg* subPage = SubPageOf(mode))
-        subPage->StoreElement();
+    // From now on the page compares with what the member holds.
+    storedMode_ = validation->GetValidationMode();
+    storedDataType_ = dataType_;
 }
 
 void CMemberInfoDlg_Validation::RefreshElement()
 {
-    if (!member_ || member_->GetDataType() == dataType_)
+    if (!member_)
         return;
+    const bool retyped = member_->GetDataType() != dataType_;
+    if (!retyped && member_->GetDecimalPlaces() == decimalPlaces_)
+        return;
+    // The sub-pages follow the type, and the places what is typed from now on.
     interval_->RefreshElement();
     staticEnum_->RefreshElement();
     dynamicEnum_->RefreshElement();
     dataType_ = member_->GetDataType();
-    OnModeChange();
+    decimalPlaces_ = member_->GetDecimalPlaces();
+    if (retyped)
+        OnModeChange();
 }
 
 void CMemberInfoDlg_Validation::OnModeChange()

@@ -23,18 +23,23 @@ public:
     // Keeps the minimum below the maximum; a stored interval the user did
     // not change stays as it is.
     void StoreElement() override;
+    // Follows the member's data type and decimal places.
     void RefreshElement() override;
 
 private:
     // A numeric member is bound.
     bool IsUsable() const;
-    void Update();
+    // Shows the member's interval in its type and places; a refresh keeps
+    // what the user typed and has not stored yet.
+    void Update(bool refresh);
 
     CXmlMemberInfo* member_ = nullptr;
+    // The member's data type as last shown.
+    int dataType_ = 0;
     zqNumericEdit* min_;
     zqNumericEdit* max_;
-    // The member's stored mode was the interval when it was loaded: its
-    // bounds are kept as stored until the user types.
+    // The member holds the interval mode (loaded with it, or stored since):
+    // its bounds are kept as they are until the user types.
     bool showsStoredInterval_ = false;
 };
 
@@ -89,10 +94,11 @@ private:
 
     CXmlMemberInfo* member_ = nullptr;
     int dataType_ = 0;
-    // The stored mode and data type as loaded: a mode the type does not
-    // support is kept while the user changes neither.
-    int loadedMode_ = 0;
-    int loadedDataType_ = 0;
+    int decimalPlaces_ = 0;
+    // The mode and data type the member holds, as loaded or last stored: a
+    // mode the type does not support is kept while the user changes neither.
+    int storedMode_ = 0;
+    int storedDataType_ = 0;
     CCfgComboBox* mode_;
     CMemberInfoDlg_ValidationInterval* interval_;
     CMemberInfoDlg_ValidationStaticEnum* staticEnum_;

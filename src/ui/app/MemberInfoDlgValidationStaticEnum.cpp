@@ -129,8 +129,10 @@ int CMemberInfoDlg_ValidationStaticEnum::DataTypeOfMember() const
 void CMemberInfoDlg_ValidationStaticEnum::LoadElement(CXmlBaseElement* element)
 {
     member_ = dynamic_cast<CXmlMemberInfo*>(element);
-    if (member_)
+    if (member_) {
         dataType_ = member_->GetDataType();
+        decimalPlaces_ = member_->GetDecimalPlaces();
+    }
     Fill();
 }
 
@@ -163,6 +165,7 @@ void CMemberInfoDlg_ValidationStaticEnum::StoreElement()
     items->Clear();
     const int type = member_->GetDataType();
     const int decimals = std::max(member_->GetDecimalPlaces(), 0);
+    std::map<const zqTableRow*, StoredItem> written;
     for (int index = table_->GetFixedRowsNumber(); index < table_->GetRowCount(); ++index) {
         zqTableRow* row = table_->GetRow(index);
         if (!row)
@@ -180,28 +183,44 @@ void CMemberInfoDlg_ValidationStaticEnum::StoreElement()
         const StoredItem* stored = found == storedItems_.end() ? nullptr : &found->second;
         const auto kept = [&](int column) { return ShowsStored(row, column); };
 
-        const zqString name = kept(COL_NAME) ? stored->name : ToZqString(text(COL_NAME));
-        const long enumValue = kept(COL_ENUM_VALUE) ? stored->enumValue : TruncateToLong(number(COL_ENUM_VALUE));
-        zqString value;
+        StoredItem item;
+        item.name = kept(COL_NAME) ? stored->name : ToZqString(text(COL_NAME));
+        item.enumValue = kept(COL_ENUM_VALUE) ? stored->enumValue : TruncateToLong(number(COL_ENUM_VALUE));
         if (kept(COL_VALUE) && stored->valueApplies)
-            value = stored->value;
+            item.value = stored->value;
         else if (type == enDataType_Long)
-            value = ToZqString(FormatDecimal(number(COL_VALUE), 0));
+            item.value = ToZqString(FormatDecimal(number(COL_VALUE), 0));
         else if (type == enDataType_Double)
-            value = ToZqString(FormatDecimal(number(COL_VALUE), decimals));
+            item.value = ToZqString(FormatDecimal(number(COL_VALUE), decimals));
         else if (type == enDataType_String)
-            value = ToZqString(text(COL_VALUE));
-        const zqString description = kept(COL_DESCRIPTION) ? stored->description : ToZqString(text(COL_DESCRIPTION));
-        items->SetItem(name, enumValue, value, description);
+            item.value = ToZqString(text(COL_VALUE));
+        item.description = kept(COL_DESCRIPTION) ? stored->description : ToZqString(text(COL_DESCRIPTION));
+        items->SetItem(item.name, item.enumValue, item.value, item.description);
+        for (int column = COL_NAME; column < ColumnCount; ++column)
+            item.shown[column] = ShownText(row, column);
+        written[row] = item;
     }
+    // From now on the table compares with what the member holds, so that a
+    // value typed back after this store is a change like any other.
+    storedItems_ = std::move(written);
+    rowsChanged_ = false;
 }
 
 void CMemberInfoDlg_ValidationStaticEnum::RefreshElement()
 {
-    if (!member_ || member_->GetDataType() == dataType_)
+    if (!member_)
         return;
-    Retype();
-    dataType_ = member_->GetDataType();
+    if (member_->GetDataType() != dataType_) {
+        Retype();
+        dataType_ = member_->GetDataType();
+    } else if (member_->GetDecimalPlaces() != decimalPlaces_ && dataType_ == enDataType_Double) {
+        // What is typed from now on has the member's new places; what the
+        // cells show stays until it is typed over.
+        for (int index = table_->GetFixedRowsNumber(); index < table_->GetRowCount(); ++index)
+            if (auto* cell = dynamic_cast<zqNumericTextCell*>(table_->GetRow(index)->GetCell(COL_VALUE)))
+                cell->SetPrecision(member_->GetDecimalPlaces());
+    }
+    decimalPlaces_ = member_->GetDecimalPlaces();
 }
 
 void CMemberInfoDlg_ValidationStaticEnum::CreateValueCell(zqTableRow* row, bool replace)
@@ -292,7 +311,10 @@ void CMemberInfoDlg_ValidationStaticEnum::Fill()
             FillValueCell(row->GetCell(COL_VALUE), type, item->GetItemValue());
             row->GetCell(COL_DESCRIPTION)->SetText(ToQString(item->GetItemDescription()), false);
             StoredItem& stored = storedItems_[row];
-            stored = {item->GetItemName(), item->GetItemEnumValue(), item->GetItemValue(), item->GetItemDescription()};
+            stored.name = item->GetItemName();
+            stored.enumValue = item->GetItemEnumValue();
+            stored.value = item->GetItemValue();
+            stored.description = item->GetItemDescription();
             for (int column = COL_NAME; column < ColumnCount; ++column)
                 stored.shown[column] = ShownText(row, column);
             ++index;

@@ -26,7 +26,8 @@ public:
     void LoadElement(CXmlBaseElement* element) override;
     // Rewrites the member's enumeration from the table.
     void StoreElement() override;
-    // Follows a change of the member's data type in the associated values.
+    // Follows a change of the member's data type, or of its decimal places,
+    // in the associated values.
     void RefreshElement() override;
 
     zqTable* GetTable() const { return table_; }
@@ -39,8 +40,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // A filled row's item and what its cells showed of it: a cell still
-    // showing that gives the item's own text back, whatever form it is in.
+    // What a row's item holds in the member (as filled, or as the last store
+    // wrote it) and what its cells showed of it then: a cell still showing
+    // that gives the item's own text back, whatever form it is in.
     struct StoredItem {
         zqString name;
         long enumValue = 0;
@@ -71,6 +73,7 @@ private:
 
     CXmlMemberInfo* member_ = nullptr;
     int dataType_ = 0;
+    int decimalPlaces_ = 0;
     zqTable* table_ = nullptr;
     bool tableCreated_ = false;
     QLabel* prefix_;

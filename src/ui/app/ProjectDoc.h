@@ -24,6 +24,7 @@ enum enViewHint {
     enViewHint_ElementRenamed = 3,     // the selected element's name changed
     enViewHint_TreeLabelsChanged = 4,  // labels or icons of any element changed
     enViewHint_StorePages = 5,         // about to save: write the pages into the model
+    enViewHint_ElementChanged = 6,     // a page wrote what the element's other pages follow
 };
 
 class CProjectDoc;

@@ -149,7 +149,8 @@ void CProjectItemView::OnUpdate(IProjectView*, int hint)
         Reload();
         break;
     case enViewHint_ElementRenamed:
-    case enViewHint_TreeLabelsChanged: {
+    case enViewHint_TreeLabelsChanged:
+    case enViewHint_ElementChanged: {
         // A page may change the set's pages while they are refreshed.
         const std::vector<CPropertyEditorDlg*> pages = pageSet_;
         for (CPropertyEditorDlg* page : pages)

@@ -307,7 +307,6 @@ void zqNumericTextCell::BeginEdit(bool redraw)
             editor->selectAll();
         else
             editor->setCursorPosition(static_cast<int>(editor->text().size()));
-        m_editStartText = editor->text();
     }
     if (redraw)
         RedrawCell();
@@ -347,10 +346,8 @@ void zqNumericTextCell::SetValue(double value, bool redraw)
     if (m_limited)
         value = std::clamp(value, m_lowest, m_highest);
     m_value = value;
-    if (m_editor) {
+    if (m_editor)
         Editor()->SetValue(value);
-        m_editStartText = LineEditor()->text();
-    }
     const QString text = FormatDecimal(value, m_precision);
     if (text != m_text) {
         m_text = text;
@@ -372,10 +369,11 @@ void zqNumericTextCell::ApplyEdit()
     zqNumericEdit* editor = Editor();
     const double old = m_value;
     editor->Reformat();
-    // An edit that leaves the editor's text as it began changes nothing: the
-    // value stays unrounded, the cell keeps the text it showed (blank, or a
-    // stored form such as 0x10) and nobody is told.
-    if (editor->text() == m_editStartText)
+    // An edit nothing was typed into changes nothing: the value stays
+    // unrounded, the cell keeps the text it showed (blank, or a stored form
+    // such as 0x10) and nobody is told. Whatever was typed is taken, even
+    // the very text the editor began with.
+    if (!editor->IsEdited())
         return;
     m_text = editor->text();
     m_value = editor->GetValue();
@@ -383,7 +381,6 @@ void zqNumericTextCell::ApplyEdit()
         m_value = old;
         m_text = FormatDecimal(old, m_precision);
         editor->setText(m_text);
-        m_editStartText = m_text;
     }
 }
 

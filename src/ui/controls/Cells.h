@@ -135,9 +135,6 @@ private:
     double m_highest = 0.0;
     double m_value = 0.0;
     bool m_readOnly = false;
-    // What the editor showed when the edit began: an edit that leaves it as
-    // it was keeps the value unrounded and tells nobody.
-    QString m_editStartText;
 };
 
 // A header cell: two vertical gradient bands under its caption. It draws

@@ -91,19 +91,12 @@ int zqNumericEdit::SetPrecision(int decimals)
 void zqNumericEdit::SetValue(double value)
 {
     setText(FormatValue(ClampValue(value)));
-    m_setText = text();
 }
 
 double zqNumericEdit::GetValue()
 {
     Reformat();
     return ToZqString(text()).ToDouble();
-}
-
-bool zqNumericEdit::IsEdited()
-{
-    Reformat();
-    return text() != m_setText;
 }
 
 double zqNumericEdit::GetValueOrStored(double stored)
@@ -114,7 +107,10 @@ double zqNumericEdit::GetValueOrStored(double stored)
 double zqNumericEdit::Reformat()
 {
     const double value = ClampValue(ToZqString(text()).ToDouble());
+    // setText would count the edit as unedited again.
+    const bool edited = isModified();
     setText(FormatValue(value));
+    setModified(edited);
     return value;
 }
 

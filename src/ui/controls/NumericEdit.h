@@ -64,18 +64,21 @@ public:
     // beyond it that reaches the edit (a model's, say) is shown held to it.
     void SetValueLimits(double lowest, double highest);
 
+    // Shows the value; the edit counts as unedited until the user types.
     void SetValue(double value);
     // The value as displayed after Reformat.
     double GetValue();
-    // Whether the text, after Reformat, differs from what the last SetValue
-    // wrote: the user changed the number.
-    bool IsEdited();
-    // `stored` itself while the user has not changed the number SetValue
+    // Whether the user changed the text since the last SetValue (or since the
+    // caller took its value with setModified(false)): what tells typing from
+    // a click through is the keys that reached the edit, not its text, so
+    // that a number typed as it was shown is still the number typed.
+    bool IsEdited() const { return isModified(); }
+    // `stored` itself while the user has not edited the number SetValue
     // showed for it, so that a value shown rounded to the places or held to
     // the limits is kept as it was; otherwise GetValue.
     double GetValueOrStored(double stored);
     // Reads the text as a number, clamps it, writes it back formatted and
-    // returns the clamped value.
+    // returns the clamped value. The edited state stays as it was.
     double Reformat();
     // Within the range when it is on; with a minimum above the maximum the
     // minimum wins. Always within the value limits when there are any.
@@ -93,8 +96,6 @@ private:
     bool m_range = false;
     const CNumberLimitValidator* m_limits = nullptr;
     QChar m_decimalSeparator = QLatin1Char('.');
-    // The text the last SetValue wrote.
-    QString m_setText;
 };
 
 // The pages' numeric fields use the same edit.

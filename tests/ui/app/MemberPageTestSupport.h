@@ -7,7 +7,9 @@
 #include "ui/app/ProjectDoc.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -56,6 +58,13 @@ inline void Choose(QComboBox* list, const QString& text)
     ASSERT_GE(index, 0) << text.toStdString();
     list->setCurrentIndex(index);
     emit list->activated(index);
+}
+
+// The user replaces the edit's text by typing.
+inline void TypeInto(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
 }
 
 // Records the hints the document sends, with what a probe read at the time.

@@ -28,6 +28,7 @@ using membertest::Choose;
 using membertest::Ctl;
 using membertest::ItemTexts;
 using membertest::NewMember;
+using membertest::TypeInto;
 
 const QString NotSupported = QStringLiteral("The data type currently selected does not support this kind of validation.");
 
@@ -145,8 +146,8 @@ TEST_P(IntervalRule, MinimumStaysBelowMaximum)
     auto member = NewMember(c.dataType);
     CMemberInfoDlg_ValidationInterval page;
     page.LoadElement(member.get());
-    Ctl<zqNumericEdit>(&page, 1030)->setText(c.min);
-    Ctl<zqNumericEdit>(&page, 1033)->setText(c.max);
+    TypeInto(Ctl<zqNumericEdit>(&page, 1030), QString::fromLatin1(c.min));
+    TypeInto(Ctl<zqNumericEdit>(&page, 1033), QString::fromLatin1(c.max));
     page.StoreElement();
     EXPECT_DOUBLE_EQ(member->GetMemberValidation()->GetInterval()->GetMinValue(), c.storedMin);
     EXPECT_DOUBLE_EQ(member->GetMemberValidation()->GetInterval()->GetMaxValue(), c.storedMax);

@@ -253,7 +253,8 @@ std::vector<Row> ModifiedStateTest::Rows()
          membertest::Choose(Ctl<QComboBox>(t.Page(), 1103), QStringLiteral("Numeric interval"));
          t.Doc().UpdateAllViews(nullptr, enViewHint_StorePages);
          t.Doc().SetModifiedFlag(false);
-         Ctl<QLineEdit>(t.Sub<CMemberInfoDlg_ValidationInterval>(), 1033)->setText(QStringLiteral("77"));
+         membertest::TypeInto(Ctl<QLineEdit>(t.Sub<CMemberInfoDlg_ValidationInterval>(), 1033),
+                              QStringLiteral("77"));
      }},
     {"static-enumeration-row", true,
      [](ModifiedStateTest& t) {

@@ -3,10 +3,12 @@
 // is typed into a numeric cell or edit reaches the file as typed.
 #include "../controls/UiTestSupport.h"
 #include "AppTestSupport.h"
+#include "IconTestSupport.h"
 #include "model/ClassCardinality.h"
 #include "model/XmlClassInfo.h"
 #include "model/XmlMemberInfo.h"
 #include "model/XmlProject.h"
+#include "ui/app/GenerationReportDlg.h"
 #include "ui/app/MemberInfoDlgValidation.h"
 #include "ui/app/MemberInfoDlgValidationStaticEnum.h"
 #include "ui/app/ProjectItemView.h"
@@ -19,11 +21,13 @@
 #include "ui/controls/Table.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +85,15 @@ void BuildProject(CXmlProject& project)
     CXmlMemberInfo* bounds = AddMember(root, L"Bounds", enDataType_Double, enValidationMode_Interval);
     bounds->SetDecimalPlaces(2);
     bounds->GetMemberValidation()->GetInterval()->SetMaxValue(1);
+    AddMember(root, L"Level", enDataType_Long, enValidationMode_StaticEnum,
+              {{L"Low", 0, L"1"}, {L"Very High", 3, L"3"}});
+    CXmlMemberInfo* ratio = AddMember(root, L"Ratio", enDataType_Double, enValidationMode_Interval);
+    ratio->SetDecimalPlaces(3);
+    ratio->GetMemberValidation()->GetInterval()->SetMinValue(0.125);
+    ratio->GetMemberValidation()->GetInterval()->SetMaxValue(10);
+    CXmlMemberInfo* price = AddMember(root, L"Price", enDataType_Double, enValidationMode_StaticEnum,
+                                      {{L"Cheap", 1, L"1.255"}});
+    price->SetDecimalPlaces(2);
 
     CXmlClassInfo* odd = AddClass(root, L"OddCardinality");
     odd->GetCardinality()->SetCardinality(3);
@@ -153,6 +166,32 @@ protected:
         EXPECT_TRUE(Doc().DoFileSave());
         return testsupport::ReadBytes(Dir() / "values.xml");
     }
+    // Replaces the text of whatever has the focus with what is typed.
+    static void Retype(const QString& text)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        Type(text);
+    }
+    zqNumericEdit* IntervalEdit(const char* name)
+    {
+        return View()->findChild<CMemberInfoDlg_ValidationInterval*>()->findChild<zqNumericEdit*>(
+            QLatin1String(name));
+    }
+    // What the file holds of a member's validation: its items, or its bounds.
+    std::wstring HeldInFile(const wchar_t* name)
+    {
+        const auto reopened = Reopened();
+        const auto* member =
+            dynamic_cast<const CXmlMemberInfo*>(reopened->GetRootClass()->FindElementByName(name, 0, true));
+        if (!member)
+            return L"no member";
+        std::wstring out;
+        for (const std::wstring& item : Items(member))
+            out += item + L";";
+        const CXmlMemberValidation_Interval* interval = member->GetMemberValidation()->GetInterval();
+        return out + L"[" + ToZqString(QString::number(interval->GetMinValue())).str() + L"," +
+               ToZqString(QString::number(interval->GetMaxValue())).str() + L"]";
+    }
     static std::vector<std::wstring> Items(const CXmlBaseElement* element)
     {
         std::vector<std::wstring> out;
@@ -179,8 +218,8 @@ protected:
 // Data Format 1, Validation 2, Gui 3.
 TEST_F(ValuesAsStoredTest, ViewingChangesNothing)
 {
-    const wchar_t* viewed[] = {L"HexLong", L"SciDouble", L"Flag",           L"Text", L"Range",
-                               L"Fixed",   L"Plain",     L"OddCardinality", L"Base", L"User"};
+    const wchar_t* viewed[] = {L"HexLong", L"SciDouble", L"Flag", L"Text",  L"Range", L"Fixed",          L"Plain",
+                               L"Level",   L"Ratio",     L"Price", L"Bounds", L"OddCardinality", L"Base", L"User"};
     for (const wchar_t* name : viewed) {
         SCOPED_TRACE(ToQString(name).toStdString());
         for (int tab = 0; tab < 4; ++tab)
@@ -260,6 +299,164 @@ TEST_F(ValuesAsStoredTest, CtrlASelectsTheIntervalsTextBeforeTyping)
     ASSERT_NE(bounds, nullptr);
     EXPECT_DOUBLE_EQ(bounds->GetMemberValidation()->GetInterval()->GetMinValue(), 0.5);
     EXPECT_DOUBLE_EQ(bounds->GetMemberValidation()->GetInterval()->GetMaxValue(), 1);
+}
+
+// A page compares with what the project holds now: an edit stored by File >
+// Save or GO! and then typed back is a change like any other.
+TEST_F(ValuesAsStoredTest, AnEditTakenBackAfterAStoreReachesTheFile)
+{
+    struct Case {
+        const char* what;
+        const wchar_t* member;
+        std::function<void(const QString&)> type;
+        const char* edited;
+        const char* original;
+        bool go;
+        const wchar_t* heldEdited;
+        const wchar_t* heldOriginal;
+    };
+    const auto typeInCell = [this](int row, int column) {
+        return [this, row, column](const QString& text) {
+            ClickCell(row, column);
+            Retype(text);
+            ClickCell(1, 4);  // leaves the cell
+        };
+    };
+    const auto typeMin = [this](const QString& text) {
+        QTest::mouseClick(IntervalEdit("ctl1030"), Qt::LeftButton);
+        Retype(text);
+        QTest::mouseClick(IntervalEdit("ctl1033"), Qt::LeftButton);
+    };
+    const std::wstring level = L"Low=0:1;Very High=3:3;[0,0]";
+    const Case cases[] = {
+        {"item name", L"Level", typeInCell(2, 1), "Top", "Very High", false, L"Low=0:1;Top=3:3;[0,0]",
+         level.c_str()},
+        {"associated value", L"Level", typeInCell(2, 3), "5", "3", false, L"Low=0:1;Very High=3:5;[0,0]",
+         level.c_str()},
+        {"interval's min", L"Ratio", typeMin, "0.5", "0.125", false, L"[0.5,10]", L"[0.125,10]"},
+        {"item name, GO!", L"Level", typeInCell(2, 1), "Top", "Very High", true, L"Low=0:1;Top=3:3;[0,0]",
+         level.c_str()},
+        {"interval's min, GO!", L"Ratio", typeMin, "0.5", "0.125", true, L"[0.5,10]", L"[0.125,10]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Doc().OnOpenDocument(PathOf("values.xml")));
+        Show(c.member, 2);
+        c.type(QString::fromLatin1(c.edited));
+        if (c.go) {
+            // The generation dialog opened and closed: the pages were stored.
+            icontest::AnswerModal<CGenerationReportDlg>([](CGenerationReportDlg& dialog) { dialog.reject(); });
+            Trigger(ID_GENERATE);
+            // As on Windows, the frame is active again once the dialog closed.
+            Frame().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+            EXPECT_TRUE(Doc().IsModified());
+        } else {
+            Trigger(ID_FILE_SAVE);
+            EXPECT_EQ(HeldInFile(c.member), c.heldEdited);
+            EXPECT_FALSE(Doc().IsModified());
+        }
+
+        c.type(QString::fromLatin1(c.original));
+        Show(L"Root", 0);
+        // Back to what the file holds after GO!; a change to it after Save.
+        EXPECT_EQ(Doc().IsModified(), !c.go);
+        if (!c.go) {
+            prompt.messages.clear();
+            EXPECT_FALSE(Doc().SaveModified()) << "closing asks, and Cancel keeps the project";
+            EXPECT_EQ(prompt.messages.size(), 1u);
+        }
+        Trigger(ID_FILE_SAVE);
+        EXPECT_EQ(HeldInFile(c.member), c.heldOriginal);
+    }
+}
+
+// Ctrl+S with a cell's editor open takes what it holds; what is typed into
+// the same editor afterwards is taken too.
+TEST_F(ValuesAsStoredTest, ACellEditorOpenAcrossCtrlSKeepsWhatIsTypedAfter)
+{
+    Show(L"Level", 2);
+    ClickCell(1, 2);
+    Retype(QStringLiteral("9"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(HeldInFile(L"Level"), L"Low=9:1;Very High=3:3;[0,0]");
+    ASSERT_TRUE(Cell(1, 2)->IsEditing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    Type(QStringLiteral("0"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Cell(1, 2)->GetText(), QStringLiteral("0"));
+    Show(L"Root", 0);
+    EXPECT_TRUE(Doc().IsModified());
+    Save();
+    EXPECT_EQ(HeldInFile(L"Level"), L"Low=0:1;Very High=3:3;[0,0]");
+}
+
+// Typing is told by the keys that reached the editor: a number typed as the
+// editor shows it is the number typed.
+TEST_F(ValuesAsStoredTest, ANumberTypedAsTheEditorShowsItIsStored)
+{
+    Show(L"Price", 2);
+    EXPECT_EQ(Cell(1, 3)->GetText(), QStringLiteral("1.255"));
+    ClickCell(1, 3);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), QStringLiteral("1.25"));
+    Retype(QStringLiteral("1.25"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Cell(1, 3)->GetText(), QStringLiteral("1.25"));
+
+    // 0 typed into a new row's blank enumeration value.
+    QTest::mouseClick(EnumPage()->findChild<QPushButton*>(QStringLiteral("ctl1108")), Qt::LeftButton);
+    ASSERT_EQ(Cell(2, 2)->GetText(), QString());
+    ClickCell(2, 2);
+    Type(QStringLiteral("0"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Cell(2, 2)->GetText(), QStringLiteral("0"));
+    uitest::Grab(Frame(), QStringLiteral("values-as-stored-typed-as-shown"));
+    Show(L"Root", 0);
+    Save();
+    EXPECT_EQ(HeldInFile(L"Price"), L"Cheap=1:1.25;=0:0.00;[0,0]");
+}
+
+// A type change is the user's: the interval the page shows in the new type is
+// the one stored.
+TEST_F(ValuesAsStoredTest, AfterATypeChangeTheIntervalShownIsStored)
+{
+    Show(L"Range", 1);
+    auto* type = View()->GetShownPage()->findChild<QComboBox*>(QStringLiteral("ctl1025"));
+    ASSERT_NE(type, nullptr);
+    ASSERT_EQ(type->currentText(), QStringLiteral("Double"));
+    QTest::mouseClick(type, Qt::LeftButton);
+    QTest::keyClick(type->view(), Qt::Key_Down);
+    QTest::keyClick(type->view(), Qt::Key_Return);
+    ASSERT_EQ(type->currentText(), QStringLiteral("Long"));
+    Show(L"Range", 2);
+    EXPECT_EQ(IntervalEdit("ctl1030")->text(), QStringLiteral("0"));
+    EXPECT_EQ(IntervalEdit("ctl1033")->text(), QStringLiteral("100"));
+    Show(L"Root", 0);
+    Save();
+    EXPECT_EQ(HeldInFile(L"Range"), L"[0,100]");
+}
+
+// Bounds typed after the decimal places changed have the new places.
+TEST_F(ValuesAsStoredTest, BoundsTypedAfterAPlacesChangeHaveTheNewPlaces)
+{
+    Show(L"Ratio", 1);
+    auto* places = View()->GetShownPage()->findChild<QLineEdit*>(QStringLiteral("ctl1020"));
+    ASSERT_NE(places, nullptr);
+    ASSERT_EQ(places->text(), QStringLiteral("3"));
+    QTest::mouseClick(places, Qt::LeftButton);
+    Retype(QStringLiteral("4"));
+    Show(L"Ratio", 2);
+    QTest::mouseClick(IntervalEdit("ctl1030"), Qt::LeftButton);
+    Retype(QStringLiteral("0.1234"));
+    QTest::mouseClick(IntervalEdit("ctl1033"), Qt::LeftButton);
+    Retype(QStringLiteral("7.6543"));
+    QTest::mouseClick(IntervalEdit("ctl1030"), Qt::LeftButton);
+    EXPECT_EQ(IntervalEdit("ctl1030")->text(), QStringLiteral("0.1234"));
+    EXPECT_EQ(IntervalEdit("ctl1033")->text(), QStringLiteral("7.6543"));
+    Show(L"Root", 0);
+    const std::string saved = Save();
+    EXPECT_EQ(HeldInFile(L"Ratio"), L"[0.1234,7.6543]");
+    EXPECT_NE(saved.find("0.1234"), std::string::npos);
 }
 
 }  // namespace

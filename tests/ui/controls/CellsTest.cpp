@@ -299,7 +299,7 @@ TEST(zqNumericTextCell, AnEditThatChangesNothingKeepsTheValueUnroundedAndTellsNo
     EXPECT_TRUE(listener.calls.empty());
 
     // The text the cell showed stays too: a stored form, or blank.
-    for (const QString shown : {QStringLiteral("0x10"), QString()}) {
+    for (const QString& shown : {QStringLiteral("0x10"), QString()}) {
         cell.SetValue(16, false);
         cell.SetText(shown);
         Click(cell, {20, 20});
@@ -308,6 +308,19 @@ TEST(zqNumericTextCell, AnEditThatChangesNothingKeepsTheValueUnroundedAndTellsNo
         EXPECT_DOUBLE_EQ(cell.GetValue(), 16);
     }
     EXPECT_TRUE(listener.calls.empty());
+
+    // Typing the very text the editor shows is an edit: the number typed.
+    cell.SetValue(2.26, false);
+    cell.SetText(QStringLiteral("2.26"));
+    Click(cell, {20, 20});
+    auto* editor = qobject_cast<QLineEdit*>(cell.GetEditorWindow());
+    ASSERT_EQ(editor->text(), "2.3");
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("2.3"));
+    Key(cell, VK_RETURN);
+    EXPECT_EQ(cell.GetText(), "2.3");
+    EXPECT_DOUBLE_EQ(cell.GetValue(), 2.3);
+    EXPECT_EQ(listener.calls.size(), 1u);
 }
 
 TEST(zqNumericTextCell, TypingIntoABlankCellGivesTheNumberTypedAndAFilledOneTakesItAfterItsText)
@@ -316,7 +329,7 @@ TEST(zqNumericTextCell, TypingIntoABlankCellGivesTheNumberTypedAndAFilledOneTake
         bool blank;
         const char* typed;
         const char* text;
-    } cases[] = {{true, "7", "7"}, {true, "100", "100"}, {false, "5", "35"}};
+    } cases[] = {{true, "7", "7"}, {true, "100", "100"}, {true, "0", "0"}, {false, "5", "35"}};
     for (const auto& c : cases) {
         Placed<zqNumericTextCell> placed(CRect(10, 10, 210, 35));
         auto& [owner, listener, cell] = placed;
@@ -353,7 +366,8 @@ TEST(zqNumericTextCell, EscAndHidingDiscardARefusalRestoresAndReadOnlyNeverOpens
 
     listener.accept = false;
     auto* editor = qobject_cast<QLineEdit*>(cell.GetEditorWindow());
-    editor->setText(QStringLiteral("8"));
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("8"));
     EXPECT_DOUBLE_EQ(cell.GetValue(), 4);
     EXPECT_EQ(editor->text(), "4.0");
     EXPECT_EQ(listener.calls.size(), 1u);

@@ -132,6 +132,19 @@ TEST(zqNumericEdit, AValueShownRoundedIsKeptUntilTheUserChangesIt)
     QTest::keyClicks(&edit, QStringLiteral("0.125"));
     EXPECT_TRUE(edit.IsEdited());
     EXPECT_EQ(edit.GetValueOrStored(5e9), 0.13);
+
+    // Typing is told by the keys, not by the text: the text shown typed
+    // again is an edit, and reformatting (focus loss, Enter) keeps it one.
+    edit.SetValue(0.125);
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&edit, QStringLiteral("0.13"));
+    QCoreApplication::sendEvent(&edit, &out);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_TRUE(edit.IsEdited());
+    EXPECT_EQ(edit.GetValueOrStored(0.125), 0.13);
+    // A caller that took the value counts what is typed from then on.
+    edit.setModified(false);
+    EXPECT_EQ(edit.GetValueOrStored(0.125), 0.125);
 }
 
 TEST(zqNumericEdit, PastedTextIsNotFilteredAndReadsAsItsNumericStart)
