@@ -257,12 +257,18 @@ bool CXmlSerializable::ExtractMemberNode(XmlNode node, const wchar_t* name, CXml
     return true;
 }
 
+// Only an element written with children has text of its own beside them
+// (the older form of such an element), so blank text there is indentation: an
+// indented empty element reads as one written empty.
 bool CXmlSerializable::ExtractTextNode(XmlNode node, zqString& text)
 {
     text.Empty();
     for (XmlNode child = node.FirstChild(); child; child = child.NextSibling()) {
-        if (child.NodeType() == XmlNodeType_Text) {
-            text = child.TypedValue();
+        if (child.NodeType() != XmlNodeType_Text)
+            continue;
+        zqString value = child.TypedValue();
+        if (value.str().find_first_not_of(L" \t\r\n") != std::wstring::npos) {
+            text = std::move(value);
             break;
         }
     }

@@ -54,6 +54,8 @@ public:
     static bool ExtractMemberNode(XmlNode node, const wchar_t* name, double& out);
     static bool ExtractMemberNode(XmlNode node, const wchar_t* name, bool& out);
     static bool ExtractMemberNode(XmlNode node, const wchar_t* name, CXmlSerializable& out);
+    // The first text of the element's own that is not only blanks, tabs and
+    // line breaks; empty when there is none.
     static bool ExtractTextNode(XmlNode node, zqString& text);
     static bool ExtractCDATAMemberNode(XmlNode node, zqString& text);
 

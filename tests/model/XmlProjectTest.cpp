@@ -322,3 +322,37 @@ TEST(XmlProject, BlankLeafValuesSurviveSaveAndReopen)
     std::remove(first.c_str());
     std::remove(second.c_str());
 }
+
+// An icon is written with children, so blanks in it are indentation: an
+// indented empty icon is the empty icon, not an older-form path of blanks.
+TEST(XmlProject, AnIndentedEmptyIconReadsAndSavesAsAnEmptyOne)
+{
+    auto loadAndSave = [](const std::string& icon, CXmlProject& project) {
+        ResetElementCounter();
+        EXPECT_TRUE(LoadText(project, "<Project>\n  <ProjectIcons>\n    " + icon + "\n  </ProjectIcons>\n</Project>\n"))
+            << project.GetParseErrorText().ToUtf8();
+        const std::string path = TempPath("icon.xml");
+        EXPECT_TRUE(project.SaveToXmlFile(Zq(path)));
+        std::string bytes = testsupport::ReadBytes(path);
+        std::remove(path.c_str());
+        return bytes;
+    };
+    CXmlProject empty;
+    const std::string expected = loadAndSave("<Icon/>", empty);
+    ASSERT_EQ(empty.GetProjectIcons()->GetIcons()->size(), 1u);
+    const CXmlIcon* emptyIcon = empty.GetProjectIcons()->GetIcon(L"");
+    ASSERT_NE(emptyIcon, nullptr);
+
+    for (const char* icon : {"<Icon>\n    </Icon>", "<Icon>\r\n\t\t</Icon>", "<Icon> </Icon>",
+                             "<Icon>\n      <!-- none yet -->\n    </Icon>"}) {
+        SCOPED_TRACE(icon);
+        CXmlProject project;
+        EXPECT_EQ(loadAndSave(icon, project), expected);
+        ASSERT_EQ(project.GetProjectIcons()->GetIcons()->size(), 1u);
+        const CXmlIcon* read = project.GetProjectIcons()->GetIcon(L"");
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->GetHexData(), emptyIcon->GetHexData());
+        EXPECT_EQ(read->GetId(), emptyIcon->GetId());
+        EXPECT_EQ(read->GetSmallIcon(), nullptr);
+    }
+}
