@@ -1,6 +1,9 @@
 #include "generation/GenerationChecks.h"
 
+#include "generation/DialogCells.h"
+#include "generation/DllBaseGenerator.h"
 #include "generation/GeneratedNames.h"
+#include "model/CategoryInfo.h"
 #include "model/ClassCardinality.h"
 #include "model/FileUtils.h"
 #include "model/MainDialog.h"
@@ -12,6 +15,7 @@
 #include "platform/Codepage.h"
 #include "platform/Path.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -25,6 +29,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// What a refusal says of a text that Windows-1252 cannot write as it stands.
+constexpr const wchar_t* UnencodableFault = L" holds a character that Windows-1252 cannot represent";
 
 bool IsAsciiLetter(wchar_t c)
 {
@@ -107,6 +114,13 @@ const wchar_t* EnumValueKind(int dataType)
     return dataType == enDataType_Boolean ? L"true, false or a 32-bit whole number"
            : dataType == enDataType_Long  ? L"a 32-bit whole number"
                                           : L"a number";
+}
+
+// How an error line names an item of a member's static enumeration.
+zqString EnumItemElement(const CXmlMemberValidation_StaticEnumItem* item, const zqString& memberName,
+                         const zqString& className)
+{
+    return FormatZq(L"Enumeration item \"%s\" of member %s of class %s", item->GetItemName(), memberName, className);
 }
 
 class CClassTreeCheck {
@@ -295,6 +309,11 @@ private:
                 Refuse(FormatZq(L"Member %s of class %s: value \"%s\" of enumeration item \"%s\" is not %s.",
                                 member->GetName(), className, item->GetItemValue(), item->GetItemName(),
                                 EnumValueKind(dataType)));
+            } else if (const zqString line = UnencodableTextLine(
+                           EnumItemElement(item, member->GetName(), className) + L": the value", item->GetItemValue());
+                       !line.IsEmpty()) {
+                // A String value goes into a literal of the class's code.
+                Refuse(line);
             }
         }
     }
@@ -398,6 +417,11 @@ bool IsQuotablePath(const zqString& path)
     return path.FindOneOf(L"\"\r\n") < 0;
 }
 
+zqString UnencodableTextLine(const zqString& what, const zqString& text)
+{
+    return pellacor::IsWindows1252(text) ? zqString() : what + UnencodableFault + L".";
+}
+
 zqString ForeignPathLine(const wchar_t* what, const zqString& path)
 {
     const CString fault = pellacor::ForeignPathFault(path);
@@ -478,6 +502,81 @@ bool CheckGridClasses(CXmlProject* project, const std::function<void(const zqStr
             visit(AsClassElement(element));
     };
     visit(project ? project->GetRootClass() : nullptr);
+    return ok;
+}
+
+bool CheckDialogTexts(CXmlProject* project, const std::function<void(const zqString&)>& reportError)
+{
+    if (!project)
+        return true;
+    bool ok = true;
+    auto check = [&](const zqString& what, const zqString& text) {
+        if (const zqString line = UnencodableTextLine(what, text); !line.IsEmpty()) {
+            ok = false;
+            if (reportError)
+                reportError(line);
+        }
+    };
+    check(L"Main dialog: the caption", project->GetMainDialog()->GetCaption());
+    // The dialogs and tree nodes of a class that inherits a definition show
+    // the texts of the class it inherits from, which is generated itself.
+    CDllBaseGenerator::WalkGeneratedClasses(project->GetRootClass(), {}, [&](CXmlClassInfo* c,
+                                                                             const std::vector<CXmlClassInfo*>&) {
+        const zqString className = c->GetName();
+        check(L"Class " + className + L": the caption", c->GetCaption());
+        const int cardinality = c->GetCardinality()->GetCardinality();
+        if (cardinality == enCardinality_Array || cardinality == enCardinality_Map)
+            check(L"Class " + className + L": the container caption", c->GetContainerCaption());
+
+        // The members whose captions the dialogs show, each once, and
+        // whether a combo box lists its enumeration items.
+        std::vector<std::pair<const CXmlMemberInfo*, bool>> shown;
+        auto show = [&](const CXmlMemberInfo* member, CellKind kind) {
+            auto it = std::find_if(shown.begin(), shown.end(), [&](const auto& s) { return s.first == member; });
+            if (it == shown.end())
+                it = shown.insert(shown.end(), {member, false});
+            it->second = it->second || kind == CellKind::ComboBox;
+        };
+        // The map dialog and the main dialog ask for a new item's key by
+        // its caption.
+        if (cardinality == enCardinality_Map) {
+            if (const CXmlMemberInfo* key = FindMapKeyMember(c))
+                show(key, CellKind::Text);
+        }
+        if (c->GetRenderingMode() == enRenderingMode_Grid) {
+            for (const GridColumn& column : ResolveGridColumns(*c).columns) {
+                if (column.kind != CellKind::Hidden)
+                    show(column.member, column.kind);
+            }
+        }
+        if (c->GetRenderingMode() == enRenderingMode_CategoryList) {
+            for (const OptionCategory& category : ResolveOptionCategories(*c)) {
+                const zqString categoryElement =
+                    FormatZq(L"Category \"%s\" of class %s", category.category->GetCaption(), className);
+                check(categoryElement + L": the caption", category.category->GetCaption());
+                check(categoryElement + L": the description", category.category->GetDescription());
+                for (const OptionField& field : category.fields) {
+                    if (!HasCell(field.kind))
+                        continue;
+                    show(field.member, field.kind);
+                    check(FormatZq(L"Field of member %s in category \"%s\" of class %s: the description",
+                                   field.member->GetName(), category.category->GetCaption(), className),
+                          field.field->GetDescription());
+                }
+            }
+        }
+        for (const auto& [member, comboBox] : shown) {
+            check(FormatZq(L"Member %s of class %s: the caption", member->GetName(), className), member->GetCaption());
+            if (!comboBox)
+                continue;
+            for (const CXmlMemberValidation_StaticEnumItem* item :
+                 *member->GetMemberValidation()->GetStaticEnum()->GetItems()) {
+                if (item)
+                    check(EnumItemElement(item, member->GetName(), className) + L": the description",
+                          item->GetItemDescription());
+            }
+        }
+    });
     return ok;
 }
 
@@ -584,7 +683,7 @@ zqString WindowsFileNameFault(const zqString& name, bool namedInGeneratedText)
             return L" is not a plain file name";
     }
     if (namedInGeneratedText && !pellacor::IsWindows1252(name))
-        return L" holds a character that Windows-1252 cannot represent";
+        return UnencodableFault;
     if (IsWindowsDeviceName(name))
         return L" is a name Windows reserves for a device";
     const wchar_t last = name[name.GetLength() - 1];

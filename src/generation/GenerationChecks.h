@@ -29,6 +29,14 @@ bool IsQuotablePath(const zqString& path);
 // file holds none of them.
 bool IsBatchSafePath(const zqString& path);
 
+// Generated files are written in Windows-1252, which puts "?" in place of a
+// character it lacks: the code would show, store or compare another text than
+// the project's. The error line that refuses such a text (what names the
+// element and the field, or the setting): "<what> holds a character that
+// Windows-1252 cannot represent."; empty when Windows-1252 holds every
+// character of text.
+zqString UnencodableTextLine(const zqString& what, const zqString& text);
+
 // The error line that refuses a path a run would read or write (what names
 // the setting) when it leads to a network share or a device, which a
 // generation must not touch from here; empty for any other path.
@@ -60,6 +68,16 @@ bool CheckXmlNameClashes(CXmlProject* project, const std::function<void(const zq
 // A grid dialog edits the array container of its class: a generated class
 // shown as a grid with any other cardinality is refused, one error line each.
 bool CheckGridClasses(CXmlProject* project, const std::function<void(const zqString&)>& reportError);
+
+// With the user interface, the dialogs of both DLL families show texts of the
+// model as they stand: the main dialog's caption; the caption of every
+// generated class, and the container caption of an array or map class; the
+// captions of the members a dialog shows (grid columns, category fields and
+// the key of a map), with the descriptions of the enumeration items of those
+// shown in a combo box; the caption and description of every category of a
+// category list and the description of each field it shows. One error line
+// for each that UnencodableTextLine refuses; false when any.
+bool CheckDialogTexts(CXmlProject* project, const std::function<void(const zqString&)>& reportError);
 
 // Long, Double, String and Boolean members are stored; a member of any other
 // DataType (0, Date, a code out of range) has no type in the generated code

@@ -5,7 +5,6 @@
 #include "generation/GeneratorListener.h"
 #include "generation/ProcessLauncher.h"
 #include "model/ProjectSettings.h"
-#include "platform/Codepage.h"
 #include "platform/Path.h"
 
 #include <exception>
@@ -100,9 +99,10 @@ bool CGenerationRunBase::CheckPrefixAndPaths(const zqString& prefix, std::initia
         } else if (!IsQuotablePath(named.path)) {
             ReportError(FormatZq(L"%s holds a double quote or a line break.", named.what));
             ok = false;
-        } else if (named.inGeneratedText && !pellacor::IsWindows1252(named.path)) {
+        } else if (const zqString codepageLine = UnencodableTextLine(named.what, named.path);
+                   named.inGeneratedText && !codepageLine.IsEmpty()) {
             // The file would name another path, with "?" in its place.
-            ReportError(FormatZq(L"%s holds a character that Windows-1252 cannot represent.", named.what));
+            ReportError(codepageLine);
             ok = false;
         } else if (named.inBatchFile && !IsBatchSafePath(named.path)) {
             ReportError(FormatZq(L"%s holds one of the characters %% & | < > ^.", named.what));

@@ -2,20 +2,14 @@
 // writes (icons, class files, the project's folder) and for the paths it
 // writes into batch files.
 #include "generation/GenerationChecks.h"
-#include "generation/GenerationRunTestSupport.h"
+#include "generation/SettingsRefusalSupport.h"
 #include "generation/atl/AtlGenerationManager.h"
-#include "generation/cpp/CppGenerationManager.h"
-#include "model/ElementId.h"
 #include "model/MainDialog.h"
-#include "model/ProjectIcons.h"
 #include "model/ProjectSettings.h"
 #include "model/XmlClassInfo.h"
-#include "model/XmlProject.h"
-#include "platform/XmlDom.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,77 +54,6 @@ TEST(WindowsFileNames, FaultsAreNamed)
     };
     for (const auto& c : cases)
         EXPECT_EQ(WindowsFileNameFault(c.name).str(), c.fault) << zqString(c.name).ToUtf8();
-}
-
-enum class Target { Cpp, Atl };
-
-// A project with one class Server for the target, its generation path in
-// temp; null settings for a target that is not enabled.
-struct Project {
-    Project(const TempFolder& temp, Target target)
-    {
-        ResetElementCounter();
-        settings = target == Target::Cpp
-                       ? static_cast<CXmlProjectSettings_Dll*>(project.GetProjectSettings()->GetProjectSettings_Cpp())
-                       : project.GetProjectSettings()->GetProjectSettings_Atl();
-        settings->SetEnabled(true);
-        settings->SetClassPrefix(L"Demo");
-        settings->SetGenerationPath(temp.Text("gen"));
-        settings->GetProjectPostGen()->SetGeneratorActionId(enGeneratorAction_GenerateOnly);
-        server = static_cast<CXmlClassInfo*>(project.GetRootClass()->AppendNewElement(enDataType_Class));
-        server->SetName(L"Server");
-        server->AppendNewElement(enDataType_Long)->SetName(L"Port");
-    }
-
-    // Icons of these file names in the library, in this order (their ids
-    // count up in it).
-    void SetIcons(const std::vector<std::string>& names)
-    {
-        std::string xml = "<ProjectIcons>";
-        for (const std::string& name : names)
-            xml += "<Icon><FileName>" + name + "</FileName><![CDATA[0001]]></Icon>";
-        XmlDocument doc;
-        ASSERT_TRUE(doc.LoadFromMemory(xml + "</ProjectIcons>", L"icons.xml"));
-        project.GetProjectIcons()->BuildFromXml(doc.DocumentElement());
-    }
-    std::wstring IconId(const wchar_t* fileName) { return project.GetProjectIcons()->GetIconId(fileName).str(); }
-
-    CXmlProject project;
-    CXmlProjectSettings_Dll* settings = nullptr;
-    CXmlClassInfo* server = nullptr;
-};
-
-struct RefusalCase {
-    const char* name;
-    Target target;
-    // Changes the project and gives the error lines the settings check reports.
-    std::function<std::vector<std::wstring>(Project&)> change;
-};
-
-// The check reports the lines and the run writes nothing.
-void ExpectRefused(const RefusalCase& c)
-{
-    SCOPED_TRACE(c.name);
-    TempFolder temp;
-    Project p(temp, c.target);
-    std::vector<Report> expected{Begin(L"Checking settings ...")};
-    for (const std::wstring& line : c.change(p))
-        expected.push_back(Error(line));
-    RecordingListener listener;
-    const zqString startup = CString::FromUtf8(SourceRoot().string());
-    bool generated = true;
-    if (c.target == Target::Cpp) {
-        CCppGenerationManager manager;
-        manager.SetListener(&listener);
-        generated = manager.Generate(startup, &p.project);
-    } else {
-        CAtlGenerationManager manager;
-        manager.SetListener(&listener);
-        generated = manager.Generate(startup, &p.project);
-    }
-    EXPECT_FALSE(generated);
-    EXPECT_EQ(listener.reports, expected);
-    EXPECT_TRUE(FileTree(temp.Path()).empty());
 }
 
 TEST(FileNameChecks, NamesWindowsRefusesAreRefusedWithTheirElement)

@@ -173,11 +173,12 @@ bool CAtlGenerationManager::CheckSettings()
                                     const bool offsetOk = CheckResourcesOffset();
                                     const bool propertiesOk = CheckPropertyNames();
                                     const bool generatedNamesOk = CheckGeneratedNames();
-                                    const bool gridsOk = !atlSettings_->GetGenerateGui() ||
-                                                         CheckGridClasses(project_, [this](const zqString& line) {
-                                                             ReportError(line);
-                                                         });
-                                    return namesOk && guidsOk && offsetOk && propertiesOk && generatedNamesOk && gridsOk;
+                                    const bool gui = atlSettings_->GetGenerateGui();
+                                    auto report = [this](const zqString& line) { ReportError(line); };
+                                    const bool gridsOk = !gui || CheckGridClasses(project_, report);
+                                    const bool textsOk = !gui || CheckDialogTexts(project_, report);
+                                    return namesOk && guidsOk && offsetOk && propertiesOk && generatedNamesOk && gridsOk &&
+                                           textsOk;
                                 }))
         return false;
     EndSettingsCheck(project_, startupDirectory_);
@@ -208,6 +209,12 @@ bool CAtlGenerationManager::CheckBuildNames()
     if (dllPrefix.FindOneOf(L"\"%&|<>^\\/:*?\r\n\t") >= 0 || !pellacor::IsWindows1252(dllPrefix)) {
         ReportError(FormatZq(L"DLL file name prefix \"%s\" holds a character that a DLL name or a batch line cannot carry.",
                              dllPrefix));
+        ok = false;
+    }
+    // The IDL's library help string and the test project's reference line.
+    if (const zqString line = UnencodableTextLine(L"Type library name", atlSettings_->GetTypeLibraryName());
+        !line.IsEmpty()) {
+        ReportError(line);
         ok = false;
     }
     return ok;

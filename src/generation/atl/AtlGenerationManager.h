@@ -168,8 +168,9 @@ private:
     // Every stored GUID of the run must be a GUID text: one error line for
     // each that is not.
     bool CheckStoredGuids();
-    // DllFileNamePrefix a C identifier when given; no batch metacharacter in
-    // PostBuildPath. One error line for each refusal.
+    // DllFileNamePrefix a file name that the build script and the quoted
+    // batch lines carry as it stands; TypeLibraryName written in
+    // Windows-1252 as it stands. One error line for each refusal.
     bool CheckBuildNames();
     // No two classes of the run (and so no two of its header or source files)
     // and no two names of the type library may be alike, letter case

@@ -135,13 +135,15 @@ bool CCppGenerationManager::CheckSettings()
                                     const bool gui = cppSettings_->GetGenerateGui();
                                     auto report = [this](const zqString& line) { ReportError(line); };
                                     const bool gridsOk = !gui || CheckGridClasses(project_, report);
+                                    const bool textsOk = !gui || CheckDialogTexts(project_, report);
                                     const std::vector<GeneratedName> classes =
                                         CollectGeneratedClassNames(*this, project_->GetRootClass(), {gui, true});
                                     const bool namesOk = CheckGeneratedClassNameClashes(classes, report);
                                     const bool accessorsOk = CheckAccessorNames();
                                     const bool devicesOk = CheckDeviceFileNames(classes, report);
                                     const bool iconsOk = CheckIconFileNames(project_, true, report);
-                                    return offsetOk && gridsOk && namesOk && accessorsOk && devicesOk && iconsOk;
+                                    return offsetOk && gridsOk && textsOk && namesOk && accessorsOk && devicesOk &&
+                                           iconsOk;
                                 }))
         return false;
     EndSettingsCheck(project_, GetStartupDirectory());
