@@ -153,6 +153,13 @@ TEST(GeneratedTextChecks, TextsWindows1252CannotWriteAreRefusedNamingElementAndF
              p.project.GetProjectSettings()->GetProjectSettings_Atl()->SetTypeLibraryName(L"Config \u4e2d");
              return std::vector{Refusal(L"Type library name")};
          }},
+        {"ATL: line break in the type library name",
+         Target::Atl,
+         [](Project& p) {
+             // The test project's reference line would be cut in two.
+             p.project.GetProjectSettings()->GetProjectSettings_Atl()->SetTypeLibraryName(L"Config\nLib");
+             return std::vector<std::wstring>{L"Type library name holds a line break."};
+         }},
     };
     for (const RefusalCase& c : cases)
         ExpectRefused(c);

@@ -211,10 +211,14 @@ bool CAtlGenerationManager::CheckBuildNames()
                              dllPrefix));
         ok = false;
     }
-    // The IDL's library help string and the test project's reference line.
-    if (const zqString line = UnencodableTextLine(L"Type library name", atlSettings_->GetTypeLibraryName());
-        !line.IsEmpty()) {
+    // The IDL's library help string and the test project's reference line,
+    // which a line break would cut in two.
+    const zqString typeLibraryName = atlSettings_->GetTypeLibraryName();
+    if (const zqString line = UnencodableTextLine(L"Type library name", typeLibraryName); !line.IsEmpty()) {
         ReportError(line);
+        ok = false;
+    } else if (typeLibraryName.FindOneOf(L"\r\n") >= 0) {
+        ReportError(L"Type library name holds a line break.");
         ok = false;
     }
     return ok;

@@ -170,7 +170,7 @@ private:
     bool CheckStoredGuids();
     // DllFileNamePrefix a file name that the build script and the quoted
     // batch lines carry as it stands; TypeLibraryName written in
-    // Windows-1252 as it stands. One error line for each refusal.
+    // Windows-1252 as it stands, on one line. One error line for each refusal.
     bool CheckBuildNames();
     // No two classes of the run (and so no two of its header or source files)
     // and no two names of the type library may be alike, letter case
