@@ -93,13 +93,11 @@ void CMemberInfoDlg_ValidationInterval::StoreElement()
     if (!IsUsable())
         return;
     CXmlMemberValidation_Interval* interval = member_->GetMemberValidation()->GetInterval();
-    const bool minEdited = min_->IsEdited();
-    const bool maxEdited = max_->IsEdited();
-    if (showsStoredInterval_ && !minEdited && !maxEdited)
+    if (showsStoredInterval_ && !min_->IsEdited() && !max_->IsEdited())
         return;
     // A bound the user left keeps its stored value, unrounded.
-    double minimum = minEdited ? min_->GetValue() : interval->GetMinValue();
-    const double maximum = maxEdited ? max_->GetValue() : interval->GetMaxValue();
+    double minimum = min_->GetValueOrStored(interval->GetMinValue());
+    const double maximum = max_->GetValueOrStored(interval->GetMaxValue());
     const bool corrected = !(minimum < maximum);
     if (corrected)
         minimum = maximum - 1;
