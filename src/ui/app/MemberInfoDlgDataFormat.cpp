@@ -70,9 +70,11 @@ void CMemberInfoDlg_DataFormat::LoadElement(CXmlBaseElement* element)
         dataType_->setCurrentIndex(-1);
         return;
     }
+    loading_ = true;
     maxChar_->setText(QString::number(member_->GetMaxChar()));
     decimals_->setText(QString::number(member_->GetDecimalPlaces()));
     digits_->setText(QString::number(member_->GetDigitPlaces()));
+    loading_ = false;
     // A type without an entry (a date, say) shows no selection.
     dataType_->setCurrentIndex(
         dataType_->findText(ToQString(GetDataTypeStr(member_->GetDataType())), Qt::MatchExactly));
@@ -84,7 +86,7 @@ void CMemberInfoDlg_DataFormat::StoreElement()
     if (!member_)
         return;
     // Setting the places sets the interval's precision too, which a file may
-    // hold apart: only a change of the places does.
+    // hold apart: only places that differ from the member's are written.
     const int decimals = ReadEditNumber(decimals_->text());
     if (decimals != member_->GetDecimalPlaces())
         member_->SetDecimalPlaces(decimals);
@@ -120,11 +122,8 @@ void CMemberInfoDlg_DataFormat::OnSelChangeDataType(int index)
 
 void CMemberInfoDlg_DataFormat::OnDecimalPlacesChanged(const QString& text)
 {
-    // Written at once, so that a bound or value typed on the Validation page
-    // from now on has these places. A box being emptied on the way to
-    // another number writes nothing.
-    if (!member_ || text.isEmpty() || ReadEditNumber(text) == member_->GetDecimalPlaces())
-        return;
-    member_->SetDecimalPlaces(ReadEditNumber(text));
-    NotifyViews(enViewHint_ElementChanged);
+    // Places typed and taken back before a store leave the member as it was:
+    // only StoreElement writes them.
+    if (member_ && !loading_ && !text.isEmpty())
+        emit decimalPlacesTyped(ReadEditNumber(text));
 }

@@ -24,14 +24,20 @@ public:
 
     CXmlMemberInfo* GetMember() const { return member_; }
 
+signals:
+    // The decimal places the box shows were typed or stepped. Nothing is
+    // written into the member before the page stores; the pages that format
+    // numbers take them for what is typed next.
+    void decimalPlacesTyped(int places);
+
 private:
     // Which settings apply to a data type: their labels and edits are
     // switched together, and nothing is cleared.
     void EnableForDataType(int dataType);
     // The user chose a data type: it is written at once and the tree relabelled.
     void OnSelChangeDataType(int index);
-    // Other decimal places typed or stepped: written at once, and the other
-    // pages follow them.
+    // Other decimal places typed or stepped; a box emptied on the way to
+    // another number tells nobody.
     void OnDecimalPlacesChanged(const QString& text);
 
     CXmlMemberInfo* member_ = nullptr;
@@ -47,4 +53,6 @@ private:
     CUpDownCtrl* maxCharSpin_;
     // Enabled for text members; the member keeps no value for it.
     QCheckBox* multiline_;
+    // The boxes are being filled from the member, not typed in.
+    bool loading_ = false;
 };

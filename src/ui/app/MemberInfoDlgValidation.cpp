@@ -25,13 +25,18 @@ const char* const NotSupportedText = "The data type currently selected does not 
 // --- the numeric interval --------------------------------------------------------
 
 CMemberInfoDlg_ValidationInterval::CMemberInfoDlg_ValidationInterval(QWidget* parent)
-    : CPropertyEditorDlg(IDD, parent), min_(new zqNumericEdit(this)), max_(new zqNumericEdit(this))
+    : CPropertyEditorDlg(IDD, parent),
+      min_(new zqNumericEdit(this)),
+      max_(new zqNumericEdit(this)),
+      bounds_{Bound{min_}, Bound{max_}}
 {
     SetUpPage(this, QStringLiteral("Tahoma"), QSize(336, 167));
     AddPageLabel(this, 0, QStringLiteral("Min value:"), {13, 9, 43, 12});
     PlaceControl(min_, 1030, {65, 7, 72, 13});
     AddPageLabel(this, 0, QStringLiteral("Max value:"), {13, 27, 43, 12});
     PlaceControl(max_, 1033, {65, 25, 73, 13});
+    for (Bound& bound : bounds_)
+        connect(bound.edit, &QLineEdit::textEdited, this, [&bound] { bound.typing = true; });
 }
 
 CMemberInfoDlg_ValidationInterval::~CMemberInfoDlg_ValidationInterval() = default;
@@ -46,6 +51,10 @@ void CMemberInfoDlg_ValidationInterval::LoadElement(CXmlBaseElement* element)
     member_ = dynamic_cast<CXmlMemberInfo*>(element);
     showsStoredInterval_ =
         member_ && member_->GetMemberValidation()->GetValidationMode() == enValidationMode_Interval;
+    if (member_) {
+        decimalPlaces_ = member_->GetDecimalPlaces();
+        storedDataType_ = member_->GetDataType();
+    }
     Update(false);
 }
 
@@ -54,36 +63,63 @@ void CMemberInfoDlg_ValidationInterval::RefreshElement()
     Update(true);
 }
 
+void CMemberInfoDlg_ValidationInterval::FollowDecimalPlaces(int places)
+{
+    decimalPlaces_ = places;
+    if (dataType_ == enDataType_Double)
+        Update(true);
+}
+
+double CMemberInfoDlg_ValidationInterval::TypedNumber(Bound& bound)
+{
+    if (bound.typing) {
+        bound.typed = bound.edit->GetValueAsTyped();
+        bound.typing = false;
+    }
+    return bound.typed;
+}
+
 void CMemberInfoDlg_ValidationInterval::Update(bool refresh)
 {
     const int dataType = member_ ? member_->GetDataType() : 0;
-    // The bounds shown in another type are the user's change: they are
-    // stored as shown.
     const bool retyped = refresh && dataType != dataType_;
     dataType_ = dataType;
+    // A new type comes with the places stored beside it.
+    if (retyped && member_)
+        decimalPlaces_ = member_->GetDecimalPlaces();
     if (IsUsable()) {
-        const int precision = dataType == enDataType_Double ? member_->GetDecimalPlaces() : 0;
+        const int precision = dataType == enDataType_Double ? decimalPlaces_ : 0;
         const ValueLimits limits = ValueLimitsOf(dataType);
         const CXmlMemberValidation_Interval* interval = member_->GetMemberValidation()->GetInterval();
-        const std::pair<zqNumericEdit*, double> bounds[] = {{min_, interval->GetMinValue()},
-                                                            {max_, interval->GetMaxValue()}};
-        for (const auto& [edit, stored] : bounds) {
+        const double stored[2] = {interval->GetMinValue(), interval->GetMaxValue()};
+        for (int i = 0; i < 2; ++i) {
+            Bound& bound = bounds_[i];
+            zqNumericEdit* edit = bound.edit;
+            const bool typed = refresh && edit->IsEdited();
+            // Read before the new type's precision and limits apply.
+            const double number = typed && retyped ? TypedNumber(bound) : 0.0;
             edit->SetPrecision(precision);
             edit->SetValueLimits(limits.lowest, limits.highest);
             edit->setEnabled(true);
-            // A bound typed and not yet stored stays, in the member's places now.
-            if (refresh && edit->IsEdited())
-                edit->Reformat();
-            else
-                edit->SetValue(stored);
-            if (retyped)
+            if (!typed) {
+                // What the member holds, in the type and places chosen now.
+                edit->SetValue(stored[i]);
+                bound.typing = false;
+            } else if (retyped) {
+                // The number typed, shown in the new type and still the user's.
+                edit->SetValue(number);
                 edit->setModified(true);
+            }
+            // Otherwise the bound keeps the text typed: other places format
+            // only what is typed next.
         }
     } else {
-        for (zqNumericEdit* edit : {min_, max_}) {
-            if (!member_)
-                edit->clear();
-            edit->setEnabled(false);
+        for (Bound& bound : bounds_) {
+            if (!member_) {
+                bound.edit->clear();
+                bound.typing = false;
+            }
+            bound.edit->setEnabled(false);
         }
     }
 }
@@ -93,11 +129,17 @@ void CMemberInfoDlg_ValidationInterval::StoreElement()
     if (!IsUsable())
         return;
     CXmlMemberValidation_Interval* interval = member_->GetMemberValidation()->GetInterval();
-    if (showsStoredInterval_ && !min_->IsEdited() && !max_->IsEdited())
+    // Bounds stored under another data type are stored as the page shows
+    // them in this one; otherwise a bound the user left keeps its stored
+    // value, unrounded.
+    const bool retyped = member_->GetDataType() != storedDataType_;
+    if (showsStoredInterval_ && !retyped && !min_->IsEdited() && !max_->IsEdited())
         return;
-    // A bound the user left keeps its stored value, unrounded.
-    double minimum = min_->GetValueOrStored(interval->GetMinValue());
-    const double maximum = max_->GetValueOrStored(interval->GetMaxValue());
+    const auto value = [retyped](zqNumericEdit* edit, double stored) {
+        return retyped ? edit->GetValueAsTyped() : edit->GetValueOrStored(stored);
+    };
+    double minimum = value(min_, interval->GetMinValue());
+    const double maximum = value(max_, interval->GetMaxValue());
     const bool corrected = !(minimum < maximum);
     if (corrected)
         minimum = maximum - 1;
@@ -105,11 +147,14 @@ void CMemberInfoDlg_ValidationInterval::StoreElement()
     interval->SetMaxValue(maximum);
     // From now on the edits compare with what the member holds: a bound typed
     // back after this store is a change like any other.
+    storedDataType_ = member_->GetDataType();
     showsStoredInterval_ = true;
     if (corrected)
         min_->SetValue(minimum);
-    min_->setModified(false);
-    max_->setModified(false);
+    for (Bound& bound : bounds_) {
+        bound.edit->setModified(false);
+        bound.typing = false;
+    }
 }
 
 // --- the dynamic enumeration's placeholder ----------------------------------------
@@ -183,7 +228,6 @@ void CMemberInfoDlg_Validation::LoadElement(CXmlBaseElement* element)
         mode_->setCurrentIndex(-1);
         mode_->SelectItem(member_->GetMemberValidation()->GetValidationMode());
         dataType_ = member_->GetDataType();
-        decimalPlaces_ = member_->GetDecimalPlaces();
         storedMode_ = member_->GetMemberValidation()->GetValidationMode();
     } else {
         mode_->SelectItem(enValidationMode_None);
@@ -220,19 +264,21 @@ void CMemberInfoDlg_Validation::StoreElement()
 
 void CMemberInfoDlg_Validation::RefreshElement()
 {
-    if (!member_)
+    if (!member_ || member_->GetDataType() == dataType_)
         return;
-    const bool retyped = member_->GetDataType() != dataType_;
-    if (!retyped && member_->GetDecimalPlaces() == decimalPlaces_)
-        return;
-    // The sub-pages follow the type, and the places what is typed from now on.
     interval_->RefreshElement();
     staticEnum_->RefreshElement();
     dynamicEnum_->RefreshElement();
     dataType_ = member_->GetDataType();
-    decimalPlaces_ = member_->GetDecimalPlaces();
-    if (retyped)
-        OnModeChange();
+    OnModeChange();
+}
+
+void CMemberInfoDlg_Validation::FollowDecimalPlaces(int places)
+{
+    if (!member_)
+        return;
+    interval_->FollowDecimalPlaces(places);
+    staticEnum_->FollowDecimalPlaces(places);
 }
 
 void CMemberInfoDlg_Validation::OnModeChange()

@@ -20,24 +20,46 @@ public:
     ~CMemberInfoDlg_ValidationInterval() override;
 
     void LoadElement(CXmlBaseElement* element) override;
-    // Keeps the minimum below the maximum; a stored interval the user did
-    // not change stays as it is.
+    // Keeps the minimum below the maximum. A bound the user typed is stored
+    // as typed; one the user left stays as the member holds it, unless the
+    // member's data type changed since it was stored: then it is stored as
+    // shown in the new type.
     void StoreElement() override;
-    // Follows the member's data type and decimal places.
+    // Follows the member's data type.
     void RefreshElement() override;
+    // Decimal places chosen but not yet stored: a Double's bounds the user
+    // left are shown in them, and what is typed next is formatted with them;
+    // a bound already typed keeps its text.
+    void FollowDecimalPlaces(int places);
 
 private:
+    // One bound's edit, and the number the user typed into it, kept across
+    // a change of data type that shows it in another form.
+    struct Bound {
+        zqNumericEdit* edit;
+        double typed = 0.0;
+        // Keys reached the edit since the page last showed a number in it.
+        bool typing = false;
+    };
+
     // A numeric member is bound.
     bool IsUsable() const;
-    // Shows the member's interval in its type and places; a refresh keeps
-    // what the user typed and has not stored yet.
+    // Shows the member's interval in its type and the places chosen; a
+    // refresh keeps what the user typed and has not stored yet.
     void Update(bool refresh);
+    // The number the user typed into the bound, as last typed.
+    double TypedNumber(Bound& bound);
 
     CXmlMemberInfo* member_ = nullptr;
     // The member's data type as last shown.
     int dataType_ = 0;
+    // The decimal places chosen: the member's, or typed on the Data Format page.
+    int decimalPlaces_ = 0;
+    // The data type the member's bounds were loaded or last stored under.
+    int storedDataType_ = 0;
     zqNumericEdit* min_;
     zqNumericEdit* max_;
+    Bound bounds_[2];
     // The member holds the interval mode (loaded with it, or stored since):
     // its bounds are kept as they are until the user types.
     bool showsStoredInterval_ = false;
@@ -65,6 +87,10 @@ public:
     void LoadElement(CXmlBaseElement* element) override;
     void StoreElement() override;
     void RefreshElement() override;
+    // Decimal places typed on the Data Format page, not yet stored: the
+    // interval and the Double associated values format what is typed next
+    // with them.
+    void FollowDecimalPlaces(int places);
 
     void DrawBackground(QPainter& dc) override;
 
@@ -94,7 +120,6 @@ private:
 
     CXmlMemberInfo* member_ = nullptr;
     int dataType_ = 0;
-    int decimalPlaces_ = 0;
     // The mode and data type the member holds, as loaded or last stored: a
     // mode the type does not support is kept while the user changes neither.
     int storedMode_ = 0;

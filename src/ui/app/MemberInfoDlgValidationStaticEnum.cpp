@@ -208,19 +208,22 @@ void CMemberInfoDlg_ValidationStaticEnum::StoreElement()
 
 void CMemberInfoDlg_ValidationStaticEnum::RefreshElement()
 {
-    if (!member_)
+    if (!member_ || member_->GetDataType() == dataType_)
         return;
-    if (member_->GetDataType() != dataType_) {
-        Retype();
-        dataType_ = member_->GetDataType();
-    } else if (member_->GetDecimalPlaces() != decimalPlaces_ && dataType_ == enDataType_Double) {
-        // What is typed from now on has the member's new places; what the
-        // cells show stays until it is typed over.
-        for (int index = table_->GetFixedRowsNumber(); index < table_->GetRowCount(); ++index)
-            if (auto* cell = dynamic_cast<zqNumericTextCell*>(table_->GetRow(index)->GetCell(COL_VALUE)))
-                cell->SetPrecision(member_->GetDecimalPlaces());
-    }
+    // A new type comes with the places stored beside it.
     decimalPlaces_ = member_->GetDecimalPlaces();
+    Retype();
+    dataType_ = member_->GetDataType();
+}
+
+void CMemberInfoDlg_ValidationStaticEnum::FollowDecimalPlaces(int places)
+{
+    decimalPlaces_ = places;
+    if (!member_ || dataType_ != enDataType_Double)
+        return;
+    for (int index = table_->GetFixedRowsNumber(); index < table_->GetRowCount(); ++index)
+        if (auto* cell = dynamic_cast<zqNumericTextCell*>(table_->GetRow(index)->GetCell(COL_VALUE)))
+            cell->SetPrecision(places);
 }
 
 void CMemberInfoDlg_ValidationStaticEnum::CreateValueCell(zqTableRow* row, bool replace)
@@ -238,7 +241,7 @@ void CMemberInfoDlg_ValidationStaticEnum::CreateValueCell(zqTableRow* row, bool 
         return;
     cell->SetFontInfo(CellFont());
     if (auto* numeric = dynamic_cast<zqNumericTextCell*>(cell)) {
-        numeric->SetPrecision(type == enDataType_Double ? member_->GetDecimalPlaces() : 0);
+        numeric->SetPrecision(type == enDataType_Double ? decimalPlaces_ : 0);
         const ValueLimits limits = ValueLimitsOf(type);
         numeric->SetValueLimits(limits.lowest, limits.highest);
         if (type == enDataType_Double)
@@ -285,7 +288,7 @@ void CMemberInfoDlg_ValidationStaticEnum::FillValueCell(zqBaseCell* cell, int ty
     auto* numeric = dynamic_cast<zqNumericTextCell*>(cell);
     if (!numeric)
         return;
-    numeric->SetPrecision(type == enDataType_Double ? member_->GetDecimalPlaces() : 0);
+    numeric->SetPrecision(type == enDataType_Double ? decimalPlaces_ : 0);
     numeric->SetValue(StoredNumber(stored, type), false);
     // "0x10", "+7" or "1.25E-2" are shown as they are stored, not as the
     // number formatted anew.

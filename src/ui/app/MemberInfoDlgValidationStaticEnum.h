@@ -26,9 +26,11 @@ public:
     void LoadElement(CXmlBaseElement* element) override;
     // Rewrites the member's enumeration from the table.
     void StoreElement() override;
-    // Follows a change of the member's data type, or of its decimal places,
-    // in the associated values.
+    // Follows a change of the member's data type in the associated values.
     void RefreshElement() override;
+    // Decimal places chosen but not yet stored: a Double's associated values
+    // typed from now on are formatted with them; the cells keep their texts.
+    void FollowDecimalPlaces(int places);
 
     zqTable* GetTable() const { return table_; }
 
@@ -73,6 +75,7 @@ private:
 
     CXmlMemberInfo* member_ = nullptr;
     int dataType_ = 0;
+    // The decimal places chosen: the member's, or typed on the Data Format page.
     int decimalPlaces_ = 0;
     zqTable* table_ = nullptr;
     bool tableCreated_ = false;

@@ -54,8 +54,6 @@ void CProjectDoc::RemoveView(IProjectView* view)
 
 void CProjectDoc::UpdateAllViews(IProjectView* sender, int hint)
 {
-    if (hint == enViewHint_ElementRenamed || hint == enViewHint_TreeLabelsChanged)
-        SetModifiedFlag(true);
     // A copy, so that a view may leave while it is told.
     const std::vector<IProjectView*> views = views_;
     for (IProjectView* view : views)

@@ -24,7 +24,6 @@ enum enViewHint {
     enViewHint_ElementRenamed = 3,     // the selected element's name changed
     enViewHint_TreeLabelsChanged = 4,  // labels or icons of any element changed
     enViewHint_StorePages = 5,         // about to save: write the pages into the model
-    enViewHint_ElementChanged = 6,     // a page wrote what the element's other pages follow
 };
 
 class CProjectDoc;
@@ -46,8 +45,7 @@ public:
     // Views hear hints in the order they were added.
     void AddView(IProjectView* view);
     void RemoveView(IProjectView* view);
-    // Calls every view but the sender, in order. Hints 3 and 4 follow an edit
-    // and mark the project modified.
+    // Calls every view but the sender, in order.
     void UpdateAllViews(IProjectView* sender, int hint);
     void SendInitialUpdate();
 
@@ -80,7 +78,8 @@ public:
 
     // Marked modified, or the project differs from what it was when it was
     // last created, opened or saved: whatever page, dialog or run changed it,
-    // and only when something it stores really changed.
+    // and only when something it stores really changed: an edit taken back
+    // (a data type chosen and chosen again, say) is no change.
     bool IsModified() const;
     // True marks the project modified; false takes the project as it is now
     // as its unmodified state.

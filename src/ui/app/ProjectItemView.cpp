@@ -87,6 +87,13 @@ CProjectItemView::CProjectItemView(CProjectDoc* document, ElementPages pages, QW
     setObjectName(QStringLiteral("projectItemView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // The Validation page formats what is typed next with the places typed
+    // on the Data Format page, before they are stored.
+    auto* format = dynamic_cast<CMemberInfoDlg_DataFormat*>(pages_[enElementPage_MemberDataFormat].get());
+    auto* validation = dynamic_cast<CMemberInfoDlg_Validation*>(pages_[enElementPage_MemberValidation].get());
+    if (format && validation)
+        connect(format, &CMemberInfoDlg_DataFormat::decimalPlacesTyped, validation,
+                &CMemberInfoDlg_Validation::FollowDecimalPlaces);
     if (document_)
         document_->AddView(this);
 }
@@ -149,8 +156,7 @@ void CProjectItemView::OnUpdate(IProjectView*, int hint)
         Reload();
         break;
     case enViewHint_ElementRenamed:
-    case enViewHint_TreeLabelsChanged:
-    case enViewHint_ElementChanged: {
+    case enViewHint_TreeLabelsChanged: {
         // A page may change the set's pages while they are refreshed.
         const std::vector<CPropertyEditorDlg*> pages = pageSet_;
         for (CPropertyEditorDlg* page : pages)

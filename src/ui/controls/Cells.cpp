@@ -368,7 +368,8 @@ void zqNumericTextCell::ApplyEdit()
         return;
     zqNumericEdit* editor = Editor();
     const double old = m_value;
-    editor->Reformat();
+    // A number typed before the precision changed is taken as typed.
+    const double typed = editor->GetValueAsTyped();
     // An edit nothing was typed into changes nothing: the value stays
     // unrounded, the cell keeps the text it showed (blank, or a stored form
     // such as 0x10) and nobody is told. Whatever was typed is taken, even
@@ -376,7 +377,7 @@ void zqNumericTextCell::ApplyEdit()
     if (!editor->IsEdited())
         return;
     m_text = editor->text();
-    m_value = editor->GetValue();
+    m_value = typed;
     if (m_value != old && m_listener && !m_listener->OnValueChanged(m_name, old, m_value)) {
         m_value = old;
         m_text = FormatDecimal(old, m_precision);

@@ -71,7 +71,11 @@ void LimitToInt32(QLineEdit* edit, bool digitsOnly)
     edit->setValidator(new CNumberLimitValidator(INT_MIN, INT_MAX, true, edit, digitsOnly));
 }
 
-zqNumericEdit::zqNumericEdit(QWidget* parent) : CFilteredEdit(parent) {}
+zqNumericEdit::zqNumericEdit(QWidget* parent) : CFilteredEdit(parent)
+{
+    // Any text but the one the edit formats itself is still to be formatted.
+    connect(this, &QLineEdit::textChanged, this, [this] { m_formatted = false; });
+}
 
 void zqNumericEdit::SetValueLimits(double lowest, double highest)
 {
@@ -91,6 +95,7 @@ int zqNumericEdit::SetPrecision(int decimals)
 void zqNumericEdit::SetValue(double value)
 {
     setText(FormatValue(ClampValue(value)));
+    m_formatted = true;
 }
 
 double zqNumericEdit::GetValue()
@@ -99,9 +104,16 @@ double zqNumericEdit::GetValue()
     return ToZqString(text()).ToDouble();
 }
 
+double zqNumericEdit::GetValueAsTyped()
+{
+    if (!m_formatted)
+        Reformat();
+    return ToZqString(text()).ToDouble();
+}
+
 double zqNumericEdit::GetValueOrStored(double stored)
 {
-    return IsEdited() ? GetValue() : stored;
+    return IsEdited() ? GetValueAsTyped() : stored;
 }
 
 double zqNumericEdit::Reformat()
@@ -111,6 +123,7 @@ double zqNumericEdit::Reformat()
     const bool edited = isModified();
     setText(FormatValue(value));
     setModified(edited);
+    m_formatted = true;
     return value;
 }
 
@@ -137,7 +150,7 @@ bool zqNumericEdit::OnChar(QChar ch)
     if (IsDigit(ch) || ch.unicode() == kBackspace)
         return true;
     if (ch.unicode() == kEnter) {
-        Reformat();
+        FinishTyping();
         return true;
     }
     return false;
@@ -145,7 +158,14 @@ bool zqNumericEdit::OnChar(QChar ch)
 
 void zqNumericEdit::OnKillFocus()
 {
-    Reformat();
+    FinishTyping();
+}
+
+void zqNumericEdit::FinishTyping()
+{
+    // A number formatted before the precision changed stays as it is.
+    if (!m_formatted)
+        Reformat();
 }
 
 zqHexadecimalEdit::zqHexadecimalEdit(QWidget* parent, int bitCount) : CFilteredEdit(parent), m_bitCount(bitCount) {}

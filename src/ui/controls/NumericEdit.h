@@ -73,9 +73,14 @@ public:
     // a click through is the keys that reached the edit, not its text, so
     // that a number typed as it was shown is still the number typed.
     bool IsEdited() const { return isModified(); }
+    // The number the edit shows: text typed since it was last formatted is
+    // formatted first, as Enter does; a number already formatted is read as
+    // it stands, whatever precision was set since, so that a change of
+    // places never rewrites a number the user typed.
+    double GetValueAsTyped();
     // `stored` itself while the user has not edited the number SetValue
     // showed for it, so that a value shown rounded to the places or held to
-    // the limits is kept as it was; otherwise GetValue.
+    // the limits is kept as it was; otherwise GetValueAsTyped.
     double GetValueOrStored(double stored);
     // Reads the text as a number, clamps it, writes it back formatted and
     // returns the clamped value. The edited state stays as it was.
@@ -90,12 +95,18 @@ protected:
     void OnKillFocus() override;
 
 private:
+    // Enter and the focus loss format what was typed.
+    void FinishTyping();
+
     int m_precision = 1;
     double m_minValue = 0.0;
     double m_maxValue = 0.0;
     bool m_range = false;
     const CNumberLimitValidator* m_limits = nullptr;
     QChar m_decimalSeparator = QLatin1Char('.');
+    // The text is a number this edit formatted (SetValue, Reformat) and
+    // nothing changed it since.
+    bool m_formatted = false;
 };
 
 // The pages' numeric fields use the same edit.

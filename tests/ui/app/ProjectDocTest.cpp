@@ -53,17 +53,24 @@ TEST(CProjectDoc, HintsReachEveryViewButTheSenderInOrder)
     EXPECT_EQ(log, expected);
 }
 
-TEST(CProjectDoc, EditHintsMarkTheProjectModified)
+// The edit hints follow a change, but what counts is what the project
+// holds: an edit taken back (a data type chosen and chosen again) is none.
+TEST(CProjectDoc, TheEditHintsLeaveTheModifiedMarkToTheProject)
 {
     CProjectDoc doc;
-    for (int hint : {0, 1, 2, 5}) {
+    CXmlClassInfo* root = doc.GetProject()->GetRootClass();
+    const zqString name = root->GetName();
+    for (int hint = 0; hint <= 5; ++hint) {
         doc.UpdateAllViews(nullptr, hint);
         EXPECT_FALSE(doc.IsModified()) << hint;
     }
     for (int hint : {3, 4}) {
-        doc.SetModifiedFlag(false);
+        root->SetName(L"Changed");
         doc.UpdateAllViews(nullptr, hint);
         EXPECT_TRUE(doc.IsModified()) << hint;
+        root->SetName(name);
+        doc.UpdateAllViews(nullptr, hint);
+        EXPECT_FALSE(doc.IsModified()) << hint;
     }
 }
 

@@ -24,9 +24,11 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +53,13 @@ CXmlMemberInfo* AddMember(CXmlClassInfo* owner, const wchar_t* name, int dataTyp
     for (const Item& item : items)
         member->GetMemberValidation()->GetStaticEnum()->SetItem(item.name, item.enumValue, item.value, L"");
     return member;
+}
+
+// Puts a file back as it was before a test saved over it.
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
 }
 
 CXmlClassInfo* AddClass(CXmlClassInfo* owner, const wchar_t* name)
@@ -94,6 +103,12 @@ void BuildProject(CXmlProject& project)
     CXmlMemberInfo* price = AddMember(root, L"Price", enDataType_Double, enValidationMode_StaticEnum,
                                       {{L"Cheap", 1, L"1.255"}});
     price->SetDecimalPlaces(2);
+    // Kept with more digits than the member's places, as a hand-edited file holds it.
+    CXmlMemberInfo* fine = AddMember(root, L"Fine", enDataType_Double, enValidationMode_Interval);
+    fine->SetDecimalPlaces(3);
+    fine->GetMemberValidation()->GetInterval()->SetPrecision(5);
+    fine->GetMemberValidation()->GetInterval()->SetMinValue(0.12345);
+    fine->GetMemberValidation()->GetInterval()->SetMaxValue(7.99999);
 
     CXmlClassInfo* odd = AddClass(root, L"OddCardinality");
     odd->GetCardinality()->SetCardinality(3);
@@ -178,9 +193,9 @@ protected:
             QLatin1String(name));
     }
     // What the file holds of a member's validation: its items, or its bounds.
-    std::wstring HeldInFile(const wchar_t* name)
+    std::wstring HeldInFile(const wchar_t* name, const char* file = "values.xml")
     {
-        const auto reopened = Reopened();
+        const auto reopened = Reopened(file);
         const auto* member =
             dynamic_cast<const CXmlMemberInfo*>(reopened->GetRootClass()->FindElementByName(name, 0, true));
         if (!member)
@@ -204,11 +219,35 @@ protected:
         return out;
     }
     // The project as the file holds it now.
-    std::unique_ptr<CXmlProject> Reopened()
+    std::unique_ptr<CXmlProject> Reopened(const char* file = "values.xml")
     {
         auto project = std::make_unique<CXmlProject>();
-        EXPECT_TRUE(project->LoadFromXmlFile(ToZqString(PathOf("values.xml"))));
+        EXPECT_TRUE(project->LoadFromXmlFile(ToZqString(PathOf(file))));
         return project;
+    }
+    QLineEdit* DecimalPlaces() { return View()->GetShownPage()->findChild<QLineEdit*>(QStringLiteral("ctl1020")); }
+    // Chooses a data type on the shown Data Format page with the mouse and
+    // the arrow keys, as a user does.
+    void ChooseType(const char* name)
+    {
+        auto* type = View()->GetShownPage()->findChild<QComboBox*>(QStringLiteral("ctl1025"));
+        ASSERT_NE(type, nullptr);
+        const int from = type->currentIndex();
+        const int to = type->findText(QString::fromLatin1(name));
+        ASSERT_GE(to, 0);
+        QTest::mouseClick(type, Qt::LeftButton);
+        for (int step = from; step != to; step += to > from ? 1 : -1)
+            QTest::keyClick(type->view(), to > from ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(type->view(), Qt::Key_Return);
+        ASSERT_EQ(type->currentText(), QString::fromLatin1(name));
+    }
+    // Clicks the up or down arrow beside the decimal places.
+    void StepPlaces(Qt::ArrowType arrow)
+    {
+        for (QToolButton* button :
+             View()->GetShownPage()->findChild<QWidget*>(QStringLiteral("ctl1021"))->findChildren<QToolButton*>())
+            if (button->arrowType() == arrow)
+                QTest::mouseClick(button, Qt::LeftButton);
     }
 
     std::string stored_;
@@ -218,8 +257,9 @@ protected:
 // Data Format 1, Validation 2, Gui 3.
 TEST_F(ValuesAsStoredTest, ViewingChangesNothing)
 {
-    const wchar_t* viewed[] = {L"HexLong", L"SciDouble", L"Flag", L"Text",  L"Range", L"Fixed",          L"Plain",
-                               L"Level",   L"Ratio",     L"Price", L"Bounds", L"OddCardinality", L"Base", L"User"};
+    const wchar_t* viewed[] = {L"HexLong", L"SciDouble", L"Flag",   L"Text",           L"Range",
+                               L"Fixed",   L"Plain",     L"Level",  L"Ratio",          L"Price",
+                               L"Fine",    L"Bounds",    L"OddCardinality", L"Base",   L"User"};
     for (const wchar_t* name : viewed) {
         SCOPED_TRACE(ToQString(name).toStdString());
         for (int tab = 0; tab < 4; ++tab)
@@ -457,6 +497,162 @@ TEST_F(ValuesAsStoredTest, BoundsTypedAfterAPlacesChangeHaveTheNewPlaces)
     const std::string saved = Save();
     EXPECT_EQ(HeldInFile(L"Ratio"), L"[0.1234,7.6543]");
     EXPECT_NE(saved.find("0.1234"), std::string::npos);
+}
+
+// A change of data type or of decimal places taken back before any store
+// leaves the member as it was: the file stays byte for byte and the project
+// unmodified. Only a Double enumeration's associated values go with a type
+// change, as they always have.
+TEST_F(ValuesAsStoredTest, AChangeTakenBackLeavesTheMemberAsItWas)
+{
+    using Act = std::function<void(const wchar_t*)>;
+    const auto typeTrip = [this](const char* other) -> Act {
+        return [this, other](const wchar_t* member) {
+            Show(member, 1);
+            ChooseType(other);
+            Show(member, 2);
+            Show(member, 1);
+            ChooseType("Double");
+        };
+    };
+    // The places the member has, and one more.
+    const auto more = [this] { return QString::number(DecimalPlaces()->text().toInt() + 1); };
+    const struct {
+        const char* what;
+        bool typeChange;
+        Act act;
+    } trips[] = {
+        {"Double, Long, Double", true, typeTrip("Long")},
+        {"Double, String, Double", true, typeTrip("String")},
+        {"Double, Boolean, Double", true, typeTrip("Boolean")},
+        {"places typed up and back", false,
+         [&](const wchar_t* member) {
+             Show(member, 1);
+             const QString before = DecimalPlaces()->text();
+             QTest::mouseClick(DecimalPlaces(), Qt::LeftButton);
+             Retype(more());
+             Retype(before);
+         }},
+        {"places with the arrow keys", false,
+         [this](const wchar_t* member) {
+             Show(member, 1);
+             QTest::mouseClick(DecimalPlaces(), Qt::LeftButton);
+             QTest::keyClick(DecimalPlaces(), Qt::Key_Up);
+             QTest::keyClick(DecimalPlaces(), Qt::Key_Down);
+         }},
+        {"places with the arrow buttons", false,
+         [this](const wchar_t* member) {
+             Show(member, 1);
+             StepPlaces(Qt::DownArrow);
+             StepPlaces(Qt::UpArrow);
+         }},
+        {"a digit typed in front and deleted", false,
+         [this](const wchar_t* member) {
+             Show(member, 1);
+             QTest::mouseClick(DecimalPlaces(), Qt::LeftButton);
+             QTest::keyClick(DecimalPlaces(), Qt::Key_Home);
+             Type(QStringLiteral("1"));
+             QTest::keyClick(DecimalPlaces(), Qt::Key_Backspace);
+         }},
+        {"places with the Validation tab viewed between", false,
+         [&](const wchar_t* member) {
+             Show(member, 1);
+             const QString before = DecimalPlaces()->text();
+             QTest::mouseClick(DecimalPlaces(), Qt::LeftButton);
+             Retype(more());
+             Show(member, 2);
+             Show(member, 1);
+             QTest::mouseClick(DecimalPlaces(), Qt::LeftButton);
+             Retype(before);
+         }},
+    };
+    // The example's interval, one kept with other places than the member's,
+    // and a Double enumeration whose value has more digits than the places.
+    const struct {
+        const char* file;
+        const wchar_t* member;
+        const wchar_t* heldAfterRetype;
+    } subjects[] = {
+        {"example.xml", L"Ratio", nullptr},
+        {"values.xml", L"Fine", nullptr},
+        {"values.xml", L"Price", L"Cheap=1:0.00;[0,0]"},
+    };
+    fs::copy_file(testsupport::SourceRoot() / "examples" / "Sample.xml", Dir() / "example.xml");
+    ASSERT_TRUE(App().OpenDocumentFile(PathOf("example.xml")));
+    ASSERT_TRUE(Doc().DoFileSave());
+    const std::string example = testsupport::ReadBytes(Dir() / "example.xml");
+
+    for (const auto& subject : subjects) {
+        const std::string stored = zqString(subject.member) == L"Ratio" ? example : stored_;
+        for (const auto& trip : trips) {
+            SCOPED_TRACE(ToQString(subject.member).toStdString() + ": " + trip.what);
+            ASSERT_TRUE(App().OpenDocumentFile(PathOf(subject.file)));
+            trip.act(subject.member);
+            Show(subject.member, 2);
+            Show(L"Root", 0);
+            const bool changes = trip.typeChange && subject.heldAfterRetype;
+            EXPECT_EQ(Doc().IsModified(), changes);
+            Trigger(ID_FILE_SAVE);
+            if (changes) {
+                EXPECT_EQ(HeldInFile(subject.member, subject.file), subject.heldAfterRetype);
+                WriteBytes(Dir() / subject.file, stored);
+                continue;
+            }
+            const std::string saved = testsupport::ReadBytes(Dir() / subject.file);
+            const auto differ = std::mismatch(saved.begin(), saved.end(), stored.begin(), stored.end());
+            EXPECT_TRUE(saved == stored)
+                << "first difference: "
+                << saved.substr(std::max<std::ptrdiff_t>(differ.first - saved.begin() - 200, 0), 300);
+        }
+    }
+}
+
+// A change of places formats the next number typed; a bound already typed is
+// stored as typed, written with the places the member has when it is stored.
+TEST_F(ValuesAsStoredTest, ABoundTypedSurvivesAChangeOfPlaces)
+{
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int precision;
+    } changes[] = {
+        {"14 typed", [] { Retype(QStringLiteral("14")); }, 14},
+        {"Down then Up",
+         [] {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+         },
+         3},
+        {"2 then 3",
+         [] {
+             Retype(QStringLiteral("2"));
+             Retype(QStringLiteral("3"));
+         },
+         3},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        ASSERT_TRUE(Doc().OnOpenDocument(PathOf("values.xml")));
+        Show(L"Ratio", 2);
+        QTest::mouseClick(IntervalEdit("ctl1030"), Qt::LeftButton);
+        Retype(QStringLiteral("0.375"));
+        QTest::mouseClick(IntervalEdit("ctl1033"), Qt::LeftButton);
+        Show(L"Ratio", 1);
+        QTest::mouseClick(DecimalPlaces(), Qt::LeftButton);
+        change.act();
+        Show(L"Ratio", 2);
+        EXPECT_EQ(IntervalEdit("ctl1030")->text(), QStringLiteral("0.375"));
+        uitest::Grab(Frame(), QStringLiteral("values-as-stored-bound-through-places"));
+        Show(L"Root", 0);
+        Trigger(ID_FILE_SAVE);
+        EXPECT_EQ(HeldInFile(L"Ratio"), L"[0.375,10]");
+        const auto reopened = Reopened();
+        const auto* ratio =
+            dynamic_cast<const CXmlMemberInfo*>(reopened->GetRootClass()->FindElementByName(L"Ratio", 0, true));
+        ASSERT_NE(ratio, nullptr);
+        EXPECT_EQ(ratio->GetMemberValidation()->GetInterval()->GetPrecision(), change.precision);
+        WriteBytes(Dir() / "values.xml", stored_);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "CellTestSupport.h"
 #include "UiTestSupport.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
@@ -321,6 +322,32 @@ TEST(zqNumericTextCell, AnEditThatChangesNothingKeepsTheValueUnroundedAndTellsNo
     EXPECT_EQ(cell.GetText(), "2.3");
     EXPECT_DOUBLE_EQ(cell.GetValue(), 2.3);
     EXPECT_EQ(listener.calls.size(), 1u);
+}
+
+// A new precision is for what is typed next: a number typed before it, with
+// the editor still open, is taken as typed.
+TEST(zqNumericTextCell, ANumberTypedBeforeANewPrecisionIsTakenAsTyped)
+{
+    Placed<zqNumericTextCell> placed(CRect(10, 10, 210, 35));
+    auto& [owner, listener, cell] = placed;
+    cell.SetPrecision(3);
+    cell.SetValue(1, false);
+    Click(cell, {20, 20});
+    QLineEdit* editor = EditorOf(cell);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("1.375"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(editor, &out);
+    cell.SetPrecision(1);
+    EXPECT_DOUBLE_EQ(cell.GetValue(), 1.375);
+    EXPECT_EQ(cell.GetText(), "1.375");
+
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("2.26"));
+    Key(cell, VK_RETURN);
+    EXPECT_EQ(cell.GetText(), "2.3");
+    EXPECT_DOUBLE_EQ(cell.GetValue(), 2.3);
 }
 
 TEST(zqNumericTextCell, TypingIntoABlankCellGivesTheNumberTypedAndAFilledOneTakesItAfterItsText)

@@ -147,6 +147,31 @@ TEST(zqNumericEdit, AValueShownRoundedIsKeptUntilTheUserChangesIt)
     EXPECT_EQ(edit.GetValueOrStored(0.125), 0.125);
 }
 
+// A new precision formats what is typed next; a number already formatted
+// keeps its text through focus loss and Enter and reads as it stands.
+TEST(zqNumericEdit, ANewPrecisionFormatsOnlyWhatIsTypedNext)
+{
+    zqNumericEdit edit;
+    edit.SetPrecision(3);
+    QTest::keyClicks(&edit, QStringLiteral("0.375"));
+    Apply(edit, Finish::FocusOut);
+    edit.SetPrecision(1);
+    Apply(edit, Finish::FocusOut);
+    Apply(edit, Finish::Enter);
+    EXPECT_EQ(edit.text(), "0.375");
+    EXPECT_EQ(edit.GetValueAsTyped(), 0.375);
+    EXPECT_EQ(edit.GetValueOrStored(2), 0.375);
+
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClicks(&edit, QStringLiteral("9"));
+    EXPECT_EQ(edit.GetValueAsTyped(), 0.4);
+    EXPECT_EQ(edit.text(), "0.4");
+    // Text from code is formatted on focus loss as before.
+    edit.setText(QStringLiteral("1.26"));
+    Apply(edit, Finish::FocusOut);
+    EXPECT_EQ(edit.text(), "1.3");
+}
+
 TEST(zqNumericEdit, PastedTextIsNotFilteredAndReadsAsItsNumericStart)
 {
     zqNumericEdit edit;
