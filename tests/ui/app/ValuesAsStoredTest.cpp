@@ -609,7 +609,8 @@ TEST_F(ValuesAsStoredTest, AChangeTakenBackLeavesTheMemberAsItWas)
 
 // A change of places formats the next number typed; a bound already typed is
 // stored as typed, written with the places the member has when it is stored.
-TEST_F(ValuesAsStoredTest, ABoundTypedSurvivesAChangeOfPlaces)
+// A type chosen and taken back shows it as typed again.
+TEST_F(ValuesAsStoredTest, ABoundTypedSurvivesAChangeOfPlacesOrOfTypeTakenBack)
 {
     const struct {
         const char* what;
@@ -627,6 +628,15 @@ TEST_F(ValuesAsStoredTest, ABoundTypedSurvivesAChangeOfPlaces)
          [] {
              Retype(QStringLiteral("2"));
              Retype(QStringLiteral("3"));
+         },
+         3},
+        {"Long, then Double again",
+         [this] {
+             ChooseType("Long");
+             Show(L"Ratio", 2);
+             EXPECT_EQ(IntervalEdit("ctl1030")->text(), QStringLiteral("0"));
+             Show(L"Ratio", 1);
+             ChooseType("Double");
          },
          3},
     };
