@@ -226,21 +226,23 @@ protected:
         return project;
     }
     QLineEdit* DecimalPlaces() { return View()->GetShownPage()->findChild<QLineEdit*>(QStringLiteral("ctl1020")); }
-    // Chooses a data type on the shown Data Format page with the mouse and
-    // the arrow keys, as a user does.
-    void ChooseType(const char* name)
+    // Chooses an entry of a list on the shown page with the mouse and the
+    // arrow keys, as a user does.
+    void ChooseEntry(int id, const QString& text)
     {
-        auto* type = View()->GetShownPage()->findChild<QComboBox*>(QStringLiteral("ctl1025"));
-        ASSERT_NE(type, nullptr);
-        const int from = type->currentIndex();
-        const int to = type->findText(QString::fromLatin1(name));
+        auto* list = View()->GetShownPage()->findChild<QComboBox*>(QStringLiteral("ctl%1").arg(id));
+        ASSERT_NE(list, nullptr);
+        const int from = list->currentIndex();
+        const int to = list->findText(text);
         ASSERT_GE(to, 0);
-        QTest::mouseClick(type, Qt::LeftButton);
+        QTest::mouseClick(list, Qt::LeftButton);
         for (int step = from; step != to; step += to > from ? 1 : -1)
-            QTest::keyClick(type->view(), to > from ? Qt::Key_Down : Qt::Key_Up);
-        QTest::keyClick(type->view(), Qt::Key_Return);
-        ASSERT_EQ(type->currentText(), QString::fromLatin1(name));
+            QTest::keyClick(list->view(), to > from ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        ASSERT_EQ(list->currentText(), text);
     }
+    // The data type, on the shown Data Format page.
+    void ChooseType(const char* name) { ChooseEntry(1025, QString::fromLatin1(name)); }
     // Clicks the up or down arrow beside the decimal places.
     void StepPlaces(Qt::ArrowType arrow)
     {
@@ -499,9 +501,9 @@ TEST_F(ValuesAsStoredTest, BoundsTypedAfterAPlacesChangeHaveTheNewPlaces)
     EXPECT_NE(saved.find("0.1234"), std::string::npos);
 }
 
-// A change of data type or of decimal places taken back before any store
-// leaves the member as it was: the file stays byte for byte and the project
-// unmodified. Only a Double enumeration's associated values go with a type
+// A change of data type, of decimal places or of validation mode taken back
+// before any store leaves the member as it was: the file stays byte for byte
+// and the project unmodified. Only a Double enumeration's associated values go with a type
 // change, as they always have.
 TEST_F(ValuesAsStoredTest, AChangeTakenBackLeavesTheMemberAsItWas)
 {
@@ -525,6 +527,16 @@ TEST_F(ValuesAsStoredTest, AChangeTakenBackLeavesTheMemberAsItWas)
         {"Double, Long, Double", true, typeTrip("Long")},
         {"Double, String, Double", true, typeTrip("String")},
         {"Double, Boolean, Double", true, typeTrip("Boolean")},
+        {"no validation, then the mode again", false,
+         [this](const wchar_t* member) {
+             Show(member, 2);
+             const QString mode =
+                 View()->GetShownPage()->findChild<QComboBox*>(QStringLiteral("ctl1103"))->currentText();
+             ChooseEntry(1103, QStringLiteral("No validation"));
+             Show(member, 1);
+             Show(member, 2);
+             ChooseEntry(1103, mode);
+         }},
         {"places typed up and back", false,
          [&](const wchar_t* member) {
              Show(member, 1);
@@ -587,6 +599,9 @@ TEST_F(ValuesAsStoredTest, AChangeTakenBackLeavesTheMemberAsItWas)
         for (const auto& trip : trips) {
             SCOPED_TRACE(ToQString(subject.member).toStdString() + ": " + trip.what);
             ASSERT_TRUE(App().OpenDocumentFile(PathOf(subject.file)));
+            // As on Windows, the frame is active again once a list's drop-down closed.
+            Frame().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
             trip.act(subject.member);
             Show(subject.member, 2);
             Show(L"Root", 0);
