@@ -237,6 +237,12 @@ std::vector<Row> ModifiedStateTest::Rows()
          QLineEdit* digits = Ctl<QLineEdit>(t.Page(), 1017);
          digits->setText(QString::number(digits->text().toInt() + 1));
      }},
+    {"data-format-places-typed", true,
+     [](ModifiedStateTest& t) {
+         // Typed, not yet stored: closing stores the page first.
+         t.Show(L"Ratio", 1);
+         membertest::TypeInto(Ctl<QLineEdit>(t.Page(), 1020), QStringLiteral("5"));
+     }},
     {"member-gui-display-mode", true,
      [](ModifiedStateTest& t) {
          t.Show(L"Level", 3);
