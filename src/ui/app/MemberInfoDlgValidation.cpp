@@ -6,6 +6,7 @@
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/NumericEdit.h"
 #include "ui/controls/Painting.h"
+#include "ui/controls/StringConvert.h"
 #include "ui/controls/Theme.h"
 
 #include <QApplication>
@@ -55,6 +56,8 @@ void CMemberInfoDlg_ValidationInterval::LoadElement(CXmlBaseElement* element)
         decimalPlaces_ = member_->GetDecimalPlaces();
         storedDataType_ = member_->GetDataType();
     }
+    for (Bound& bound : bounds_)
+        bound.typed = bound.typing = false;
     Update(false);
 }
 
@@ -70,17 +73,19 @@ void CMemberInfoDlg_ValidationInterval::FollowDecimalPlaces(int places)
         Update(true);
 }
 
-double CMemberInfoDlg_ValidationInterval::TypedNumber(Bound& bound)
+void CMemberInfoDlg_ValidationInterval::TakeTyping(Bound& bound)
 {
-    if (bound.typing) {
-        bound.typed = bound.edit->GetValueAsTyped();
-        bound.typing = false;
-    }
-    return bound.typed;
+    if (!bound.typing)
+        return;
+    bound.number = bound.edit->GetValueAsTyped();
+    bound.typed = true;
+    bound.typing = false;
 }
 
 void CMemberInfoDlg_ValidationInterval::Update(bool refresh)
 {
+    for (Bound& bound : bounds_)
+        TakeTyping(bound);
     const int dataType = member_ ? member_->GetDataType() : 0;
     const bool retyped = refresh && dataType != dataType_;
     dataType_ = dataType;
@@ -94,67 +99,64 @@ void CMemberInfoDlg_ValidationInterval::Update(bool refresh)
         const double stored[2] = {interval->GetMinValue(), interval->GetMaxValue()};
         for (int i = 0; i < 2; ++i) {
             Bound& bound = bounds_[i];
-            zqNumericEdit* edit = bound.edit;
-            const bool typed = refresh && edit->IsEdited();
-            // Read before the new type's precision and limits apply.
-            const double number = typed && retyped ? TypedNumber(bound) : 0.0;
-            edit->SetPrecision(precision);
-            edit->SetValueLimits(limits.lowest, limits.highest);
-            edit->setEnabled(true);
-            if (!typed) {
-                // What the member holds, in the type and places chosen now.
-                edit->SetValue(stored[i]);
-                bound.typing = false;
-            } else if (retyped) {
-                // The number typed, shown in the new type and still the user's.
-                edit->SetValue(number);
-                edit->setModified(true);
-            }
-            // Otherwise the bound keeps the text typed: other places format
-            // only what is typed next.
+            bound.edit->SetPrecision(precision);
+            bound.edit->SetValueLimits(limits.lowest, limits.highest);
+            bound.edit->setEnabled(true);
+            // The number typed, or what the member holds, in the type and
+            // places chosen now.
+            bound.edit->SetValue(bound.typed ? bound.number : stored[i]);
         }
     } else {
         for (Bound& bound : bounds_) {
             if (!member_) {
                 bound.edit->clear();
-                bound.typing = false;
+                bound.typed = bound.typing = false;
             }
             bound.edit->setEnabled(false);
         }
     }
 }
 
+double CMemberInfoDlg_ValidationInterval::ValueToStore(Bound& bound, double stored, bool retyped) const
+{
+    zqNumericEdit* edit = bound.edit;
+    if (bound.typed) {
+        // A Long holds the whole number its edit shows.
+        if (member_->GetDataType() == enDataType_Long)
+            return ToZqString(edit->FormatValue(edit->ClampValue(bound.number))).ToDouble();
+        return edit->ClampValue(bound.number);
+    }
+    return retyped ? edit->GetValueAsTyped() : stored;
+}
+
 void CMemberInfoDlg_ValidationInterval::StoreElement()
 {
     if (!IsUsable())
         return;
+    for (Bound& bound : bounds_)
+        TakeTyping(bound);
     CXmlMemberValidation_Interval* interval = member_->GetMemberValidation()->GetInterval();
     // Bounds stored under another data type are stored as the page shows
     // them in this one; otherwise a bound the user left keeps its stored
     // value, unrounded.
     const bool retyped = member_->GetDataType() != storedDataType_;
-    if (showsStoredInterval_ && !retyped && !min_->IsEdited() && !max_->IsEdited())
+    if (showsStoredInterval_ && !retyped && !bounds_[0].typed && !bounds_[1].typed)
         return;
-    const auto value = [retyped](zqNumericEdit* edit, double stored) {
-        return retyped ? edit->GetValueAsTyped() : edit->GetValueOrStored(stored);
-    };
-    double minimum = value(min_, interval->GetMinValue());
-    const double maximum = value(max_, interval->GetMaxValue());
+    double minimum = ValueToStore(bounds_[0], interval->GetMinValue(), retyped);
+    const double maximum = ValueToStore(bounds_[1], interval->GetMaxValue(), retyped);
     const bool corrected = !(minimum < maximum);
     if (corrected)
         minimum = maximum - 1;
     interval->SetMinValue(minimum);
     interval->SetMaxValue(maximum);
-    // From now on the edits compare with what the member holds: a bound typed
-    // back after this store is a change like any other.
+    // From now on the edits show and compare with what the member holds: a
+    // bound typed back after this store is a change like any other.
     storedDataType_ = member_->GetDataType();
     showsStoredInterval_ = true;
     if (corrected)
         min_->SetValue(minimum);
-    for (Bound& bound : bounds_) {
-        bound.edit->setModified(false);
-        bound.typing = false;
-    }
+    for (Bound& bound : bounds_)
+        bound.typed = bound.typing = false;
 }
 
 // --- the dynamic enumeration's placeholder ----------------------------------------
@@ -245,6 +247,9 @@ void CMemberInfoDlg_Validation::StoreElement()
     int mode = 0;
     if (!mode_->GetSelectedItemKey(mode))
         return;
+    // The places stored on the Data Format page, even ones never followed
+    // (an emptied box stores 0): the numbers are shown as the file holds them.
+    FollowDecimalPlaces(member_->GetDecimalPlaces());
     CXmlMemberValidation* validation = member_->GetMemberValidation();
     if (!IsModeAllowed(mode, dataType_)) {
         // A mode the data type does not support is not kept once the user

@@ -21,23 +21,25 @@ public:
 
     void LoadElement(CXmlBaseElement* element) override;
     // Keeps the minimum below the maximum. A bound the user typed is stored
-    // as typed; one the user left stays as the member holds it, unless the
-    // member's data type changed since it was stored: then it is stored as
-    // shown in the new type.
+    // as the number typed (a Long's as the whole number shown); one the user
+    // left stays as the member holds it, unless the member's data type
+    // changed since it was stored: then it is stored as shown in the new type.
     void StoreElement() override;
     // Follows the member's data type.
     void RefreshElement() override;
-    // Decimal places chosen but not yet stored: a Double's bounds the user
-    // left are shown in them, and what is typed next is formatted with them;
-    // a bound already typed keeps its text.
+    // Decimal places chosen but not yet stored: a Double's bounds are shown
+    // in them, each keeping its number, and what is typed next is formatted
+    // with them.
     void FollowDecimalPlaces(int places);
 
 private:
-    // One bound's edit, and the number the user typed into it, kept across
-    // a change of data type that shows it in another form.
+    // One bound's edit and the number the user typed into it, kept apart
+    // from the text that shows it in the type and places chosen now.
     struct Bound {
         zqNumericEdit* edit;
-        double typed = 0.0;
+        double number = 0.0;
+        // The user typed the number since the bounds were loaded or stored.
+        bool typed = false;
         // Keys reached the edit since the page last showed a number in it.
         bool typing = false;
     };
@@ -47,8 +49,11 @@ private:
     // Shows the member's interval in its type and the places chosen; a
     // refresh keeps what the user typed and has not stored yet.
     void Update(bool refresh);
-    // The number the user typed into the bound, as last typed.
-    double TypedNumber(Bound& bound);
+    // What is being typed becomes the bound's number, read in the places it
+    // was typed with.
+    static void TakeTyping(Bound& bound);
+    // The number a store writes for the bound.
+    double ValueToStore(Bound& bound, double stored, bool retyped) const;
 
     CXmlMemberInfo* member_ = nullptr;
     // The member's data type as last shown.

@@ -196,6 +196,10 @@ void CMemberInfoDlg_ValidationStaticEnum::StoreElement()
             item.value = ToZqString(text(COL_VALUE));
         item.description = kept(COL_DESCRIPTION) ? stored->description : ToZqString(text(COL_DESCRIPTION));
         items->SetItem(item.name, item.enumValue, item.value, item.description);
+        // A number typed is the item's value from now on, as the file holds it.
+        auto* value = dynamic_cast<zqNumericTextCell*>(row->GetCell(COL_VALUE));
+        if (value && value->IsTyped())
+            FillValueCell(value, type, item.value);
         for (int column = COL_NAME; column < ColumnCount; ++column)
             item.shown[column] = ShownText(row, column);
         written[row] = item;
@@ -221,9 +225,23 @@ void CMemberInfoDlg_ValidationStaticEnum::FollowDecimalPlaces(int places)
     decimalPlaces_ = places;
     if (!member_ || dataType_ != enDataType_Double)
         return;
-    for (int index = table_->GetFixedRowsNumber(); index < table_->GetRowCount(); ++index)
-        if (auto* cell = dynamic_cast<zqNumericTextCell*>(table_->GetRow(index)->GetCell(COL_VALUE)))
+    for (int index = table_->GetFixedRowsNumber(); index < table_->GetRowCount(); ++index) {
+        zqTableRow* row = table_->GetRow(index);
+        auto* cell = dynamic_cast<zqNumericTextCell*>(row->GetCell(COL_VALUE));
+        if (!cell)
+            continue;
+        // What is being typed is taken in the places it was typed with.
+        cell->GetValue();
+        // A number typed or made here is shown in the places chosen, and
+        // keeps its value; an item's value as stored keeps its form.
+        const auto found = storedItems_.find(row);
+        const bool asStored = found != storedItems_.end() && found->second.valueApplies && !cell->IsTyped();
+        if (asStored)
             cell->SetPrecision(places);
+        else
+            cell->ShowWithPrecision(places, false);
+    }
+    table_->viewport()->update();
 }
 
 void CMemberInfoDlg_ValidationStaticEnum::CreateValueCell(zqTableRow* row, bool replace)

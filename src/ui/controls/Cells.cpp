@@ -346,6 +346,7 @@ void zqNumericTextCell::SetValue(double value, bool redraw)
     if (m_limited)
         value = std::clamp(value, m_lowest, m_highest);
     m_value = value;
+    m_typed = false;
     if (m_editor)
         Editor()->SetValue(value);
     const QString text = FormatDecimal(value, m_precision);
@@ -362,12 +363,25 @@ double zqNumericTextCell::GetValue()
     return m_value;
 }
 
+void zqNumericTextCell::ShowWithPrecision(int decimals, bool redraw)
+{
+    ApplyEdit();
+    SetPrecision(decimals);
+    m_text = FormatDecimal(m_value, m_precision);
+    // The editor shows it too, and counts as unedited until keys reach it.
+    if (m_editor)
+        Editor()->SetValue(m_value);
+    if (redraw)
+        RedrawOwner();
+}
+
 void zqNumericTextCell::ApplyEdit()
 {
     if (!IsEditing() || !m_editor)
         return;
     zqNumericEdit* editor = Editor();
     const double old = m_value;
+    const bool wasTyped = m_typed;
     // A number typed before the precision changed is taken as typed.
     const double typed = editor->GetValueAsTyped();
     // An edit nothing was typed into changes nothing: the value stays
@@ -378,8 +392,10 @@ void zqNumericTextCell::ApplyEdit()
         return;
     m_text = editor->text();
     m_value = typed;
+    m_typed = true;
     if (m_value != old && m_listener && !m_listener->OnValueChanged(m_name, old, m_value)) {
         m_value = old;
+        m_typed = wasTyped;
         m_text = FormatDecimal(old, m_precision);
         editor->setText(m_text);
     }

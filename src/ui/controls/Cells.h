@@ -117,6 +117,13 @@ public:
     void SetValue(double value, bool redraw);
     // Takes an open edit first.
     double GetValue();
+    // Keys reached the cell's editor since its value was last set: the value
+    // is the number the user typed.
+    bool IsTyped() const { return m_typed; }
+    // Takes an open edit in the places it was typed with, then shows the
+    // value with `decimals` places. The value itself stays, so that places
+    // taken back show it as it was.
+    void ShowWithPrecision(int decimals, bool redraw);
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool IsReadOnly() const { return m_readOnly; }
 
@@ -134,6 +141,7 @@ private:
     double m_lowest = 0.0;
     double m_highest = 0.0;
     double m_value = 0.0;
+    bool m_typed = false;
     bool m_readOnly = false;
 };
 

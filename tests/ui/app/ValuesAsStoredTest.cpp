@@ -109,6 +109,11 @@ void BuildProject(CXmlProject& project)
     fine->GetMemberValidation()->GetInterval()->SetPrecision(5);
     fine->GetMemberValidation()->GetInterval()->SetMinValue(0.12345);
     fine->GetMemberValidation()->GetInterval()->SetMaxValue(7.99999);
+    CXmlMemberInfo* span = AddMember(root, L"Span", enDataType_Double, enValidationMode_Interval);
+    span->SetDecimalPlaces(4);
+    span->GetMemberValidation()->GetInterval()->SetMaxValue(10);
+    AddMember(root, L"Angle", enDataType_Double, enValidationMode_StaticEnum, {{L"Right", 1, L"1.571"}})
+        ->SetDecimalPlaces(3);
 
     CXmlClassInfo* odd = AddClass(root, L"OddCardinality");
     odd->GetCardinality()->SetCardinality(3);
@@ -224,6 +229,23 @@ protected:
         auto project = std::make_unique<CXmlProject>();
         EXPECT_TRUE(project->LoadFromXmlFile(ToZqString(PathOf(file))));
         return project;
+    }
+    // The text the saved file holds in the first element of that name after
+    // the member's name.
+    std::string TextInFile(const wchar_t* member, const char* element)
+    {
+        const std::string saved = testsupport::ReadBytes(Dir() / "values.xml");
+        const size_t at = saved.find("<Name>" + ToQString(member).toStdString() + "</Name>");
+        const std::string open = std::string("<") + element + ">";
+        const size_t from = saved.find(open, at);
+        if (at == std::string::npos || from == std::string::npos)
+            return "not in the file";
+        const size_t start = from + open.size();
+        return saved.substr(start, saved.find('<', start) - start);
+    }
+    int DecimalPlacesOf(const wchar_t* member)
+    {
+        return static_cast<CXmlMemberInfo*>(Find(member))->GetDecimalPlaces();
     }
     QLineEdit* DecimalPlaces() { return View()->GetShownPage()->findChild<QLineEdit*>(QStringLiteral("ctl1020")); }
     // Chooses an entry of a list on the shown page with the mouse and the
@@ -622,61 +644,168 @@ TEST_F(ValuesAsStoredTest, AChangeTakenBackLeavesTheMemberAsItWas)
     }
 }
 
-// A change of places formats the next number typed; a bound already typed is
-// stored as typed, written with the places the member has when it is stored.
-// A type chosen and taken back shows it as typed again.
-TEST_F(ValuesAsStoredTest, ABoundTypedSurvivesAChangeOfPlacesOrOfTypeTakenBack)
+// A number typed is shown in the places chosen, while they are typed and
+// after a store alike, and keeps its value until a store: a store writes the
+// number, and the page then shows what the file holds; places taken back
+// before a store show it and store it as typed. Places lowered through a type
+// change (which stores them) round it too; a type change taken back shows it
+// as typed again. What is typed next is formatted with the places chosen.
+TEST_F(ValuesAsStoredTest, ANumberTypedIsShownInThePlacesChosenAndKeepsItsValueUntilAStore)
 {
+    struct Subject {
+        const char* what;
+        const wchar_t* member;
+        // The file's element that holds the number.
+        const char* element;
+        std::function<void(const QString&)> type;
+        std::function<QString()> shown;
+        const char* typed;
+        const char* shownTyped;
+    };
+    const auto typeBound = [this](const char* into, const char* then) {
+        return [this, into, then](const QString& text) {
+            QTest::mouseClick(IntervalEdit(into), Qt::LeftButton);
+            Retype(text);
+            QTest::mouseClick(IntervalEdit(then), Qt::LeftButton);
+        };
+    };
+    const auto bound = [this](const char* name) { return [this, name] { return IntervalEdit(name)->text(); }; };
+    const Subject subjects[] = {
+        {"Ratio's min (3 places)", L"Ratio", "MinValue", typeBound("ctl1030", "ctl1033"), bound("ctl1030"),
+         "0.375", "0.375"},
+        {"Span's max (4 places)", L"Span", "MaxValue", typeBound("ctl1033", "ctl1030"), bound("ctl1033"),
+         "7.12345", "7.1235"},
+        {"Angle's associated value (3 places)", L"Angle", "ItemValue",
+         [this](const QString& text) {
+             ClickCell(1, 3);
+             Retype(text);
+             ClickCell(1, 4);
+         },
+         [this] { return Cell(1, 3)->GetText(); }, "3.1416", "3.142"},
+    };
+    // Acts on the Data Format page with the places box focused. A type
+    // change discards an enumeration's values, so those rows are for the
+    // interval only.
+    using Act = std::function<void(const wchar_t*)>;
+    const auto typeChange = [this](const wchar_t* member) {
+        ChooseType("Long");
+        Show(member, 2);
+        EXPECT_FALSE(IntervalEdit("ctl1030")->text().contains(QLatin1Char('.'))) << "a Long shows whole numbers";
+        EXPECT_FALSE(IntervalEdit("ctl1033")->text().contains(QLatin1Char('.')));
+        Show(member, 1);
+        ChooseType("Double");
+        // As on Windows, the frame is active again once the drop-down closed.
+        Frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        // The widgets learn of it from an event still queued.
+        QApplication::processEvents();
+    };
+    const auto down = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); };
+    const auto up = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); };
     const struct {
         const char* what;
-        std::function<void()> act;
-        int precision;
+        bool changesType;
+        Act act;
+        // What each subject shows then, before and after the store, and
+        // what the file holds.
+        const char* shown[3];
+        // Before the store the number is still shown as typed.
+        bool shownOnStore = false;
     } changes[] = {
-        {"14 typed", [] { Retype(QStringLiteral("14")); }, 14},
-        {"Down then Up",
-         [] {
-             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        {"2 typed", false, [](const wchar_t*) { Retype(QStringLiteral("2")); }, {"0.38", "7.12", "3.14"}},
+        {"Down with the arrow key", false, [&](const wchar_t*) { down(); }, {"0.38", "7.123", "3.14"}},
+        {"Down with the arrow key twice", false,
+         [&](const wchar_t*) {
+             down();
+             down();
          },
-         3},
-        {"2 then 3",
-         [] {
+         {"0.4", "7.12", "3.1"}},
+        {"the down arrow button", false, [this](const wchar_t*) { StepPlaces(Qt::DownArrow); },
+         {"0.38", "7.123", "3.14"}},
+        {"2 typed, Long, Double", true,
+         [&](const wchar_t* member) {
              Retype(QStringLiteral("2"));
-             Retype(QStringLiteral("3"));
+             typeChange(member);
          },
-         3},
-        {"Long, then Double again",
-         [this] {
-             ChooseType("Long");
-             Show(L"Ratio", 2);
-             EXPECT_EQ(IntervalEdit("ctl1030")->text(), QStringLiteral("0"));
-             Show(L"Ratio", 1);
-             ChooseType("Double");
+         {"0.38", "7.12", nullptr}},
+        {"Down, Validation viewed, Up", false,
+         [&](const wchar_t* member) {
+             down();
+             Show(member, 2);
+             Show(member, 1);
+             QTest::mouseClick(DecimalPlaces(), Qt::LeftButton);
+             up();
          },
-         3},
+         {"0.375", "7.1235", "3.142"}},
+        {"2 typed, Long, Validation viewed, Double, places typed back", true,
+         [&](const wchar_t* member) {
+             const QString before = DecimalPlaces()->text();
+             Retype(QStringLiteral("2"));
+             typeChange(member);
+             QTest::mouseClick(DecimalPlaces(), Qt::LeftButton);
+             Retype(before);
+         },
+         {"0.375", "7.1235", nullptr}},
+        // An empty box is no places yet; the store writes 0.
+        {"the box emptied", false,
+         [](const wchar_t*) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+         },
+         {"0", "7", "3"}, true},
+        {"14 typed", false, [](const wchar_t*) { Retype(QStringLiteral("14")); },
+         {"0.37500000000000", "7.12350000000000", "3.14200000000000"}},
+        {"Down then Up", false,
+         [&](const wchar_t*) {
+             down();
+             up();
+         },
+         {"0.375", "7.1235", "3.142"}},
+        {"2 then the places again", false,
+         [&](const wchar_t*) {
+             const QString before = DecimalPlaces()->text();
+             Retype(QStringLiteral("2"));
+             Retype(before);
+         },
+         {"0.375", "7.1235", "3.142"}},
+        {"Long, then Double again", true, typeChange, {"0.375", "7.1235", nullptr}},
     };
-    for (const auto& change : changes) {
-        SCOPED_TRACE(change.what);
-        ASSERT_TRUE(Doc().OnOpenDocument(PathOf("values.xml")));
-        Show(L"Ratio", 2);
-        QTest::mouseClick(IntervalEdit("ctl1030"), Qt::LeftButton);
-        Retype(QStringLiteral("0.375"));
-        QTest::mouseClick(IntervalEdit("ctl1033"), Qt::LeftButton);
-        Show(L"Ratio", 1);
-        QTest::mouseClick(DecimalPlaces(), Qt::LeftButton);
-        change.act();
-        Show(L"Ratio", 2);
-        EXPECT_EQ(IntervalEdit("ctl1030")->text(), QStringLiteral("0.375"));
-        uitest::Grab(Frame(), QStringLiteral("values-as-stored-bound-through-places"));
-        Show(L"Root", 0);
-        Trigger(ID_FILE_SAVE);
-        EXPECT_EQ(HeldInFile(L"Ratio"), L"[0.375,10]");
-        const auto reopened = Reopened();
-        const auto* ratio =
-            dynamic_cast<const CXmlMemberInfo*>(reopened->GetRootClass()->FindElementByName(L"Ratio", 0, true));
-        ASSERT_NE(ratio, nullptr);
-        EXPECT_EQ(ratio->GetMemberValidation()->GetInterval()->GetPrecision(), change.precision);
-        WriteBytes(Dir() / "values.xml", stored_);
+    for (size_t s = 0; s < std::size(subjects); ++s) {
+        const Subject& subject = subjects[s];
+        for (const auto& change : changes) {
+            const char* expected = change.shown[s];
+            if (!expected)
+                continue;
+            SCOPED_TRACE(std::string(subject.what) + ", " + change.what);
+            ASSERT_TRUE(Doc().OnOpenDocument(PathOf("values.xml")));
+            // As on Windows, the frame is active again once a list's drop-down closed.
+            Frame().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+            Show(subject.member, 2);
+            subject.type(QString::fromLatin1(subject.typed));
+            EXPECT_EQ(subject.shown(), QString::fromLatin1(subject.shownTyped));
+            Show(subject.member, 1);
+            QTest::mouseClick(DecimalPlaces(), Qt::LeftButton);
+            change.act(subject.member);
+            Show(subject.member, 2);
+            EXPECT_EQ(subject.shown(), QString::fromLatin1(change.shownOnStore ? subject.shownTyped : expected))
+                << "before the store";
+            if (s == 0 && &change == &changes[0])
+                uitest::Grab(Frame(), QStringLiteral("values-as-stored-typed-in-fewer-places"));
+            Trigger(ID_FILE_SAVE);
+            EXPECT_FALSE(Doc().IsModified());
+            EXPECT_EQ(subject.shown(), QString::fromLatin1(expected)) << "after the store";
+            EXPECT_EQ(TextInFile(subject.member, subject.element), expected);
+            // What is typed next has the places chosen.
+            const int places = DecimalPlacesOf(subject.member);
+            if (s == 0 && places > 0) {
+                QTest::mouseClick(IntervalEdit("ctl1033"), Qt::LeftButton);
+                Retype(QStringLiteral("9.87654321"));
+                QTest::mouseClick(IntervalEdit("ctl1030"), Qt::LeftButton);
+                EXPECT_EQ(IntervalEdit("ctl1033")->text(), FormatDecimal(9.87654321, places));
+            }
+            WriteBytes(Dir() / "values.xml", stored_);
+        }
     }
 }
 

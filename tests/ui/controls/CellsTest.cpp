@@ -350,6 +350,43 @@ TEST(zqNumericTextCell, ANumberTypedBeforeANewPrecisionIsTakenAsTyped)
     EXPECT_DOUBLE_EQ(cell.GetValue(), 2.3);
 }
 
+// A number typed is shown in the precision chosen and keeps its value, the
+// editor still open or not, until the value is set from code.
+TEST(zqNumericTextCell, ANumberTypedIsShownInANewPrecisionAndKeepsItsValue)
+{
+    Placed<zqNumericTextCell> placed(CRect(10, 10, 210, 35));
+    auto& [owner, listener, cell] = placed;
+    cell.SetPrecision(3);
+    cell.SetValue(1, false);
+    EXPECT_FALSE(cell.IsTyped());
+    Click(cell, {20, 20});
+    QLineEdit* editor = EditorOf(cell);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    // Still being typed: taken in the places it was typed with.
+    QTest::keyClicks(editor, QStringLiteral("3.1416"));
+    const struct {
+        int precision;
+        const char* text;
+    } steps[] = {{2, "3.14"}, {0, "3"}, {3, "3.142"}, {6, "3.142000"}};
+    for (const auto& step : steps) {
+        cell.ShowWithPrecision(step.precision, false);
+        EXPECT_EQ(cell.GetText(), QString::fromLatin1(step.text));
+        EXPECT_EQ(editor->text(), QString::fromLatin1(step.text));
+        EXPECT_DOUBLE_EQ(cell.GetValue(), 3.142);
+        EXPECT_TRUE(cell.IsTyped());
+    }
+    Key(cell, VK_RETURN);
+    cell.ShowWithPrecision(1, false);
+    EXPECT_EQ(cell.GetText(), "3.1");
+    EXPECT_DOUBLE_EQ(cell.GetValue(), 3.142);
+
+    cell.SetValue(2.5, false);
+    EXPECT_FALSE(cell.IsTyped());
+    cell.ShowWithPrecision(2, false);
+    EXPECT_EQ(cell.GetText(), "2.50");
+}
+
 TEST(zqNumericTextCell, TypingIntoABlankCellGivesTheNumberTypedAndAFilledOneTakesItAfterItsText)
 {
     const struct {
