@@ -790,8 +790,8 @@ TEST_F(ValuesAsStoredTest, ANumberTypedIsShownInThePlacesChosenAndKeepsItsValueU
             Show(subject.member, 2);
             EXPECT_EQ(subject.shown(), QString::fromLatin1(change.shownOnStore ? subject.shownTyped : expected))
                 << "before the store";
-            if (s == 0 && &change == &changes[0])
-                uitest::Grab(Frame(), QStringLiteral("values-as-stored-typed-in-fewer-places"));
+            if (&change == &changes[0])
+                uitest::Grab(Frame(), QStringLiteral("values-as-stored-typed-in-fewer-places-%1").arg(s));
             Trigger(ID_FILE_SAVE);
             EXPECT_FALSE(Doc().IsModified());
             EXPECT_EQ(subject.shown(), QString::fromLatin1(expected)) << "after the store";
