@@ -185,8 +185,10 @@ void CMemberInfoDlg_ValidationStaticEnum::StoreElement()
 
         StoredItem item;
         item.name = kept(COL_NAME) ? stored->name : ToZqString(text(COL_NAME));
-        item.enumValue = kept(COL_ENUM_VALUE) ? stored->enumValue : TruncateToLong(number(COL_ENUM_VALUE));
-        if (kept(COL_VALUE) && stored->valueApplies)
+        const bool keptEnumValue = kept(COL_ENUM_VALUE);
+        item.enumValue = keptEnumValue ? stored->enumValue : TruncateToLong(number(COL_ENUM_VALUE));
+        const bool keptValue = kept(COL_VALUE) && stored->valueApplies;
+        if (keptValue)
             item.value = stored->value;
         else if (type == enDataType_Long)
             item.value = ToZqString(FormatDecimal(number(COL_VALUE), 0));
@@ -196,9 +198,14 @@ void CMemberInfoDlg_ValidationStaticEnum::StoreElement()
             item.value = ToZqString(text(COL_VALUE));
         item.description = kept(COL_DESCRIPTION) ? stored->description : ToZqString(text(COL_DESCRIPTION));
         items->SetItem(item.name, item.enumValue, item.value, item.description);
-        // A number typed is the item's value from now on, as the file holds it.
+        // A number the store wrote is shown as the file holds it (a number
+        // typed in other places, a blank cell's 0) and is the item's from
+        // now on.
+        auto* enumValue = dynamic_cast<zqNumericTextCell*>(row->GetCell(COL_ENUM_VALUE));
+        if (enumValue && (!keptEnumValue || enumValue->IsTyped()))
+            enumValue->SetValue(static_cast<double>(item.enumValue), false);
         auto* value = dynamic_cast<zqNumericTextCell*>(row->GetCell(COL_VALUE));
-        if (value && value->IsTyped())
+        if (value && (!keptValue || value->IsTyped()))
             FillValueCell(value, type, item.value);
         for (int column = COL_NAME; column < ColumnCount; ++column)
             item.shown[column] = ShownText(row, column);
@@ -208,6 +215,7 @@ void CMemberInfoDlg_ValidationStaticEnum::StoreElement()
     // value typed back after this store is a change like any other.
     storedItems_ = std::move(written);
     rowsChanged_ = false;
+    table_->viewport()->update();
 }
 
 void CMemberInfoDlg_ValidationStaticEnum::RefreshElement()

@@ -344,6 +344,30 @@ TEST_F(ValuesAsStoredTest, ANumberTypedIntoANewRowIsTheNumberTyped)
               std::vector<std::wstring>({L"X=35:12", L"=7:100"}));
 }
 
+// A store shows the numbers it wrote as the file holds them: a new row left
+// blank holds 0.
+TEST_F(ValuesAsStoredTest, AfterAStoreANewRowShowsWhatTheFileHolds)
+{
+    const struct {
+        const wchar_t* member;
+        const char* value;
+        const wchar_t* held;
+    } cases[] = {{L"Plain", "0", L"X=3:12;=0:0;[0,0]"}, {L"Angle", "0.000", L"Right=1:1.571;=0:0.000;[0,0]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToQString(c.member).toStdString());
+        ASSERT_TRUE(Doc().OnOpenDocument(PathOf("values.xml")));
+        Show(c.member, 2);
+        QTest::mouseClick(EnumPage()->findChild<QPushButton*>(QStringLiteral("ctl1108")), Qt::LeftButton);
+        Trigger(ID_FILE_SAVE);
+        EXPECT_EQ(HeldInFile(c.member), c.held);
+        EXPECT_EQ(Cell(2, 2)->GetText(), QStringLiteral("0"));
+        EXPECT_EQ(Cell(2, 3)->GetText(), QString::fromLatin1(c.value));
+        Show(L"Root", 0);
+        EXPECT_FALSE(Doc().IsModified()) << "the row shown is the row stored";
+        WriteBytes(Dir() / "values.xml", stored_);
+    }
+}
+
 TEST_F(ValuesAsStoredTest, CtrlASelectsTheIntervalsTextBeforeTyping)
 {
     Show(L"Bounds", 2);
