@@ -6,7 +6,6 @@
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/NumericEdit.h"
 #include "ui/controls/Painting.h"
-#include "ui/controls/StringConvert.h"
 #include "ui/controls/Theme.h"
 
 #include <QApplication>
@@ -119,14 +118,11 @@ void CMemberInfoDlg_ValidationInterval::Update(bool refresh)
 
 double CMemberInfoDlg_ValidationInterval::ValueToStore(Bound& bound, double stored, bool retyped) const
 {
-    zqNumericEdit* edit = bound.edit;
-    if (bound.typed) {
-        // A Long holds the whole number its edit shows.
-        if (member_->GetDataType() == enDataType_Long)
-            return ToZqString(edit->FormatValue(edit->ClampValue(bound.number))).ToDouble();
-        return edit->ClampValue(bound.number);
-    }
-    return retyped ? edit->GetValueAsTyped() : stored;
+    // A Double's number typed is kept unrounded; a Long holds the whole
+    // number its edit shows, and so does a bound stored under another type.
+    if (bound.typed && member_->GetDataType() == enDataType_Double)
+        return bound.edit->ClampValue(bound.number);
+    return bound.typed || retyped ? bound.edit->GetValueAsTyped() : stored;
 }
 
 void CMemberInfoDlg_ValidationInterval::StoreElement()
